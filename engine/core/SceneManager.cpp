@@ -1,0 +1,48 @@
+#include "engine/core/SceneManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+void SceneManager::Register(std::string name, Builder builder) { builders_[std::move(name)] = std::move(builder); }
+
+bool SceneManager::Has(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+
+bool SceneManager::LoadScene(std::string_view name) {
+  if (!Has(name)) {
+    Log::Error("no scene named '" + std::string(name) + "'");
+    return false;
+  }
+  pending_ = std::string(name);
+  return true;
+}
+
+bool SceneManager::LoadSceneNow(std::string_view name) {
+  if (!LoadScene(name)) return false;
+  ProcessPendingLoad();
+  return true;
+}
+
+void SceneManager::ProcessPendingLoad() {
+  if (pending_.empty()) return;
+  const std::string name = std::move(pending_);
+  pending_.clear();
+  Build(name);
+}
+
+void SceneManager::Build(const std::string& name) {
+  world_.DestroySceneObjects();
+  world_.ProcessDestroyQueue();
+  active_ = name;
+  World::BuildScope scope(world_);
+  builders_.find(name)->second();
+}
+
+namespace Scenes {
+bool Load(std::string_view name) { return Engine::Get().scenes().LoadScene(name); }
+const std::string& Active() { return Engine::Get().scenes().activeScene(); }
+}  // namespace Scenes
+
+}  // namespace engine

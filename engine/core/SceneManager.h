@@ -1,0 +1,43 @@
+// Scenes registered by name as builder functions; a load is queued and carried out at the end
+// of the frame: the previous scene's objects are destroyed (except survivors), then the builder runs.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class World;
+
+class SceneManager {
+ public:
+  using Builder = std::function<void()>;
+  explicit SceneManager(World& world) : world_(world) {}
+
+  void Register(std::string name, Builder builder);
+  bool Has(std::string_view name) const;
+  // Queues a load; false (with a log line) for an unknown scene.
+  bool LoadScene(std::string_view name);
+  // Loads at once; for start-up and tests.
+  bool LoadSceneNow(std::string_view name);
+  // Carries out a queued load; called at the end of the frame.
+  void ProcessPendingLoad();
+  const std::string& activeScene() const { return active_; }
+  bool loadPending() const { return !pending_.empty(); }
+
+ private:
+  void Build(const std::string& name);
+  World& world_;
+  std::map<std::string, Builder, std::less<>> builders_;
+  std::string active_;
+  std::string pending_;
+};
+
+namespace Scenes {
+bool Load(std::string_view name);
+const std::string& Active();
+}  // namespace Scenes
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// What the UI components hand to the renderer each frame: textured triangles in canvas units
+// (x right, y up, origin at the canvas centre), in drawing order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+  Vec2 position;  // canvas units
+  Color color;
+  Vec2 uv;  // texture coordinates in [0, 1]; the renderer clamps them
+};
+
+class DrawList {
+ public:
+  struct Batch {
+    std::shared_ptr<Texture> texture;  // null: untextured
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+  };
+  // Appends triangles; consecutive calls with the same texture share one batch.
+  void Add(const std::shared_ptr<Texture>& texture, const Vertex* vertices, int vertexCount, const int* indices,
+           int indexCount);
+  void Clear() { batches_.clear(); used_ = 0; }
+  const std::vector<Batch>& batches() const { return batches_; }
+  size_t batchCount() const { return used_; }
+
+ private:
+  std::vector<Batch> batches_;  // reused between frames to avoid reallocations
+  size_t used_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Interfaces through which the renderer and the pointer routing see UI components, so that
+// these lower layers know nothing of the concrete Image, Text or CanvasGroup classes.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class DrawList;
+
+// A component that draws itself (Image, PolygonImage, Text...).
+class Drawable {
+ public:
+  virtual ~Drawable() = default;
+  // objectToCanvas maps the object's own coordinates to canvas units; alpha is the product of
+  // the enclosing groups' alphas, to multiply into the component's own colour.
+  virtual void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) = 0;
+  // Whether the pointer can hit it, and where: a point in the object's own coordinates.
+  virtual bool raycastTarget() const = 0;
+  virtual bool HitTest(Vec2 localPoint) const = 0;
+};
+
+// A component that fades and gates a whole subtree (CanvasGroup).
+class AlphaGroup {
+ public:
+  virtual ~AlphaGroup() = default;
+  virtual float groupAlpha() const = 0;
+  virtual bool blocksRaycasts() const = 0;  // false: the subtree cannot be hit
+};
+
+}  // namespace engine
