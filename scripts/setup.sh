@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Quilvane need, skipping those
+# already installed (apt-get update runs only when something is missing). Sourced or run by ./run and ./test.
+set -euo pipefail
+
+QUILVANE_PACKAGES=(
+  cmake g++ pkg-config make ninja-build
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  nlohmann-json3-dev fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # SDL's offscreen video driver renders through EGL on Mesa (llvmpipe): the glvnd loaders,
+  # Mesa's EGL vendor library and the DRI drivers.
+  libegl1 libegl-mesa0 libgl1 libgles2 libgl1-mesa-dri
+)
+
+quilvane_missing_packages() {
+  local package status
+  for package in "${QUILVANE_PACKAGES[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    if [[ "$status" != "installed" ]]; then
+      printf '%s\n' "$package"
+    fi
+  done
+}
+
+quilvane_setup() {
+  if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "setup: dpkg-query not found; this script expects Debian 12. Install by hand: ${QUILVANE_PACKAGES[*]}" >&2
+    return 1
+  fi
+  local missing
+  mapfile -t missing < <(quilvane_missing_packages)
+  if [[ ${#missing[@]} -eq 0 ]]; then
+    return 0
+  fi
+  echo "setup: installing ${missing[*]}" >&2
+  local -a asroot=()
+  if [[ "$(id -u)" -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "setup: not root and sudo is missing; install as root: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    asroot=(sudo)
+  fi
+  "${asroot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${asroot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" </dev/null
+}
+
+# Configures build/ in Release when it is new or when a -DNAME=VALUE argument differs from its
+# cache; otherwise leaves it alone (cmake --build re-runs cmake itself when a CMakeLists changes),
+# so that a second run only checks what is out of date. A new folder uses Ninja.
+quilvane_configure() {
+  local root=$1
+  shift
+  local cache="$root/build/CMakeCache.txt"
+  local -a generator=()
+  if [[ -f "$cache" ]]; then
+    local setting name value up_to_date=1
+    for setting in "$@"; do
+      name=${setting#-D}
+      name=${name%%=*}
+      value=${setting#*=}
+      if ! grep -qxE "${name}(:[A-Z]+)?=${value}" "$cache"; then
+        up_to_date=0
+      fi
+    done
+    if [[ $up_to_date -eq 1 ]]; then
+      return 0
+    fi
+  else
+    generator=(-G Ninja)
+  fi
+  cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+quilvane_jobs() {
+  nproc 2>/dev/null || echo 2
+}
+
+if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
+  quilvane_setup
+fi
