@@ -1,0 +1,37 @@
+// The program's command line: parsed into options, or into a message for a bad option.
+// quilvane [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]
+//          [--headless --run-for SECONDS [--screenshot FILE.png]] [--help]
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+  std::optional<std::filesystem::path> dataDir;  // default: the per-user data folder
+  std::optional<uint64_t> seed;                  // default: unseeded
+  int windowWidth = 450;
+  int windowHeight = 800;
+  bool fullscreen = false;
+  bool headless = false;
+  std::optional<double> runFor;                  // headless only: game seconds to run
+  std::optional<std::filesystem::path> screenshot;
+  std::vector<std::string> gameFlags;            // flags a game registered (see ParseCommandLine)
+};
+
+struct ParsedCommandLine {
+  enum class Outcome { Run, Help, Error } outcome = Outcome::Run;
+  AppOptions options;
+  std::string error;  // for Outcome::Error
+};
+
+// gameFlags: extra switches without a value that the game understands (e.g. "--autoplay").
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& gameFlags = {});
+std::string Usage(std::string_view program, const std::vector<std::string>& gameFlags = {});
+
+}  // namespace engine
