@@ -1,0 +1,30 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void DrawList::Add(const std::shared_ptr<Texture>& texture, const Vertex* vertices, int vertexCount,
+                   const int* indices, int indexCount) {
+  if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
+  if (used_ == 0 || batches_[used_ - 1].texture != texture) {
+    if (used_ < batches_.size()) {
+      Batch& reused = batches_[used_];
+      reused.texture = texture;
+      reused.vertices.clear();
+      reused.indices.clear();
+    } else {
+      batches_.push_back({texture, {}, {}});
+    }
+    ++used_;
+  }
+  Batch& batch = batches_[used_ - 1];
+  // Indices are relative to this call's vertices; shift them into the batch's vertex range.
+  const int base = static_cast<int>(batch.vertices.size());
+  batch.vertices.insert(batch.vertices.end(), vertices, vertices + vertexCount);
+  for (int i = 0; i < indexCount; ++i) {
+    const int index = indices[i];
+    if (index < 0 || index >= vertexCount) continue;  // a bad index would make SDL drop the whole batch
+    batch.indices.push_back(base + index);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// What the main loop draws through: one frame of the active hierarchy, presented to a window
+// (SdlRenderer) or to nothing at all (NullRenderer), plus the canvas mapping for pointer events.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Canvas.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class World;
+class DrawList;
+
+struct RendererOptions {
+  std::string title = "Quilvane";
+  int width = 450;  // window size in screen units (pixels unless high-DPI scaling applies)
+  int height = 800;
+  bool fullscreen = false;
+  bool headless = false;  // hidden window; the application picks SDL's offscreen driver
+  bool vsync = true;
+  Color background = Color::Hex(0x202028);  // behind the canvas's content
+  Color bars = Color::Black();              // letterbox bars outside the canvas
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  // Draws every Drawable of the active hierarchy, in drawing order, into the back buffer.
+  virtual void Render(World& world) = 0;
+  virtual void Present() = 0;
+  // Writes the last rendered frame as a PNG; false with a log line when it cannot.
+  virtual bool SaveScreenshot(const std::filesystem::path& png) = 0;
+  // Mouse and touch positions arrive in window coordinates.
+  virtual Vec2 WindowToCanvas(Vec2 windowPoint) const = 0;
+  virtual const Canvas& canvas() const = 0;
+  // Re-reads the window's size (after SDL_WINDOWEVENT_SIZE_CHANGED and display changes).
+  virtual void OnWindowResized() = 0;
+  virtual SDL_Window* window() const { return nullptr; }
+};
+
+// Fills list with the triangles of every Drawable of the world, in drawing order.
+void BuildDrawList(World& world, DrawList& list);
+
+}  // namespace engine

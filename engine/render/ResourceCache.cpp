@@ -1,0 +1,115 @@
+#include "engine/render/ResourceCache.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kExtensions[] = {".png", ".jpg", ".svg"};
+constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu";
+constexpr int kMaxFontSize = 1000;
+
+bool IsFile(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+ResourceCache::ResourceCache(Engine& engine) : assetDirs_(engine.config().assetDirs) {}
+
+ResourceCache::~ResourceCache() {
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  fonts_.clear();
+  if (ttfStarted_) TTF_Quit();
+}
+
+bool ResourceCache::Refused(std::string_view path, const std::string& key) {
+  // Paths name files inside the asset folders only; anything that could climb out is refused.
+  const bool bad = path.empty() || path.front() == '/' || path.find("..") != std::string_view::npos ||
+                   path.find('\0') != std::string_view::npos;
+  if (!bad) return false;
+  if (misses_.insert(key).second) Log::Warning("Resources: refused picture path \"" + std::string(path) + "\"");
+  return true;
+}
+
+std::shared_ptr<Texture> ResourceCache::Miss(const std::string& key, const std::string& message) {
+  if (misses_.insert(key).second) Log::Warning(message);
+  return nullptr;
+}
+
+std::optional<std::filesystem::path> ResourceCache::Locate(std::string_view path) const {
+  for (const auto& dir : assetDirs_)
+    for (const char* ext : kExtensions) {
+      std::filesystem::path candidate = dir / (std::string(path) + ext);
+      if (IsFile(candidate)) return candidate;
+    }
+  return std::nullopt;
+}
+
+std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path) {
+  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  const std::string key(path);
+  if (misses_.contains(key) || Refused(path, key)) return nullptr;
+  const auto file = Locate(path);
+  if (!file) return Miss(key, "Resources: picture \"" + key + "\" not found in the asset folders");
+  auto texture = Texture::FromFile(*file);
+  if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
+  pictures_.emplace(key, texture);
+  return texture;
+}
+
+std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int width, int height) {
+  const std::string key = std::string(path) + "@" + std::to_string(width) + "x" + std::to_string(height);
+  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  if (misses_.contains(key) || Refused(path, key)) return nullptr;
+  if (width <= 0 || height <= 0)
+    return Miss(key, "Resources: bad size " + std::to_string(width) + "x" + std::to_string(height) +
+                         " for picture \"" + std::string(path) + "\"");
+  const auto file = Locate(path);
+  if (!file) return Miss(key, "Resources: picture \"" + std::string(path) + "\" not found in the asset folders");
+  if (file->extension() != ".svg") return LoadPicture(path);
+  auto texture = Texture::FromSvgFile(*file, width, height);
+  if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
+  pictures_.emplace(key, texture);
+  return texture;
+}
+
+TTF_Font* ResourceCache::LoadFont(int pointSize, bool bold) {
+  pointSize = std::clamp(pointSize, 1, kMaxFontSize);
+  if (auto it = fonts_.find({pointSize, bold}); it != fonts_.end()) return it->second;
+  if (missingFonts_.contains(bold)) return nullptr;
+  if (!ttfStarted_) {
+    if (TTF_Init() != 0) {
+      missingFonts_ = {false, true};
+      Log::Error(std::string("Resources: TTF_Init failed: ") + TTF_GetError());
+      return nullptr;
+    }
+    ttfStarted_ = true;
+  }
+  const std::string name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+  std::vector<std::filesystem::path> candidates;
+  for (const auto& dir : assetDirs_) candidates.push_back(dir / "fonts" / name);
+  candidates.push_back(std::filesystem::path(kSystemFontDir) / name);
+  for (const auto& file : candidates) {
+    if (!IsFile(file)) continue;
+    if (TTF_Font* font = TTF_OpenFont(file.c_str(), pointSize)) {
+      fonts_.emplace(std::pair{pointSize, bold}, font);
+      return font;
+    }
+    Log::Warning("Resources: cannot open font " + file.string() + ": " + TTF_GetError());
+  }
+  missingFonts_.insert(bold);
+  Log::Error("Resources: font " + name + " not found in the asset folders nor in " + kSystemFontDir);
+  return nullptr;
+}
+
+}  // namespace engine

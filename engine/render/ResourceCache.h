@@ -1,0 +1,53 @@
+// Pictures and fonts loaded from the asset folders by path without extension, cached for the
+// life of the engine; a miss is remembered so that it is logged once per path, not once per call.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Engine;
+class Texture;
+
+class ResourceCache {
+ public:
+  explicit ResourceCache(Engine& engine);
+  ~ResourceCache();
+  ResourceCache(const ResourceCache&) = delete;
+  ResourceCache& operator=(const ResourceCache&) = delete;
+
+  // "level/level7" -> the first of level/level7.png, .jpg, .svg found in the asset folders, in order.
+  std::shared_ptr<Texture> LoadPicture(std::string_view path);
+  // An SVG rendered at width x height pixels; a raster picture found first is returned at its own size.
+  std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int height);
+  // DejaVu Sans (or Bold) at a point size (in pixels, as SDL_ttf renders at 72 dpi); null when no font file is found.
+  TTF_Font* LoadFont(int pointSize, bool bold);
+
+  // Where a path would be loaded from, for diagnostics and tests; empty when nothing matches.
+  std::optional<std::filesystem::path> Locate(std::string_view path) const;
+
+ private:
+  bool Refused(std::string_view path, const std::string& key);
+  std::shared_ptr<Texture> Miss(const std::string& key, const std::string& message);
+
+  std::vector<std::filesystem::path> assetDirs_;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> pictures_;
+  std::set<std::string, std::less<>> misses_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::set<bool> missingFonts_;
+  bool ttfStarted_ = false;
+};
+
+}  // namespace engine

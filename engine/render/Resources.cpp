@@ -1,0 +1,22 @@
+#include "engine/render/Resources.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/ResourceCache.h"
+
+namespace engine::Resources {
+
+std::shared_ptr<Texture> LoadPicture(std::string_view path) {
+  return Engine::Get().Service<ResourceCache>().LoadPicture(path);
+}
+
+std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int height) {
+  return Engine::Get().Service<ResourceCache>().LoadPicture(path, width, height);
+}
+
+Sprite LoadSprite(std::string_view path) { return Sprite::Full(LoadPicture(path)); }
+
+TTF_Font* LoadFont(int pointSize, bool bold) {
+  return Engine::Get().Service<ResourceCache>().LoadFont(pointSize, bold);
+}
+
+}  // namespace engine::Resources

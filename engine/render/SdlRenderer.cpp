@@ -1,0 +1,172 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255.f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+void SetDrawColor(SDL_Renderer* renderer, Color c) {
+  const SDL_Color s = ToSdl(c);
+  SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options) {
+  Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+  windowFlags |= options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (options.fullscreen && !options.headless) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(options.width, 1), std::max(options.height, 1), windowFlags);
+  if (!window) {
+    Log::Error(std::string("Renderer: cannot create the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+  if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+  bool software = false;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+  if (!renderer) {
+    Log::Warning(std::string("Renderer: no accelerated renderer (") + SDL_GetError() +
+                 "), falling back to the much slower software renderer");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    software = true;
+  }
+  if (!renderer) {
+    Log::Error(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(options, window, renderer, software));
+}
+
+std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options) { return SdlRenderer::Create(options); }
+
+SdlRenderer::SdlRenderer(const RendererOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software)
+    : options_(options), window_(window), renderer_(renderer), software_(software) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  OnWindowResized();
+}
+
+SdlRenderer::~SdlRenderer() {
+  // SDL frees a renderer's textures with it; drop our handles first so none dangles.
+  for (auto& weak : madeTextures_)
+    if (auto texture = weak.lock()) texture->ReleaseSdlTextureOf(renderer_);
+  list_.Clear();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+}
+
+void SdlRenderer::OnWindowResized() {
+  int pixelW = 0, pixelH = 0, windowW = 0, windowH = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH) != 0) SDL_GetWindowSize(window_, &pixelW, &pixelH);
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  canvas_.Fit(pixelW, pixelH, windowW, windowH);
+  if (Engine::Running()) Engine::Get().Service<ScreenState>().Set(pixelW, pixelH, canvas_.scale());
+}
+
+void SdlRenderer::Render(World& world) {
+  // Cheap, and catches size or DPI changes the application did not report.
+  OnWindowResized();
+  BuildDrawList(world, list_);
+  DrawLastFrame();
+}
+
+void SdlRenderer::DrawLastFrame() {
+  SetDrawColor(renderer_, options_.bars);
+  SDL_RenderClear(renderer_);
+  const Rect vp = canvas_.viewport();
+  const SDL_FRect canvasArea{vp.x, vp.y, vp.width, vp.height};
+  SetDrawColor(renderer_, options_.background);
+  SDL_RenderFillRectF(renderer_, &canvasArea);
+  for (size_t i = 0; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
+  FillBars();
+}
+
+void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
+  if (batch.vertices.empty() || batch.indices.empty()) return;
+  SDL_Texture* sdlTexture = nullptr;
+  if (batch.texture) {
+    bool created = false;
+    sdlTexture = batch.texture->SdlTexture(renderer_, &created);
+    if (!sdlTexture) return;  // drawing it untextured would show a solid block instead of the picture
+    if (created) {
+      madeTextures_.push_back(batch.texture);
+      if (madeTextures_.size() >= pruneAt_) {
+        std::erase_if(madeTextures_, [](const std::weak_ptr<Texture>& w) { return w.expired(); });
+        pruneAt_ = std::max<size_t>(64, madeTextures_.size() * 2);
+      }
+    }
+  }
+  sdlVertices_.resize(batch.vertices.size());
+  for (size_t i = 0; i < batch.vertices.size(); ++i) {
+    const Vertex& v = batch.vertices[i];
+    const Vec2 pixel = canvas_.CanvasToPixel(v.position);
+    // SDL rejects the whole call when a texture coordinate strays outside [0, 1], even by rounding.
+    sdlVertices_[i] = {{pixel.x, pixel.y}, ToSdl(v.color), {std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)}};
+  }
+  if (SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
+                         batch.indices.data(), static_cast<int>(batch.indices.size())) != 0 &&
+      !geometryFailureLogged_) {
+    geometryFailureLogged_ = true;
+    Log::Error(std::string("Renderer: SDL_RenderGeometry failed: ") + SDL_GetError());
+  }
+}
+
+void SdlRenderer::FillBars() {
+  // Bars go on top so that content reaching past the canvas's edge stays hidden.
+  const Rect vp = canvas_.viewport();
+  const float pw = static_cast<float>(canvas_.pixelWidth()), ph = static_cast<float>(canvas_.pixelHeight());
+  SDL_FRect bars[2];
+  int count = 0;
+  if (vp.x > 0.5f) {
+    bars[count++] = {0, 0, vp.x, ph};
+    bars[count++] = {vp.x + vp.width, 0, pw - vp.x - vp.width, ph};
+  } else if (vp.y > 0.5f) {
+    bars[count++] = {0, 0, pw, vp.y};
+    bars[count++] = {0, vp.y + vp.height, pw, ph - vp.y - vp.height};
+  }
+  if (count == 0) return;
+  SetDrawColor(renderer_, options_.bars);
+  SDL_RenderFillRectsF(renderer_, bars, count);
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& png) {
+  // After a present the back buffer's content is undefined, so draw the last frame again first.
+  DrawLastFrame();
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    Log::Error(std::string("Renderer: screenshot: no output size: ") + SDL_GetError());
+    return false;
+  }
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!frame) {
+    Log::Error(std::string("Renderer: screenshot: ") + SDL_GetError());
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0;
+  if (!ok) Log::Error(std::string("Renderer: screenshot: cannot read the frame back: ") + SDL_GetError());
+  if (ok && IMG_SavePNG(frame, png.c_str()) != 0) {
+    ok = false;
+    Log::Error("Renderer: screenshot: cannot write " + png.string() + ": " + IMG_GetError());
+  }
+  SDL_FreeSurface(frame);
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+// Draws the hierarchy into an SDL window with SDL_Renderer (hidden and offscreen when headless):
+// the canvas letterboxed into the drawable area, each DrawList batch sent as one SDL_RenderGeometry.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Texture;
+
+class SdlRenderer final : public Renderer {
+ public:
+  // Needs SDL video initialised. Null with a log line when no window or renderer can be made.
+  static std::unique_ptr<SdlRenderer> Create(const RendererOptions& options);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void Render(World& world) override;
+  void Present() override;
+  bool SaveScreenshot(const std::filesystem::path& png) override;
+  Vec2 WindowToCanvas(Vec2 windowPoint) const override { return canvas_.WindowToCanvas(windowPoint); }
+  const Canvas& canvas() const override { return canvas_; }
+  void OnWindowResized() override;
+  SDL_Window* window() const override { return window_; }
+
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  bool software() const { return software_; }
+  const DrawList& lastFrame() const { return list_; }
+
+ private:
+  SdlRenderer(const RendererOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software);
+  void DrawLastFrame();
+  void SubmitBatch(const DrawList::Batch& batch);
+  void FillBars();
+
+  RendererOptions options_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  bool software_;
+  Canvas canvas_;
+  DrawList list_;
+  std::vector<SDL_Vertex> sdlVertices_;  // reused every frame
+  // Textures that hold a GPU copy made by this renderer, released before the renderer goes away.
+  std::vector<std::weak_ptr<Texture>> madeTextures_;
+  size_t pruneAt_ = 64;
+  bool geometryFailureLogged_ = false;
+};
+
+std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options);
+
+}  // namespace engine

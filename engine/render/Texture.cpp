@@ -1,0 +1,89 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Texture::Texture(SDL_Surface* rgba) : surface_(rgba), width_(rgba->w), height_(rgba->h) {}
+
+Texture::~Texture() {
+  ReleaseSdlTexture();
+  SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+  if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) {
+    Log::Warning(std::string("Texture: cannot convert a surface to RGBA32: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::shared_ptr<Texture>(new Texture(rgba));
+}
+
+std::shared_ptr<Texture> Texture::AdoptSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->w > 0 && surface->h > 0)
+    return std::shared_ptr<Texture>(new Texture(surface));
+  auto texture = FromSurface(surface);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+  return AdoptSurface(IMG_Load(file.c_str()));
+}
+
+std::shared_ptr<Texture> Texture::FromSvgFile(const std::filesystem::path& file, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return AdoptSurface(surface);
+}
+
+std::shared_ptr<Texture> Texture::Solid(int width, int height, Pixel colour) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, colour.a));
+  return std::shared_ptr<Texture>(new Texture(surface));
+}
+
+Pixel Texture::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  // RGBA32 is byte order R, G, B, A whatever the machine's endianness.
+  const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+  const uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
+  if (created) *created = false;
+  if (!renderer) return nullptr;
+  if (sdlTexture_ && sdlRenderer_ == renderer) return sdlTexture_;
+  ReleaseSdlTexture();
+  sdlTexture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  if (!sdlTexture_) {
+    Log::Warning(std::string("Texture: cannot create a GPU texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  sdlRenderer_ = renderer;
+  SDL_SetTextureBlendMode(sdlTexture_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(sdlTexture_, SDL_ScaleModeLinear);
+  if (created) *created = true;
+  return sdlTexture_;
+}
+
+void Texture::ReleaseSdlTexture() {
+  if (sdlTexture_) SDL_DestroyTexture(sdlTexture_);
+  sdlTexture_ = nullptr;
+  sdlRenderer_ = nullptr;
+}
+
+}  // namespace engine

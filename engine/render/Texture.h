@@ -1,0 +1,63 @@
+// A picture kept on the CPU side as an RGBA32 surface (readable, loadable without a renderer),
+// plus the GPU copy for one SDL_Renderer, created on first draw.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(Pixel, Pixel) = default;
+};
+
+class Texture {
+ public:
+  // Copies the surface, converted to RGBA32; the caller keeps ownership of its surface. Null on failure.
+  static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
+  // Takes ownership of the surface (frees it on failure too).
+  static std::shared_ptr<Texture> AdoptSurface(SDL_Surface* surface);
+  // Decodes a PNG, JPEG or SVG file at its own size; null when missing or undecodable (no log line:
+  // the caller knows the context).
+  static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
+  // An SVG file rendered at the given size in pixels.
+  static std::shared_ptr<Texture> FromSvgFile(const std::filesystem::path& file, int width, int height);
+  // A picture of one colour, for plain shapes and tests.
+  static std::shared_ptr<Texture> Solid(int width, int height, Pixel colour);
+
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  SDL_Surface* surface() const { return surface_; }
+  // y counts from the top of the picture, as in SDL; outside the picture reads as transparent black.
+  Pixel PixelAt(int x, int y) const;
+
+  // The GPU copy for this renderer, created on first use and re-created when the renderer changes.
+  // created is set when a new SDL_Texture was made, so the renderer can track what it must release.
+  SDL_Texture* SdlTexture(SDL_Renderer* renderer, bool* created = nullptr);
+  // Drops the GPU copy; the renderer calls this for every texture it made before it goes away.
+  void ReleaseSdlTexture();
+  void ReleaseSdlTextureOf(SDL_Renderer* renderer) {
+    if (renderer == sdlRenderer_) ReleaseSdlTexture();
+  }
+
+ private:
+  explicit Texture(SDL_Surface* rgba);
+
+  SDL_Surface* surface_;
+  int width_;
+  int height_;
+  SDL_Texture* sdlTexture_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+};
+
+}  // namespace engine

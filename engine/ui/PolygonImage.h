@@ -1,0 +1,42 @@
+// The circular image control: its sprite shown inside the regular polygon inscribed in the
+// object's rectangle (first corner pointing right), texture mapped from the rectangle.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class PolygonImage : public Graphic {
+ public:
+  static constexpr int kMinSides = 3;
+  static constexpr int kMaxSides = 360;
+
+  int sides = 6;  // clamped to [kMinSides, kMaxSides] when used
+
+  const Sprite& sprite() const { return sprite_; }
+  void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
+
+  // Corners in the object's own coordinates, counter-clockwise from the one pointing right.
+  // The polygon is stretched to touch all four sides of the rectangle, so 6 sides in 88 x 76
+  // give the flat-topped hexagon of circumradius 44 whose bounding box that is.
+  std::vector<Vec2> Corners() const;
+  // Texture coordinates for a point in the object's own coordinates.
+  Vec2 UvAt(Vec2 localPoint) const;
+  bool HitTest(Vec2 localPoint) const override;
+  void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) override;
+
+ private:
+  int sideCount() const;
+  void CornersInto(std::vector<Vec2>& out) const;
+
+  Sprite sprite_;
+  std::vector<Vec2> corners_;  // scratch, reused between frames
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/ui/Text.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+Text::Text() { SetRaycastTarget(false); }
+
+float Text::CanvasScale() {
+  if (!Engine::Running()) return 1;
+  const float scale = Engine::Get().Service<ScreenState>().canvasScale();
+  return scale > 0 ? scale : 1;
+}
+
+float Text::preferredWidth() const {
+  const float scale = CanvasScale();
+  TTF_Font* font = Resources::LoadFont(std::max(1, static_cast<int>(std::lround(fontSize_ * scale))), bold_);
+  if (!font || text_.empty()) return 0;
+  int widest = 0;
+  std::string_view rest = text_;
+  while (true) {
+    const size_t end = rest.find('\n');
+    const std::string line(rest.substr(0, end));
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return static_cast<float>(widest) / scale;
+}
+
+float Text::preferredHeight() const {
+  const float scale = CanvasScale();
+  TTF_Font* font = Resources::LoadFont(std::max(1, static_cast<int>(std::lround(fontSize_ * scale))), bold_);
+  if (!font || text_.empty()) return 0;
+  const int lines = 1 + static_cast<int>(std::count(text_.begin(), text_.end(), '\n'));
+  return static_cast<float>(TTF_FontLineSkip(font) * lines) / scale;
+}
+
+void Text::Rebuild(const Key& key) {
+  ++rebuildCount_;
+  texture_.reset();
+  if (key.text.empty()) return;
+  TTF_Font* font = Resources::LoadFont(key.pixelSize, key.bold);
+  if (!font) return;  // the cache has logged the missing font
+  TTF_SetFontWrappedAlign(font, key.alignment == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                : key.alignment == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                    : TTF_WRAPPED_ALIGN_LEFT);
+  // White glyphs: the colour is applied per vertex so that tints and fades need no rebuild.
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(key.wrapPixels));
+  if (!surface) {
+    Log::Warning(std::string("Text: cannot render \"") + key.text.substr(0, 40) + "\": " + TTF_GetError());
+    return;
+  }
+  texture_ = Texture::AdoptSurface(surface);
+}
+
+void Text::AddQuad(DrawList& list, const Affine& objectToCanvas, Rect q, Color color) const {
+  const Vec2 corners[4] = {{q.x, q.y}, {q.x + q.width, q.y}, {q.x + q.width, q.y + q.height}, {q.x, q.y + q.height}};
+  const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {objectToCanvas.Apply(corners[i]), color, uvs[i]};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  list.Add(texture_, vertices, 4, kIndices, 6);
+}
+
+void Text::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
+  const Rect r = ownerRect();
+  const float scale = CanvasScale();
+  Key key{text_, std::max(1, static_cast<int>(std::lround(fontSize_ * scale))), bold_,
+          wrap_ ? std::max(1, static_cast<int>(std::floor(r.width * scale))) : 0, alignment_};
+  if (!hasBuilt_ || !(key == built_)) {
+    Rebuild(key);
+    built_ = std::move(key);
+    builtScale_ = scale;
+    hasBuilt_ = true;
+  }
+  const Color c = VertexColor(alpha);
+  if (!texture_ || c.a <= 0) return;
+
+  const float w = static_cast<float>(texture_->width()) / builtScale_;
+  const float h = static_cast<float>(texture_->height()) / builtScale_;
+  float x = r.x, y = r.y + r.height - h;
+  if (alignment_ == TextAlign::Center) x = r.x + (r.width - w) / 2;
+  if (alignment_ == TextAlign::Right) x = r.x + r.width - w;
+  if (verticalAlignment_ == TextVerticalAlign::Middle) y = r.y + (r.height - h) / 2;
+  if (verticalAlignment_ == TextVerticalAlign::Bottom) y = r.y;
+
+  if (shadowColor_.a > 0) {
+    Color shadow = shadowColor_;
+    shadow.a *= alpha * color().a;
+    AddQuad(list, objectToCanvas, {x + shadowOffset_.x, y + shadowOffset_.y, w, h}, shadow);
+  }
+  AddQuad(list, objectToCanvas, {x, y, w, h}, c);
+}
+
+}  // namespace engine
