@@ -1,0 +1,349 @@
+#include "engine/input/InputSystem.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Traversal.h"
+
+namespace engine {
+namespace {
+
+bool Alive(const GameObject* object) { return object && !object->isDestroyed(); }
+
+// The active, enabled components of object that implement Handler, as weak handles, so that
+// a handler destroying or disabling the next one is noticed before it is called.
+template <class Handler>
+std::vector<Ref<Component>> HandlersOn(const GameObject* object) {
+  std::vector<Ref<Component>> found;
+  if (!Alive(object) || !object->activeInHierarchy()) return found;
+  for (Handler* handler : object->GetComponents<Handler>())
+    if (auto* component = dynamic_cast<Component*>(handler); component && component->isActiveAndEnabled())
+      found.emplace_back(component);
+  return found;
+}
+
+// The nearest object, from `from` up its parents, with a live handler of that kind.
+template <class Handler>
+GameObject* FindHandlerObject(GameObject* from) {
+  for (GameObject* object = from; object; object = object->parent())
+    if (!HandlersOn<Handler>(object).empty()) return object;
+  return nullptr;
+}
+
+GameObject* FindDragObject(GameObject* from) {
+  for (GameObject* object = from; object; object = object->parent())
+    if (!HandlersOn<IDragHandler>(object).empty() || !HandlersOn<IBeginDragHandler>(object).empty()) return object;
+  return nullptr;
+}
+
+// Calls call(handler) for each handler of that kind on target that is still live when its turn
+// comes; stops early when `stop` turns true (the gesture was cancelled by a handler).
+template <class Handler, class Call>
+void Execute(GameObject* target, const bool& stop, Call&& call) {
+  for (const Ref<Component>& ref : HandlersOn<Handler>(target)) {
+    if (stop) return;
+    Component* component = ref.get();
+    if (!component || !component->isActiveAndEnabled() || !Alive(component->gameObject())) continue;
+    if (auto* handler = dynamic_cast<Handler*>(component)) call(*handler);
+  }
+}
+
+}  // namespace
+
+InputSystem::InputSystem(Engine& engine) : engine_(engine) {}
+
+InputSystem::~InputSystem() {
+  if (textInputActive_ && !engine_.config().headless && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+void InputSystem::PointerDown(int pointerId, Vec2 position) {
+  queue_.push_back({Event::Kind::Down, pointerId, position, {}, SDLK_UNKNOWN});
+}
+void InputSystem::PointerMove(int pointerId, Vec2 position) {
+  queue_.push_back({Event::Kind::Move, pointerId, position, {}, SDLK_UNKNOWN});
+}
+void InputSystem::PointerUp(int pointerId, Vec2 position) {
+  queue_.push_back({Event::Kind::Up, pointerId, position, {}, SDLK_UNKNOWN});
+}
+void InputSystem::TypeText(std::string utf8) {
+  queue_.push_back({Event::Kind::Text, 0, {}, std::move(utf8), SDLK_UNKNOWN});
+}
+void InputSystem::ComposeText(std::string utf8) {
+  queue_.push_back({Event::Kind::Composition, 0, {}, std::move(utf8), SDLK_UNKNOWN});
+}
+void InputSystem::PressKey(SDL_Keycode key) { queue_.push_back({Event::Kind::Key, 0, {}, {}, key}); }
+
+void InputSystem::Dispatch() {
+  if (dispatching_) {
+    Log::Warning("InputSystem: Dispatch called from an event handler; ignored");
+    return;
+  }
+  dispatching_ = true;
+  batch_.swap(queue_);
+  while (!batch_.empty()) {
+    const Event event = std::move(batch_.front());
+    batch_.pop_front();
+    Handle(event);
+  }
+  dispatching_ = false;
+  // The focused field may have been destroyed since the last frame.
+  if (!focused_ && textInputActive_) SetTextInputActive(false);
+}
+
+void InputSystem::Handle(const Event& event) {
+  switch (event.kind) {
+    case Event::Kind::Down: HandleDown(event.pointerId, event.position); return;
+    case Event::Kind::Move: HandleMove(event.pointerId, event.position); return;
+    case Event::Kind::Up: HandleUp(event.pointerId, event.position); return;
+    case Event::Kind::Text:
+    case Event::Kind::Composition:
+    case Event::Kind::Key: break;
+  }
+  ITextInputHandler* handler = focusedHandler();
+  if (!handler || !focused_->isActiveAndEnabled()) return;
+  if (event.kind == Event::Kind::Text) handler->OnTextInput(event.text);
+  else if (event.kind == Event::Kind::Composition) handler->OnTextComposition(event.text);
+  else handler->OnKey(event.key);
+}
+
+void InputSystem::HandleDown(int pointerId, Vec2 position) {
+  // A second down without an up (a lost release): finish the old gesture where it was.
+  if (auto it = gestures_.find(pointerId); it != gestures_.end()) {
+    const std::shared_ptr<Gesture> old = it->second;
+    gestures_.erase(it);
+    Release(*old, old->data.position, false);
+  }
+  positions_[pointerId] = position;
+  const Ref<GameObject> hitRef = Raycast(position);
+  DropFocusOnPressOutside(hitRef.get());
+
+  const auto gesture = std::make_shared<Gesture>();
+  gestures_[pointerId] = gesture;
+  PointerEventData& data = gesture->data;
+  data.pointerId = pointerId;
+  data.position = position;
+  data.pressPosition = position;
+  data.eligibleForClick = true;
+  GameObject* hit = Alive(hitRef.get()) ? hitRef.get() : nullptr;  // an end-of-edit handler may have removed it
+  data.rawPointerPress = hit;
+  data.pointerCurrentRaycast = hit;
+  if (!hit) return;
+
+  GameObject* downTarget = FindHandlerObject<IPointerDownHandler>(hit);
+  data.pointerPress = downTarget;
+  if (downTarget)
+    Execute<IPointerDownHandler>(downTarget, gesture->ended, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+  if (gesture->ended || !Alive(hit)) return;
+  // Looked up after the down handlers ran, which may have rebuilt the element.
+  GameObject* clickTarget = FindHandlerObject<IPointerClickHandler>(hit);
+  gesture->clickTarget = clickTarget;
+  if (!downTarget) data.pointerPress = clickTarget;
+  data.pointerDrag = FindDragObject(hit);
+}
+
+void InputSystem::HandleMove(int pointerId, Vec2 position) {
+  positions_[pointerId] = position;
+  const auto it = gestures_.find(pointerId);
+  if (it == gestures_.end()) return;  // hover: only the position matters
+  const std::shared_ptr<Gesture> gesture = it->second;
+  PointerEventData& data = gesture->data;
+  UpdatePosition(data, position);
+  GameObject* dragTarget = data.pointerDrag.get();
+  if (!Alive(dragTarget)) return;
+  data.pointerCurrentRaycast = Raycast(position);
+
+  if (!data.dragging) {
+    if ((position - data.pressPosition).Length() <= dragThreshold_) return;
+    data.dragging = true;
+    data.eligibleForClick = false;
+    Execute<IBeginDragHandler>(dragTarget, gesture->ended, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    if (gesture->ended) return;
+    dragTarget = data.pointerDrag.get();  // a begin handler may have refused the drag
+    if (!Alive(dragTarget)) return;
+  }
+  Execute<IDragHandler>(dragTarget, gesture->ended, [&](IDragHandler& h) { h.OnDrag(data); });
+}
+
+void InputSystem::HandleUp(int pointerId, Vec2 position) {
+  if (pointerId == kMousePointerId) positions_[pointerId] = position;
+  else positions_.erase(pointerId);
+  const auto it = gestures_.find(pointerId);
+  if (it == gestures_.end()) return;
+  const std::shared_ptr<Gesture> gesture = it->second;
+  gestures_.erase(it);
+  Release(*gesture, position, true);
+}
+
+void InputSystem::Release(Gesture& gesture, Vec2 position, bool allowClick) {
+  if (gesture.ended) return;
+  gesture.ended = true;  // the gesture is out of gestures_ now; nothing can cancel it twice
+  const bool never = false;
+  PointerEventData& data = gesture.data;
+  UpdatePosition(data, position);
+  // Hit before the up handlers run: a button shrunk while pressed grows back in its up.
+  const Ref<GameObject> hit = Raycast(position);
+  data.pointerCurrentRaycast = hit;
+
+  if (GameObject* pressed = data.rawPointerPress.get(); Alive(pressed))
+    if (GameObject* upTarget = FindHandlerObject<IPointerUpHandler>(pressed))
+      Execute<IPointerUpHandler>(upTarget, never, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+
+  if (allowClick && data.eligibleForClick) {
+    GameObject* clickTarget = gesture.clickTarget.get();
+    if (Alive(clickTarget) && Alive(hit.get()) && FindHandlerObject<IPointerClickHandler>(hit.get()) == clickTarget)
+      Execute<IPointerClickHandler>(clickTarget, never, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+  }
+
+  if (data.dragging)
+    if (GameObject* dragTarget = data.pointerDrag.get(); Alive(dragTarget))
+      Execute<IEndDragHandler>(dragTarget, never, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+  data.dragging = false;
+}
+
+void InputSystem::Cancel() {
+  queue_.clear();
+  batch_.clear();
+  auto gestures = std::move(gestures_);
+  gestures_.clear();
+  for (auto& [id, gesture] : gestures) {
+    if (id != kMousePointerId) positions_.erase(id);
+    Release(*gesture, gesture->data.position, false);
+  }
+}
+
+void InputSystem::UpdatePosition(PointerEventData& data, Vec2 position) {
+  data.delta = position - data.position;
+  data.position = position;
+}
+
+GameObject* InputSystem::Raycast(Vec2 position) const {
+  GameObject* hit = nullptr;
+  // Items come in drawing order, so the last one that passes is the topmost.
+  ForEachDrawable(engine_.world(), [&](const DrawItem& item) {
+    if (item.raycastBlocked || !item.drawable->raycastTarget()) return;
+    const Affine& m = item.objectToWorld;
+    // Scaled to nothing (a pop-in tween at zero): its inverse would map every point to its centre.
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return;
+    if (item.drawable->HitTest(m.Inverse().Apply(position))) hit = item.object;
+  });
+  return hit;
+}
+
+bool InputSystem::IsPointerOverObject() const {
+  for (const auto& [id, position] : positions_)
+    if (Raycast(position)) return true;
+  return false;
+}
+
+bool InputSystem::IsPointerOverObject(int pointerId) const {
+  const auto it = positions_.find(pointerId);
+  return it != positions_.end() && Raycast(it->second) != nullptr;
+}
+
+// --- focus and text -----------------------------------------------------------------------
+
+ITextInputHandler* InputSystem::focusedHandler() const { return dynamic_cast<ITextInputHandler*>(focused_.get()); }
+
+void InputSystem::SetFocus(Component* field) {
+  if (field == focused_.get()) return;
+  auto* handler = dynamic_cast<ITextInputHandler*>(field);
+  if (field && !handler) {
+    Log::Warning("InputSystem: SetFocus on a component that takes no text input; ignored");
+    return;
+  }
+  ITextInputHandler* previous = focusedHandler();
+  focused_ = field;
+  if (previous) previous->OnFocusLost();
+  if (focused_.get() != field) return;  // the old field's end-of-edit handler moved the focus itself
+  SetTextInputActive(field != nullptr);
+  if (handler) handler->OnFocusGained();
+}
+
+void InputSystem::ClearFocus() { SetFocus(nullptr); }
+
+void InputSystem::DropFocusOnPressOutside(GameObject* hit) {
+  Component* field = focused_.get();
+  if (!field) return;
+  GameObject* fieldObject = field->gameObject();
+  if (hit && (hit == fieldObject || hit->IsChildOf(fieldObject))) return;
+  ClearFocus();
+}
+
+void InputSystem::SetTextInputActive(bool active) {
+  if (active == textInputActive_) return;
+  textInputActive_ = active;
+  if (engine_.config().headless || !SDL_WasInit(SDL_INIT_VIDEO)) return;  // headless: focus is all there is
+  if (active) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
+// --- SDL events ---------------------------------------------------------------------------
+
+std::optional<int> InputSystem::FingerPointerId(SDL_TouchID touch, SDL_FingerID finger, bool create) {
+  const auto key = std::make_pair(touch, finger);
+  if (auto it = fingers_.find(key); it != fingers_.end()) return it->second;
+  if (!create) return std::nullopt;
+  // SDL's finger ids are large and arbitrary: hand out the smallest free small number instead.
+  const auto taken = [this](int candidate) {
+    for (const auto& entry : fingers_)
+      if (entry.second == candidate) return true;
+    return false;
+  };
+  int id = 0;
+  while (taken(id)) ++id;
+  fingers_[key] = id;
+  return id;
+}
+
+void InputSystem::HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& toCanvas, Vec2 windowSize) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const SDL_MouseButtonEvent& b = event.button;
+      if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;  // touches come as fingers
+      const Vec2 p = toCanvas({static_cast<float>(b.x), static_cast<float>(b.y)});
+      if (event.type == SDL_MOUSEBUTTONDOWN) PointerDown(kMousePointerId, p);
+      else PointerUp(kMousePointerId, p);
+      return;
+    }
+    case SDL_MOUSEMOTION: {
+      const SDL_MouseMotionEvent& m = event.motion;
+      if (m.which == SDL_TOUCH_MOUSEID) return;
+      PointerMove(kMousePointerId, toCanvas({static_cast<float>(m.x), static_cast<float>(m.y)}));
+      return;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const SDL_TouchFingerEvent& f = event.tfinger;
+      if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse already counted
+      const std::optional<int> id = FingerPointerId(f.touchId, f.fingerId, event.type == SDL_FINGERDOWN);
+      if (!id) return;  // motion or lift of a finger whose press we never saw
+      const Vec2 p = toCanvas({f.x * windowSize.x, f.y * windowSize.y});
+      if (event.type == SDL_FINGERDOWN) {
+        PointerDown(*id, p);
+      } else if (event.type == SDL_FINGERMOTION) {
+        PointerMove(*id, p);
+      } else {
+        PointerUp(*id, p);
+        fingers_.erase({f.touchId, f.fingerId});
+      }
+      return;
+    }
+    case SDL_TEXTINPUT: TypeText(event.text.text); return;
+    case SDL_TEXTEDITING: ComposeText(event.edit.text); return;
+    case SDL_KEYDOWN: PressKey(event.key.keysym.sym); return;
+    default: return;
+  }
+}
+
+}  // namespace engine

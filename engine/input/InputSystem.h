@@ -1,0 +1,117 @@
+// Routes pointer, text and key input to the scene: raw events are queued as they arrive and
+// handled in order by Dispatch at the start of each frame. Holds the gestures in progress
+// (one per pointer) and the focused text field.
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_keycode.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/input/ITextInputHandler.h"
+#include "engine/input/PointerEventData.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+class InputSystem {
+ public:
+  // Maps a point in window coordinates (as in SDL mouse events: 0,0 at the top left of the
+  // window, in the units of SDL_GetWindowSize) to canvas units.
+  using WindowToCanvas = std::function<Vec2(Vec2 windowPoint)>;
+
+  explicit InputSystem(Engine& engine);
+  ~InputSystem();
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+
+  // Raw pointer events in canvas units, queued until the next Dispatch.
+  void PointerDown(int pointerId, Vec2 position);
+  void PointerMove(int pointerId, Vec2 position);
+  void PointerUp(int pointerId, Vec2 position);
+  // Text and keys for the focused field, queued in order with the pointer events.
+  void TypeText(std::string utf8);
+  void ComposeText(std::string utf8);
+  void PressKey(SDL_Keycode key);
+
+  // Turns SDL mouse (left button), finger, text and key events into the calls above.
+  // Mouse events synthesised from touches and touches synthesised from the mouse are dropped,
+  // so each press counts once. Finger coordinates (0..1 across the window) are scaled by
+  // windowSize, which must be in the same window coordinates that toCanvas takes.
+  void HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& toCanvas, Vec2 windowSize);
+
+  // The input phase of the frame: handles every event queued before the call, in order.
+  // Events queued by handlers meanwhile wait for the next Dispatch.
+  void Dispatch();
+  // Ends every gesture in progress and drops the queued events: pressed objects get their up
+  // and a drag its end, but no click fires.
+  void Cancel();
+
+  // The topmost element taking input at a canvas point, or null.
+  GameObject* Raycast(Vec2 position) const;
+  // Whether a pointer (any pointer when none is given) is over an element taking input.
+  // The mouse keeps its last position after release; a finger is forgotten when lifted.
+  bool IsPointerOverObject() const;
+  bool IsPointerOverObject(int pointerId) const;
+  int pointerCount() const { return static_cast<int>(gestures_.size()); }  // pointers held down
+  bool IsPointerDown(int pointerId) const { return gestures_.count(pointerId) != 0; }
+
+  float dragThreshold() const { return dragThreshold_; }
+  void SetDragThreshold(float canvasUnits) { dragThreshold_ = canvasUnits; }
+
+  // The focused text field: a Component implementing ITextInputHandler. Setting a new one
+  // takes focus from the old (which ends its edit) and starts SDL text input.
+  void SetFocus(Component* field);
+  void ClearFocus();
+  Component* focused() const { return focused_.get(); }
+
+ private:
+  struct Event {
+    enum class Kind { Down, Move, Up, Text, Composition, Key } kind;
+    int pointerId = 0;
+    Vec2 position;
+    std::string text;
+    SDL_Keycode key = SDLK_UNKNOWN;
+  };
+  struct Gesture {
+    PointerEventData data;
+    Ref<GameObject> clickTarget;  // the click handler's object found from the press
+    bool ended = false;           // released or cancelled; a handler may end it mid-event
+  };
+
+  void Handle(const Event& event);
+  void HandleDown(int pointerId, Vec2 position);
+  void HandleMove(int pointerId, Vec2 position);
+  void HandleUp(int pointerId, Vec2 position);
+  // Sends the up (and the drag end) of a gesture; the click only when allowed.
+  void Release(Gesture& gesture, Vec2 position, bool allowClick);
+  void UpdatePosition(PointerEventData& data, Vec2 position);
+  ITextInputHandler* focusedHandler() const;
+  void DropFocusOnPressOutside(GameObject* hit);
+  void SetTextInputActive(bool active);
+  std::optional<int> FingerPointerId(SDL_TouchID touch, SDL_FingerID finger, bool create);
+
+  Engine& engine_;
+  std::deque<Event> queue_;  // waiting for the next Dispatch
+  std::deque<Event> batch_;  // being handled by the current Dispatch
+  bool dispatching_ = false;
+  std::map<int, std::shared_ptr<Gesture>> gestures_;
+  std::map<int, Vec2> positions_;  // last known position of each pointer
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+  float dragThreshold_ = 10.f;
+  Ref<Component> focused_;
+  bool textInputActive_ = false;
+};
+
+}  // namespace engine

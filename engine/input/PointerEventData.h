@@ -1,0 +1,30 @@
+// What a pointer handler learns about one pointer's gesture: where it is, where it was
+// pressed, and which objects took the press and the drag.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+struct PointerEventData {
+  int pointerId = 0;  // kMousePointerId for the mouse, 0, 1, ... for fingers
+  Vec2 position;      // canvas units
+  Vec2 delta;         // since this pointer's previous event
+  Vec2 pressPosition;
+  // The element the press hit (the topmost one taking input), and the object that took the
+  // press: the nearest one up from it with a down handler, or else with a click handler.
+  Ref<GameObject> rawPointerPress;
+  Ref<GameObject> pointerPress;
+  // The object that receives the drag events; a begin-drag handler may reset it to refuse the drag.
+  Ref<GameObject> pointerDrag;
+  // The element under the pointer for the event being handled (null over empty space).
+  Ref<GameObject> pointerCurrentRaycast;
+  bool dragging = false;
+  bool eligibleForClick = false;  // false once a drag began
+};
+
+inline constexpr int kMousePointerId = -1;
+
+}  // namespace engine
