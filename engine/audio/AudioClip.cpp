@@ -1,0 +1,40 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+  return Engine::Get().Service<AudioSystem>().Load(path);
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreateSilent(std::string name, float seconds) {
+  if (!std::isfinite(seconds) || seconds < 0) {
+    Log::Warning("audio: silent clip '" + name + "' given a bad length; using 0");
+    seconds = 0;
+  }
+  return std::make_shared<AudioClip>(std::move(name), std::filesystem::path(), seconds);
+}
+
+AudioClip::AudioClip(std::string name, std::filesystem::path file, float seconds)
+    : name_(std::move(name)), file_(std::move(file)), length_(seconds) {}
+
+AudioClip::~AudioClip() { ReleaseChunk(); }
+
+void AudioClip::AttachChunk(Mix_Chunk* chunk) {
+  ReleaseChunk();
+  chunk_ = chunk;
+}
+
+void AudioClip::ReleaseChunk() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+  chunk_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/audio/MixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kInitialChannels = 32;
+constexpr int kMaximumChannels = 256;  // beyond this a new voice is dropped rather than the mixer grown
+
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<MixerBackend> backend(new MixerBackend());
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  backend->bytesPerSecond_ = frequency * channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  backend->owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+  return backend;
+}
+
+MixerBackend::~MixerBackend() {
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerBackend::Decode(const std::filesystem::path& file, AudioClip& clip, std::string& error) {
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+  if (!chunk) {
+    error = Mix_GetError();
+    return false;
+  }
+  clip.AttachChunk(chunk);
+  clip.SetLength(bytesPerSecond_ > 0 ? static_cast<float>(static_cast<double>(chunk->alen) / bytesPerSecond_) : 0.0f);
+  return true;
+}
+
+// Mix_FreeChunk halts the channels still playing the chunk before freeing it.
+void MixerBackend::Release(AudioClip& clip) { clip.ReleaseChunk(); }
+
+int MixerBackend::ChannelOf(VoiceId voice) const {
+  auto it = channels_.find(voice);
+  if (it == channels_.end()) return -1;
+  const int ch = it->second;
+  if (owner_[static_cast<size_t>(ch)] != voice || !Mix_Playing(ch)) return -1;
+  return ch;
+}
+
+int MixerBackend::FreeChannel() {
+  for (size_t ch = 0; ch < owner_.size(); ++ch)
+    if (!Mix_Playing(static_cast<int>(ch))) return static_cast<int>(ch);
+  if (owner_.size() >= static_cast<size_t>(kMaximumChannels)) return -1;
+  const size_t first = owner_.size();
+  owner_.resize(static_cast<size_t>(Mix_AllocateChannels(static_cast<int>(owner_.size() * 2))), 0);
+  return owner_.size() > first ? static_cast<int>(first) : -1;
+}
+
+void MixerBackend::Play(VoiceId voice, const AudioClip& clip, const PlayRequest& request) {
+  if (!clip.chunk()) {
+    if (!warnedNoChunk_) Log::Warning("audio: clip '" + clip.name() + "' has no decoded sound; nothing plays");
+    warnedNoChunk_ = true;
+    return;
+  }
+  const int ch = FreeChannel();
+  if (ch < 0) {
+    if (!warnedNoChannel_) Log::Warning("audio: every mixer channel is busy; a sound was dropped");
+    warnedNoChannel_ = true;
+    return;
+  }
+  Mix_Volume(ch, MixVolume(request.volume));
+  if (Mix_PlayChannel(ch, clip.chunk(), request.loop ? -1 : 0) != ch) {
+    Log::Warning(std::string("audio: cannot play '") + clip.name() + "': " + Mix_GetError());
+    return;
+  }
+  owner_[static_cast<size_t>(ch)] = voice;
+  channels_[voice] = ch;
+}
+
+void MixerBackend::Stop(VoiceId voice) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+  channels_.erase(voice);
+}
+
+void MixerBackend::Pause(VoiceId voice) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+}
+
+void MixerBackend::Resume(VoiceId voice) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+}
+
+void MixerBackend::SetVolume(VoiceId voice, float volume) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
+}
+
+VoiceState MixerBackend::State(VoiceId voice) const {
+  const int ch = ChannelOf(voice);
+  if (ch < 0) return VoiceState::Stopped;
+  return Mix_Paused(ch) ? VoiceState::Paused : VoiceState::Playing;
+}
+
+int MixerBackend::PlayingCount() const {
+  int n = 0;
+  for (const auto& entry : channels_) n += State(entry.first) == VoiceState::Playing;
+  return n;
+}
+
+void MixerBackend::StopAll() {
+  Mix_HaltChannel(-1);
+  channels_.clear();
+}
+
+void MixerBackend::Update() {
+  std::erase_if(channels_, [this](const auto& entry) { return ChannelOf(entry.first) < 0; });
+}
+
+}  // namespace engine
