@@ -30,7 +30,8 @@ class ResourceCache {
 
   // "level/level7" -> the first of level/level7.png, .jpg, .svg found in the asset folders, in order.
   std::shared_ptr<Texture> LoadPicture(std::string_view path);
-  // An SVG rendered at width x height pixels; a raster picture found first is returned at its own size.
+  // An SVG rendered to fit width x height pixels, keeping its aspect (SDL_image's rule); a raster
+  // picture found first is returned at its own size.
   std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int height);
   // DejaVu Sans (or Bold) at a point size (in pixels, as SDL_ttf renders at 72 dpi); null when no font file is found.
   TTF_Font* LoadFont(int pointSize, bool bold);

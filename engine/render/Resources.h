@@ -16,7 +16,7 @@ class Texture;
 namespace Resources {
 // Null (with one log line per path) when missing, undecodable or outside the asset folders.
 std::shared_ptr<Texture> LoadPicture(std::string_view path);
-// An SVG rendered at width x height pixels.
+// An SVG rendered to fit width x height pixels, keeping its aspect.
 std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int height);
 // The whole picture as a sprite; a sprite without texture when the picture is missing.
 Sprite LoadSprite(std::string_view path);

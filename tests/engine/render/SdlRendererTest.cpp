@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace engine {
+namespace {
+
+// A square of one colour over the object's rectangle, with a texture and texture coordinates
+// chosen by the test (to check clamping).
+class Square final : public Component, public Drawable {
+ public:
+  std::shared_ptr<Texture> texture;
+  Color color = Color::White();
+  float uvOvershoot = 0;
+
+  void Draw(DrawList& list, const Affine& toCanvas, float alpha) override {
+    const Rect r = gameObject()->rect();
+    Color c = color;
+    c.a *= alpha;
+    const float lo = -uvOvershoot, hi = 1 + uvOvershoot;
+    const Vertex v[4] = {{toCanvas.Apply(Vec2{r.x, r.y}), c, {lo, hi}},
+                         {toCanvas.Apply(Vec2{r.x + r.width, r.y}), c, {hi, hi}},
+                         {toCanvas.Apply(Vec2{r.x + r.width, r.y + r.height}), c, {hi, lo}},
+                         {toCanvas.Apply(Vec2{r.x, r.y + r.height}), c, {lo, lo}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    list.Add(texture, v, 4, indices, 6);
+  }
+  bool raycastTarget() const override { return false; }
+  bool HitTest(Vec2) const override { return false; }
+};
+
+class SdlRendererTest : public testing::RenderFixture {
+ protected:
+  void SetUp() override { ASSERT_TRUE(StartVideo()) << SDL_GetError(); }
+
+  std::unique_ptr<SdlRenderer> Open(int w, int h) {
+    RendererOptions options;
+    options.width = w;
+    options.height = h;
+    options.headless = true;
+    options.vsync = false;
+    options.background = Color::White();
+    options.bars = Color::Black();
+    return SdlRenderer::Create(options);
+  }
+
+  // Renders, saves a screenshot and reads it back.
+  std::shared_ptr<Texture> Shot(Renderer& renderer, const std::string& name) {
+    renderer.Render(engine->world());
+    const auto file = dir.path() / name;
+    if (!renderer.SaveScreenshot(file)) return nullptr;
+    renderer.Present();
+    return Texture::FromFile(file);
+  }
+
+  Square* AddSquare(Vec3 position, Vec2 size, std::shared_ptr<Texture> texture, Color color) {
+    GameObject* o = GameObject::Create("square");
+    o->SetLocalPosition(position);
+    o->SetSize(size);
+    auto* s = o->AddComponent<Square>();
+    s->texture = std::move(texture);
+    s->color = color;
+    return s;
+  }
+};
+
+TEST_F(SdlRendererTest, RedPictureAtTheCentreShowsInTheScreenshot) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(8, 8, {255, 0, 0, 255}), Color::White());
+  auto shot = Shot(*renderer, "centre.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 375);
+  EXPECT_EQ(shot->height(), 667);
+  const Pixel centre = shot->PixelAt(187, 333);
+  EXPECT_GT(centre.r, 240);
+  EXPECT_LT(centre.g, 15);
+  EXPECT_LT(centre.b, 15);
+  // Outside the square: the background.
+  EXPECT_EQ(shot->PixelAt(20, 20), (Pixel{255, 255, 255, 255}));
+  // The square is 100 canvas units at scale 0.5: 50 pixels wide.
+  EXPECT_GT(shot->PixelAt(187 + 22, 333).r, 240);
+  EXPECT_EQ(shot->PixelAt(187 + 28, 333), (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, LetterboxBarsOnAWideWindowAndSiblingOrder) {
+  auto renderer = Open(600, 400);
+  ASSERT_TRUE(renderer);
+  // Later siblings draw on top: blue over green.
+  AddSquare({0, 0, 0}, {400, 400}, nullptr, Color::Hex(0x00ff00));
+  AddSquare({0, 0, 0}, {200, 200}, nullptr, Color::Hex(0x0000ff));
+  // Reaches past the canvas's left edge: hidden by the bar.
+  AddSquare({-375, 0, 0}, {200, 200}, nullptr, Color::Hex(0xff0000));
+  auto shot = Shot(*renderer, "wide.png");
+  ASSERT_TRUE(shot);
+  const float scale = 400.f / 1334;
+  EXPECT_NEAR(renderer->canvas().scale(), scale, 1e-5);
+  const int barWidth = static_cast<int>((600 - 750 * scale) / 2);  // about 187 pixels
+  EXPECT_EQ(shot->PixelAt(barWidth - 5, 200), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(shot->PixelAt(600 - barWidth + 5, 200), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(shot->PixelAt(barWidth + 10, 20), (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(shot->PixelAt(barWidth + 10, 200), (Pixel{255, 0, 0, 255}));  // the inner half of the red square
+  EXPECT_EQ(shot->PixelAt(300, 200), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(shot->PixelAt(300 + 45, 200), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(Screen::width(), 600);
+  EXPECT_EQ(Screen::height(), 400);
+}
+
+TEST_F(SdlRendererTest, GroupAlphaAndColourBlendOverTheBackground) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {200, 200}, nullptr, Color{0, 0, 0, 0.5f});
+  auto shot = Shot(*renderer, "blend.png");
+  ASSERT_TRUE(shot);
+  const Pixel p = shot->PixelAt(187, 333);
+  EXPECT_NEAR(p.r, 128, 2);
+  EXPECT_NEAR(p.g, 128, 2);
+}
+
+TEST_F(SdlRendererTest, TextureCoordinatesJustOutsideTheRangeStillDraw) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  Square* s = AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(4, 4, {0, 0, 255, 255}), Color::White());
+  s->uvOvershoot = 1e-4f;  // as rounding produces; SDL would drop the whole batch unclamped
+  auto shot = Shot(*renderer, "uv.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->PixelAt(187, 333), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, TextureOutlivesItsRendererAndDrawsInTheNextOne) {
+  auto blue = Texture::Solid(4, 4, {0, 0, 255, 255});
+  AddSquare({0, 0, 0}, {200, 200}, blue, Color::White());
+  {
+    auto first = Open(375, 667);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(Shot(*first, "first.png"));
+  }
+  auto second = Open(375, 667);
+  ASSERT_TRUE(second);
+  auto shot = Shot(*second, "second.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->PixelAt(187, 333), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, HighDpiAwareEventMappingAndResize) {
+  auto renderer = Open(750, 1334);
+  ASSERT_TRUE(renderer);
+  const Vec2 centre = renderer->WindowToCanvas({375, 667});
+  EXPECT_NEAR(centre.x, 0, 1e-3);
+  EXPECT_NEAR(centre.y, 0, 1e-3);
+  SDL_SetWindowSize(renderer->window(), 500, 500);
+  renderer->OnWindowResized();
+  EXPECT_NEAR(renderer->canvas().scale(), 500.f / 1334, 1e-5);
+  EXPECT_EQ(Screen::width(), 500);
+  const Vec2 top = renderer->WindowToCanvas({250, 0});
+  EXPECT_NEAR(top.y, 667, 0.1);
+}
+
+TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
+  auto renderer = Open(100, 100);
+  ASSERT_TRUE(renderer);
+  renderer->Render(engine->world());
+  Log::Capture log;
+  EXPECT_FALSE(renderer->SaveScreenshot(dir.path() / "no" / "such" / "shot.png"));
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST(NullRendererTest, MapsPointsAndDrawsNothing) {
+  NullRenderer renderer(375, 667);
+  const Vec2 p = renderer.WindowToCanvas({0, 0});
+  EXPECT_NEAR(p.x, -375, 1e-3);
+  EXPECT_NEAR(p.y, 667, 1e-3);
+  Log::Capture log;
+  EXPECT_FALSE(renderer.SaveScreenshot("/tmp/never.png"));
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
