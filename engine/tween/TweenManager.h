@@ -1,0 +1,45 @@
+// The engine service that drives every tween and sequence not inside a sequence, once a frame
+// in the tween phase; ends those whose target is destroyed, and kills by target or all.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Object;
+class Playable;
+
+class TweenManager {
+ public:
+  explicit TweenManager(Engine& engine);
+  ~TweenManager();
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  // Shortcuts register what they create; it is first moved by the next Update.
+  void Add(std::shared_ptr<Playable> playable);
+
+  // Called by the application once per frame, after the Updates and timed routines and before
+  // the destruction queue. Works on a snapshot: callbacks may start or kill tweens, itself included.
+  void Update(float deltaTime, float unscaledDeltaTime);
+
+  // Kills every tween and sequence whose target is this object or, for a GameObject, one of its
+  // components (a fade on its Image counts as the object's). Returns how many were alive.
+  // complete: jump each to its end and run its OnComplete first.
+  int Kill(const Object* target, bool complete = false);
+  int KillAll(bool complete = false);
+  bool IsTweening(const Object* target) const;
+  // Alive tweens and sequences, counting a sequence as one and paused ones too.
+  int TweensActive() const;
+
+ private:
+  std::vector<std::shared_ptr<Playable>> Matching(const Object* target) const;
+  void Sweep();
+
+  std::vector<std::shared_ptr<Playable>> playables_;
+  bool updating_ = false;
+};
+
+}  // namespace engine
