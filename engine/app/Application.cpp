@@ -1,0 +1,183 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+
+// Game time may not jump by more than this in one frame of a windowed run, so that a hitch
+// (a dragged window, a debugger stop) does not skip animations.
+constexpr double kMaximumDeltaTime = 1.0 / 3;
+
+EngineConfig MakeConfig(const AppOptions& options) {
+  EngineConfig config;
+  config.dataDir = options.dataDir ? *options.dataDir : Platform::DefaultDataFolder();
+  config.assetDirs = DefaultAssetFolders();
+  config.seed = options.seed;
+  config.headless = options.headless;
+  return config;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> DefaultAssetFolders() {
+  std::vector<std::filesystem::path> folders;
+  if (char* base = SDL_GetBasePath()) {
+    const std::filesystem::path beside = std::filesystem::path(base) / "assets";
+    SDL_free(base);
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) folders.push_back(beside);
+  }
+  for (const char* dir : {QUILVANE_ASSET_BUILD_DIR, QUILVANE_ASSET_SOURCE_DIR})
+    if (std::find(folders.begin(), folders.end(), std::filesystem::path(dir)) == folders.end())
+      folders.emplace_back(dir);
+  return folders;
+}
+
+Application::Application(const AppOptions& options) : options_(options) {
+  if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Log::Error(std::string("SDL start-up failed: ") + SDL_GetError());
+  Clock& clock = options_.headless ? static_cast<Clock&>(virtualClock_) : static_cast<Clock&>(realClock_);
+  engine_ = std::make_unique<Engine>(MakeConfig(options_), clock);
+  if (!options_.headless) engine_->time().SetMaximumDeltaTime(kMaximumDeltaTime);
+  engine_->Service<AudioSystem>().Open(options_.headless ? AudioMode::Silent : AudioMode::Device);
+  if (!options_.headless) EnsureRenderer();
+  lastRealTime_ = engine_->time().realtimeSinceStartup();
+}
+
+Application::~Application() {
+  engine_.reset();  // flushes the settings and closes the audio device
+  renderer_.reset();
+  if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+}
+
+bool Application::InitVideo() {
+  if (videoReady_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error(std::string("no video: ") + SDL_GetError());
+    return false;
+  }
+  videoReady_ = true;
+  return true;
+}
+
+bool Application::EnsureRenderer() {
+  if (renderer_) return true;
+  if (!InitVideo()) return false;
+  RendererOptions ro;
+  ro.width = options_.headless ? 750 : options_.windowWidth;
+  ro.height = options_.headless ? 1334 : options_.windowHeight;
+  ro.fullscreen = options_.fullscreen && !options_.headless;
+  ro.headless = options_.headless;
+  ro.vsync = !options_.headless;
+  renderer_ = CreateSdlRenderer(ro);
+  return renderer_ != nullptr;
+}
+
+void Application::Frame(double dt) {
+  if (options_.headless) virtualClock_.Advance(dt);
+  TimeState& time = engine_->time();
+  time.BeginFrame();
+  const double real = time.realtimeSinceStartup();
+  const double realDelta = real - lastRealTime_;
+  lastRealTime_ = real;
+
+  PumpEvents();
+  engine_->Service<InputSystem>().Dispatch();
+  engine_->world().RunPendingStarts();
+  engine_->world().RunUpdates();
+  engine_->scheduler().RunDue();
+  engine_->Service<TweenManager>().Update(static_cast<float>(time.deltaTime()), static_cast<float>(realDelta));
+  engine_->world().ProcessDestroyQueue();
+  engine_->scenes().ProcessPendingLoad();
+  engine_->Service<AudioSystem>().Update();
+  RenderAndCapture();
+  engine_->prefs().Flush();
+}
+
+void Application::PumpEvents() {
+  if (!videoReady_) return;
+  SDL_Event event;
+  auto& input = engine_->Service<InputSystem>();
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      quit_ = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event.window);
+    } else if (renderer_) {
+      int w = 0, h = 0;
+      if (SDL_Window* window = renderer_->window()) SDL_GetWindowSize(window, &w, &h);
+      Renderer& r = *renderer_;
+      input.HandleSdlEvent(
+          event, [&r](Vec2 p) { return r.WindowToCanvas(p); }, Vec2{static_cast<float>(w), static_cast<float>(h)});
+    }
+  }
+}
+
+void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      if (renderer_) renderer_->OnWindowResized();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // A press that began before the focus left would never see its release.
+      engine_->Service<InputSystem>().Cancel();
+      break;
+    default:
+      break;
+  }
+}
+
+void Application::RenderAndCapture() {
+  auto request = ScreenCapture::TakePendingRequest();
+  // Headless runs draw only when a frame is wanted; a window draws every frame.
+  if (options_.headless && !request) return;
+  if (!EnsureRenderer()) return;
+  renderer_->Render(engine_->world());
+  if (request) renderer_->SaveScreenshot(*request);
+  renderer_->Present();
+}
+
+bool Application::SaveScreenshot(const std::filesystem::path& png) {
+  if (!EnsureRenderer()) return false;
+  renderer_->Render(engine_->world());
+  return renderer_->SaveScreenshot(png);
+}
+
+int Application::Run(std::string_view firstScene) {
+  if (!engine_->scenes().LoadSceneNow(firstScene)) return 1;
+  if (options_.headless) {
+    const double until = options_.runFor.value_or(0);
+    do Frame(kFrameSeconds);
+    while (engine_->time().time() < until - 1e-9 && !quit_);
+    if (options_.screenshot && !SaveScreenshot(*options_.screenshot)) return 1;
+    return 0;
+  }
+  if (!renderer_) return 1;
+  while (!quit_) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Frame();
+    // Cap at 60 frames a second where vsync does not (or runs faster).
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+  }
+  engine_->prefs().Flush();
+  return 0;
+}
+
+}  // namespace engine

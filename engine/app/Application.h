@@ -1,0 +1,66 @@
+// The running program: owns the engine, the window or headless renderer, and the main loop.
+// One frame, in order: input, pending starts, updates, routines, tweens, destruction and scene
+// load, audio, render, settings flush (see Frame()).
+#pragma once
+
+#include <SDL_events.h>
+
+#include <memory>
+#include <string_view>
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Renderer;
+
+class Application {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  // A windowed run on the real clock, or, with options.headless, a run on a virtual clock with
+  // no display (an offscreen renderer is made only when a frame must be saved) and no sound.
+  explicit Application(const AppOptions& options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Engine& engine() { return *engine_; }
+  SceneManager& scenes() { return engine_->scenes(); }
+
+  // Loads firstScene and runs until the window closes (or, headless, until --run-for game
+  // seconds have passed, then writes --screenshot). Returns the process exit code.
+  int Run(std::string_view firstScene);
+
+  // One frame. Headless, the virtual clock first moves by dt seconds.
+  void Frame(double dt = kFrameSeconds);
+  void RequestQuit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  // Renders the current state and writes it as PNG (making an offscreen renderer if needed).
+  bool SaveScreenshot(const std::filesystem::path& png);
+  Renderer* renderer() { return renderer_.get(); }
+
+ private:
+  bool InitVideo();
+  bool EnsureRenderer();
+  void PumpEvents();
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void RenderAndCapture();
+
+  AppOptions options_;
+  RealClock realClock_;
+  VirtualClock virtualClock_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Renderer> renderer_;
+  bool videoReady_ = false;
+  bool quit_ = false;
+  double lastRealTime_ = 0;
+};
+
+// The asset folders searched in order: next to the program, then the build and source trees.
+std::vector<std::filesystem::path> DefaultAssetFolders();
+
+}  // namespace engine

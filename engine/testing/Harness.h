@@ -1,0 +1,68 @@
+// A headless application for tests: virtual clock, silent audio recorder, a fresh data folder,
+// and the player's hands: pointer presses, taps and drags at canvas points or on objects.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TempDir.h"
+
+namespace engine {
+class AudioRecorder;
+}
+
+namespace engine::testing {
+
+class Harness {
+ public:
+  struct Options {
+    std::optional<std::filesystem::path> dataDir;  // default: a fresh temporary folder
+    uint64_t seed = 1;
+    std::function<void(SceneManager&)> registerScenes;
+  };
+  Harness();
+  explicit Harness(Options options);
+  ~Harness();
+
+  Application& app() { return *app_; }
+  Engine& engine() { return app_->engine(); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  AudioRecorder& audio();
+
+  // Builds the scene at once; its components start in the next frame.
+  void LoadScene(std::string_view name);
+  // Frames of dt seconds of game time.
+  void Frame(double dt = Application::kFrameSeconds);
+  void StepFrames(int frames, double dt = Application::kFrameSeconds);
+  void Step(double seconds, double dt = Application::kFrameSeconds);
+  // Steps until done() holds (true) or the time runs out (false).
+  bool StepUntil(const std::function<bool()>& done, double maxSeconds, double dt = Application::kFrameSeconds);
+
+  // Raw pointer events at canvas points; each is handled in the next frame.
+  void PointerDown(Vec2 at, int pointerId = 0);
+  void PointerMove(Vec2 to, int pointerId = 0);
+  void PointerUp(Vec2 at, int pointerId = 0);
+  // A press and release at one point, a frame apart, with a frame after.
+  void Tap(Vec2 at);
+  bool Tap(std::string_view path);  // at the object's world position; false when not found
+  // Press at from, move to `to` in steps (one frame each), release there.
+  void Drag(Vec2 from, Vec2 to, int steps = 12);
+
+  // An object by name or by path from a root ("UI/mainPanel"), shown or hidden.
+  GameObject* Find(std::string_view nameOrPath) const;
+  static Vec2 CanvasPoint(const GameObject* object);
+
+  bool Screenshot(const std::filesystem::path& png) { return app_->SaveScreenshot(png); }
+
+ private:
+  std::unique_ptr<TempDir> ownDir_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<Application> app_;
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,16 @@
+// The game's scenes, registered with the engine by name, and the one opened first.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class SceneManager;
+}
+
+namespace game {
+
+inline constexpr std::string_view kFirstScene = "DemoScene";
+
+void RegisterScenes(engine::SceneManager& scenes);
+
+}  // namespace game

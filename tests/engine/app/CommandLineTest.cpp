@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/CommandLine.h"
+
+namespace engine {
+namespace {
+
+using Outcome = ParsedCommandLine::Outcome;
+
+TEST(CommandLineTest, GoodOptionsAreRead) {
+  const auto parsed = ParseCommandLine({"--data-dir", "/tmp/q", "--seed", "42", "--window", "600x900", "--fullscreen"});
+  ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.error;
+  EXPECT_EQ(parsed.options.dataDir, std::filesystem::path("/tmp/q"));
+  EXPECT_EQ(parsed.options.seed, 42u);
+  EXPECT_EQ(parsed.options.windowWidth, 600);
+  EXPECT_EQ(parsed.options.windowHeight, 900);
+  EXPECT_TRUE(parsed.options.fullscreen);
+  EXPECT_FALSE(parsed.options.headless);
+
+  const auto headless = ParseCommandLine({"--headless", "--run-for", "2.5", "--screenshot", "out.png"});
+  ASSERT_EQ(headless.outcome, Outcome::Run) << headless.error;
+  EXPECT_TRUE(headless.options.headless);
+  EXPECT_EQ(headless.options.runFor, 2.5);
+  EXPECT_EQ(headless.options.screenshot, std::filesystem::path("out.png"));
+
+  EXPECT_EQ(ParseCommandLine({}).outcome, Outcome::Run);
+  EXPECT_EQ(ParseCommandLine({"--seed", "1", "--help"}).outcome, Outcome::Help);
+}
+
+TEST(CommandLineTest, GameFlagsAreAcceptedOnlyWhenRegistered) {
+  EXPECT_EQ(ParseCommandLine({"--autoplay"}).outcome, Outcome::Error);
+  const auto parsed = ParseCommandLine({"--autoplay"}, {"--autoplay"});
+  ASSERT_EQ(parsed.outcome, Outcome::Run);
+  EXPECT_EQ(parsed.options.gameFlags, std::vector<std::string>{"--autoplay"});
+}
+
+TEST(CommandLineTest, BadOptionsAreErrors) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},
+      {"--seed"},
+      {"--seed", "-3"},
+      {"--seed", "12abc"},
+      {"--window", "800"},
+      {"--window", "0x0"},
+      {"--window", "99999x800"},
+      {"--window", "axb"},
+      {"--data-dir"},
+      {"--data-dir", ""},
+      {"--headless"},
+      {"--run-for", "3"},
+      {"--headless", "--run-for", "-1"},
+      {"--headless", "--run-for", "soon"},
+      {"--headless", "--run-for", "nan"},
+      {"--screenshot", "a.png"},
+  };
+  for (const auto& args : bad) {
+    const auto parsed = ParseCommandLine(args);
+    EXPECT_EQ(parsed.outcome, Outcome::Error) << args.front();
+    EXPECT_FALSE(parsed.error.empty());
+  }
+}
+
+TEST(CommandLineTest, UsageNamesEveryOption) {
+  const std::string usage = Usage("quilvane", {"--autoplay"});
+  for (const char* option : {"--data-dir", "--seed", "--window", "--fullscreen", "--headless", "--run-for",
+                             "--screenshot", "--help", "--autoplay"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace engine
