@@ -1,0 +1,147 @@
+// SDL mouse, finger, text and key events turned into pointer events and text for the focused field.
+#include <SDL.h>
+
+#include "tests/engine/input/InputFixture.h"
+
+namespace engine::testing {
+namespace {
+
+
+// The window is 375 x 667 window units showing the 750 x 1334 canvas: 2 canvas units per
+// window unit, y flipped, origin at the centre.
+constexpr Vec2 kWindow{375, 667};
+Vec2 WindowToCanvas(Vec2 p) { return {(p.x - kWindow.x / 2) * 2, (kWindow.y / 2 - p.y) * 2}; }
+
+SDL_Event MouseButton(Uint32 type, float x, float y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.which = which;
+  e.button.button = button;
+  e.button.x = static_cast<Sint32>(x);
+  e.button.y = static_cast<Sint32>(y);
+  return e;
+}
+SDL_Event MouseMotion(float x, float y, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.which = which;
+  e.motion.x = static_cast<Sint32>(x);
+  e.motion.y = static_cast<Sint32>(y);
+  return e;
+}
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float nx, float ny, SDL_TouchID touch = 1) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = touch;
+  e.tfinger.fingerId = finger;
+  e.tfinger.x = nx;
+  e.tfinger.y = ny;
+  return e;
+}
+
+class SdlEvents : public InputFixture {
+ protected:
+  void Feed(const std::vector<SDL_Event>& events) {
+    for (const SDL_Event& e : events) input().HandleSdlEvent(e, WindowToCanvas, kWindow);
+    Frame();
+  }
+};
+
+TEST_F(SdlEvents, MouseAndTouchEachCountOnceWhateverSdlSynthesises) {
+  // A box at canvas (100, 200): window point (237.5, 233.5), normalised (0.6333, 0.3501).
+  GameObject* box = Box("box", {100, 200}, {40, 40});
+  Record(box);
+  const float nx = 237.5f / kWindow.x, ny = 233.5f / kWindow.y;
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+  };
+  const Case cases[] = {
+      {"mouse, with the touch SDL makes of it",
+       {MouseButton(SDL_MOUSEBUTTONDOWN, 237.5f, 233.5f), Finger(SDL_FINGERDOWN, 0, nx, ny, SDL_MOUSE_TOUCHID),
+        MouseButton(SDL_MOUSEBUTTONUP, 237.5f, 233.5f), Finger(SDL_FINGERUP, 0, nx, ny, SDL_MOUSE_TOUCHID)}},
+      {"touch, with the mouse SDL makes of it",
+       {Finger(SDL_FINGERDOWN, 77, nx, ny), MouseButton(SDL_MOUSEBUTTONDOWN, 237.5f, 233.5f, SDL_TOUCH_MOUSEID),
+        Finger(SDL_FINGERUP, 77, nx, ny), MouseButton(SDL_MOUSEBUTTONUP, 237.5f, 233.5f, SDL_TOUCH_MOUSEID)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.clear();
+    Feed(c.events);
+    EXPECT_EQ(journal, (std::vector<std::string>{"box:Down", "box:Up", "box:Click"}));
+    EXPECT_EQ(input().pointerCount(), 0);
+  }
+}
+
+TEST_F(SdlEvents, OnlyTheLeftMouseButtonPresses) {
+  Record(Box("box", {0, 0}, {40, 40}));
+  Feed({MouseButton(SDL_MOUSEBUTTONDOWN, 187, 333, 0, SDL_BUTTON_RIGHT),
+        MouseButton(SDL_MOUSEBUTTONUP, 187, 333, 0, SDL_BUTTON_RIGHT)});
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SdlEvents, MouseDragMovesThroughTheMapping) {
+  Recorder* recorder = Record(Box("piece", {0, 0}, {40, 40}));
+  Feed({MouseButton(SDL_MOUSEBUTTONDOWN, 187, 333), MouseMotion(197, 333), MouseMotion(197, 303),
+        MouseMotion(197, 303, SDL_TOUCH_MOUSEID), MouseButton(SDL_MOUSEBUTTONUP, 197, 303)});
+  EXPECT_EQ(recorder->dragPositions, (std::vector<Vec2>{WindowToCanvas({197, 333}), WindowToCanvas({197, 303})}));
+}
+
+TEST_F(SdlEvents, FingersGetSmallSeparateIdsAndUnknownFingersAreIgnored) {
+  GameObject* left = Box("left", WindowToCanvas({75, 333.5f}), {60, 60});
+  Record(left);
+  GameObject* right = Box("right", WindowToCanvas({300, 333.5f}), {60, 60});
+  Record(right);
+  const float y = 0.5f;
+  Feed({Finger(SDL_FINGERDOWN, 912345678, 75 / kWindow.x, y), Finger(SDL_FINGERDOWN, 5, 300 / kWindow.x, y),
+        Finger(SDL_FINGERMOTION, 42, 0.1f, 0.1f),  // never pressed
+        Finger(SDL_FINGERUP, 912345678, 75 / kWindow.x, y), Finger(SDL_FINGERUP, 5, 300 / kWindow.x, y)});
+  EXPECT_EQ(journal, (std::vector<std::string>{"left:Down", "right:Down#1", "left:Up", "left:Click", "right:Up#1", "right:Click#1"}));
+
+  // Lifted fingers free their ids.
+  journal.clear();
+  Feed({Finger(SDL_FINGERDOWN, 6, 300 / kWindow.x, y), Finger(SDL_FINGERUP, 6, 300 / kWindow.x, y)});
+  EXPECT_EQ(journal, (std::vector<std::string>{"right:Down", "right:Up", "right:Click"}));
+}
+
+// A component that takes text input and writes down what it gets.
+class TextSink : public Component, public ITextInputHandler {
+ public:
+  std::vector<std::string> got;
+  void OnTextInput(std::string_view t) override { got.push_back("text:" + std::string(t)); }
+  void OnTextComposition(std::string_view t) override { got.push_back("compose:" + std::string(t)); }
+  void OnKey(SDL_Keycode key) override { got.push_back("key:" + std::to_string(key)); }
+  void OnFocusGained() override { got.push_back("focus"); }
+  void OnFocusLost() override { got.push_back("lost"); }
+};
+
+TEST_F(SdlEvents, TextAndKeysGoToTheFocusedComponentOnly) {
+  auto* sink = GameObject::Create("field")->AddComponent<TextSink>();
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "é", sizeof(text.text.text));
+  SDL_Event edit{};
+  edit.type = SDL_TEXTEDITING;
+  SDL_strlcpy(edit.edit.text, "k", sizeof(edit.edit.text));
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+
+  Feed({text, key});  // nothing focused: dropped
+  EXPECT_TRUE(sink->got.empty());
+
+  input().SetFocus(sink);
+  Feed({edit, text, key});
+  input().ClearFocus();
+  Feed({text});
+  EXPECT_EQ(sink->got, (std::vector<std::string>{"focus", "compose:k", "text:é", "key:" + std::to_string(SDLK_BACKSPACE), "lost"}));
+}
+
+TEST_F(SdlEvents, FocusRefusesComponentsThatTakeNoText) {
+  auto* recorder = Record(Box("box", {0, 0}, {10, 10}));
+  input().SetFocus(recorder);
+  EXPECT_EQ(input().focused(), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::testing
