@@ -56,6 +56,10 @@ quilvane_configure() {
   local -a generator=()
   if [[ -f "$cache" ]]; then
     local setting name value up_to_date=1
+    # No build files: an earlier configure stopped half-way, so run it again.
+    if [[ ! -f "$root/build/build.ninja" && ! -f "$root/build/Makefile" ]]; then
+      up_to_date=0
+    fi
     for setting in "$@"; do
       name=${setting#-D}
       name=${name%%=*}
