@@ -13,7 +13,7 @@ void DemoPiece::OnBeginDrag(engine::PointerEventData& event) {
   engine::DOTween::Kill(self);
   self->SetAsLastSibling();
   const engine::Vec3 p = self->position();
-  grabOffset_ = engine::Vec2{p.x, p.y} - event.position;
+  grabOffset_ = engine::Vec2{p.x, p.y} - event.pressPosition;  // keep the finger where it took hold
   engine::DOScale(self, 1.15f, 0.12f).SetEase(engine::Ease::OutQuad);
 }
 
