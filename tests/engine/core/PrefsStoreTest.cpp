@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -143,6 +144,9 @@ struct CorruptCase {
   const char* name;
   std::string content;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+
 
 class PrefsCorruptFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,9 @@ struct URLCase {
   std::string url;
   bool accepted;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const URLCase& c, std::ostream* os) { *os << c.name; }
+
 
 class OpenURLTest : public testing::PlatformFixture, public ::testing::WithParamInterface<URLCase> {};
 

@@ -1,5 +1,6 @@
 #include "engine/platform/ScreenCapture.h"
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,9 @@ struct NameCase {
   std::string fileName;
   bool accepted;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ScreenCaptureNameTest : public testing::PlatformFixture, public ::testing::WithParamInterface<NameCase> {};
 
