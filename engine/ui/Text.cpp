@@ -79,11 +79,13 @@ void Text::AddQuad(DrawList& list, const Affine& objectToCanvas, Rect q, Color c
 void Text::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
   const Rect r = ownerRect();
   const float scale = CanvasScale();
-  Key key{text_, std::max(1, static_cast<int>(std::lround(fontSize_ * scale))), bold_,
-          wrap_ ? std::max(1, static_cast<int>(std::floor(r.width * scale))) : 0, alignment_};
-  if (!hasBuilt_ || !(key == built_)) {
-    Rebuild(key);
-    built_ = std::move(key);
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+  const int wrapPixels = wrap_ ? std::max(1, static_cast<int>(std::floor(r.width * scale))) : 0;
+  // Compared field by field so that an unchanged label copies no string per frame.
+  if (!hasBuilt_ || built_.text != text_ || built_.pixelSize != pixelSize || built_.bold != bold_ ||
+      built_.wrapPixels != wrapPixels || built_.alignment != alignment_) {
+    built_ = {text_, pixelSize, bold_, wrapPixels, alignment_};
+    Rebuild(built_);
     builtScale_ = scale;
     hasBuilt_ = true;
   }

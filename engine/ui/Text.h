@@ -32,7 +32,10 @@ class Text : public Graphic {
   bool wrap() const { return wrap_; }
   void SetWrap(bool wrap) { wrap_ = wrap; }
   // A copy of the glyphs drawn behind them, offset in canvas units; a clear colour turns it off.
-  void SetShadow(Color color, Vec2 offset) { shadowColor_ = color, shadowOffset_ = offset; }
+  void SetShadow(Color color, Vec2 offset) {
+    shadowColor_ = color;
+    shadowOffset_ = offset;
+  }
 
   // Width and height of the text on one line per paragraph (no wrapping), in canvas units.
   float preferredWidth() const;
@@ -50,7 +53,6 @@ class Text : public Graphic {
     bool bold = false;
     int wrapPixels = 0;
     TextAlign alignment = TextAlign::Left;
-    friend bool operator==(const Key&, const Key&) = default;
   };
   static float CanvasScale();
   void Rebuild(const Key& key);
