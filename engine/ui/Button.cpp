@@ -124,7 +124,8 @@ void Button::ClearLook() {
   look_ = Look::Normal;
   if (scaled_) {
     scaled_ = false;
-    if (GameObject* object = gameObject()) object->SetLocalScale(Restore(object->localScale(), appliedScale_, savedScale_));
+    if (GameObject* object = gameObject())
+      object->SetLocalScale(Restore(object->localScale(), appliedScale_, savedScale_));
   }
   if (Graphic* graphic = tinted_.get()) graphic->SetColor(Restore(graphic->color(), appliedColor_, savedColor_));
   tinted_.reset();

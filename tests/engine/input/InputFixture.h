@@ -37,7 +37,10 @@ class RaycastGroup : public Component, public AlphaGroup {
 using Journal = std::vector<std::string>;
 
 // Press, release and click only: no drag handlers.
-class TapRecorder : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class TapRecorder : public Component,
+                    public IPointerDownHandler,
+                    public IPointerUpHandler,
+                    public IPointerClickHandler {
  public:
   TapRecorder(Journal* journal, std::string name) : journal_(journal), name_(std::move(name)) {}
   std::function<void(PointerEventData&)> onDown;  // runs after the down is noted

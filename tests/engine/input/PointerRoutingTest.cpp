@@ -4,12 +4,11 @@
 namespace engine::testing {
 namespace {
 
-
 using PointerRouting = InputFixture;
 
 TEST_F(PointerRouting, TopmostElementGetsThePress) {
   GameObject* back = Box("back", {0, 0}, {300, 300});
-  GameObject* front = Box("front", {50, 0}, {100, 100});  // later sibling: drawn on top
+  GameObject* front = Box("front", {50, 0}, {100, 100});        // later sibling: drawn on top
   GameObject* badge = Box("badge", {-40, 0}, {30, 30}, front);  // child of front: on top of it
   Record(back);
   Record(front);
@@ -18,8 +17,8 @@ TEST_F(PointerRouting, TopmostElementGetsThePress) {
   Tap({50, 0});
   Tap({10, 0});
   Tap({-120, 0});  // only the back is there
-  EXPECT_EQ(journal, (std::vector<std::string>{"front:Down", "front:Up", "front:Click", "badge:Down", "badge:Up", "badge:Click",
-                                   "back:Down", "back:Up", "back:Click"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"front:Down", "front:Up", "front:Click", "badge:Down", "badge:Up",
+                                               "badge:Click", "back:Down", "back:Up", "back:Click"}));
 }
 
 TEST_F(PointerRouting, WhatTakesInputWithoutHandlersBlocksWhatIsBelow) {
@@ -46,7 +45,8 @@ TEST_F(PointerRouting, GroupThatDoesNotBlockRaycastsLetsThePressThrough) {
   Tap({0, 0});
   group->blocks = false;
   Tap({0, 0});
-  EXPECT_EQ(journal, (std::vector<std::string>{"overlay:Down", "overlay:Up", "overlay:Click", "below:Down", "below:Up", "below:Click"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"overlay:Down", "overlay:Up", "overlay:Click", "below:Down", "below:Up",
+                                               "below:Click"}));
 }
 
 TEST_F(PointerRouting, HandlerIsTheNearestLiveOneUpTheParents) {
@@ -128,7 +128,7 @@ TEST_F(PointerRouting, DragBeginsAfterTheThresholdAndStaysWithThePressedObject) 
   input().PointerUp(0, {300, 0});
   Frame();
   EXPECT_EQ(journal, (std::vector<std::string>{"piece:Down", "piece:BeginDrag", "piece:Drag", "piece:Drag", "piece:Up",
-                                   "piece:EndDrag"}));  // no click after a drag
+                                               "piece:EndDrag"}));  // no click after a drag
   EXPECT_EQ(recorder->dragPositions, (std::vector<Vec2>{Vec2{11, 0}, Vec2{300, 0}}));
 }
 
@@ -142,7 +142,8 @@ TEST_F(PointerRouting, DragGoesToTheNearestDragHandlerUpFromThePressedChild) {
   input().PointerMove(0, {50, 0});
   input().PointerUp(0, {50, 0});
   Frame();
-  EXPECT_EQ(journal, (std::vector<std::string>{"cap:Down", "piece:BeginDrag", "piece:Drag", "cap:Up", "piece:EndDrag"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"cap:Down", "piece:BeginDrag", "piece:Drag", "cap:Up", "piece:EndDrag"}));
 }
 
 TEST_F(PointerRouting, BeginDragHandlerCanRefuseTheDrag) {
@@ -172,8 +173,9 @@ TEST_F(PointerRouting, PointersAreTrackedSeparately) {
   input().PointerUp(1, {-100, 0});
   Frame();
   EXPECT_EQ(input().pointerCount(), 0);
-  EXPECT_EQ(journal, (std::vector<std::string>{"left:Down#1", "right:Down#2", "left:BeginDrag#1", "left:Drag#1", "right:Up#2",
-                                   "right:Click#2", "left:Drag#1", "left:Up#1", "left:EndDrag#1"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"left:Down#1", "right:Down#2", "left:BeginDrag#1", "left:Drag#1", "right:Up#2",
+                                      "right:Click#2", "left:Drag#1", "left:Up#1", "left:EndDrag#1"}));
 }
 
 TEST_F(PointerRouting, HitTestUsesTheObjectsOwnCoordinates) {
@@ -241,7 +243,7 @@ TEST_F(PointerRouting, HandlersMayRebuildTheSceneDuringRouting) {
   Frame();
   Frame();
   EXPECT_EQ(journal, (std::vector<std::string>{"b:Down", "b:BeginDrag", "b:Drag", "b:Up", "b2:Up", "b:EndDrag",  //
-                                   "b:Down", "b2:Down", "b:Up", "b2:Up", "b:Click", "b2:Click"}));
+                                               "b:Down", "b2:Down", "b:Up", "b2:Up", "b:Click", "b2:Click"}));
 }
 
 TEST_F(PointerRouting, CancelEndsGesturesWithoutAClick) {
@@ -258,7 +260,7 @@ TEST_F(PointerRouting, CancelEndsGesturesWithoutAClick) {
   input().PointerUp(2, {300, 0});
   Frame();
   EXPECT_EQ(journal, (std::vector<std::string>{"piece:Down#1", "piece:BeginDrag#1", "piece:Drag#1", "button:Down#2",
-                                   "piece:Up#1", "piece:EndDrag#1", "button:Up#2"}));
+                                               "piece:Up#1", "piece:EndDrag#1", "button:Up#2"}));
   EXPECT_EQ(input().pointerCount(), 0);
 }
 

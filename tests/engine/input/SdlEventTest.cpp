@@ -6,7 +6,6 @@
 namespace engine::testing {
 namespace {
 
-
 // The window is 375 x 667 window units showing the 750 x 1334 canvas: 2 canvas units per
 // window unit, y flipped, origin at the centre.
 constexpr Vec2 kWindow{375, 667};
@@ -96,7 +95,8 @@ TEST_F(SdlEvents, FingersGetSmallSeparateIdsAndUnknownFingersAreIgnored) {
   Feed({Finger(SDL_FINGERDOWN, 912345678, 75 / kWindow.x, y), Finger(SDL_FINGERDOWN, 5, 300 / kWindow.x, y),
         Finger(SDL_FINGERMOTION, 42, 0.1f, 0.1f),  // never pressed
         Finger(SDL_FINGERUP, 912345678, 75 / kWindow.x, y), Finger(SDL_FINGERUP, 5, 300 / kWindow.x, y)});
-  EXPECT_EQ(journal, (std::vector<std::string>{"left:Down", "right:Down#1", "left:Up", "left:Click", "right:Up#1", "right:Click#1"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"left:Down", "right:Down#1", "left:Up", "left:Click", "right:Up#1",
+                                               "right:Click#1"}));
 
   // Lifted fingers free their ids.
   journal.clear();
@@ -134,7 +134,8 @@ TEST_F(SdlEvents, TextAndKeysGoToTheFocusedComponentOnly) {
   Feed({edit, text, key});
   input().ClearFocus();
   Feed({text});
-  EXPECT_EQ(sink->got, (std::vector<std::string>{"focus", "compose:k", "text:é", "key:" + std::to_string(SDLK_BACKSPACE), "lost"}));
+  EXPECT_EQ(sink->got, (std::vector<std::string>{"focus", "compose:k", "text:é",
+                                                 "key:" + std::to_string(SDLK_BACKSPACE), "lost"}));
 }
 
 TEST_F(SdlEvents, FocusRefusesComponentsThatTakeNoText) {
