@@ -41,11 +41,12 @@ class Application {
 
   // Renders the current state and writes it as PNG (making an offscreen renderer if needed).
   bool SaveScreenshot(const std::filesystem::path& png);
+  // A window, or headless an offscreen target, to draw into; false when none can be made.
+  bool EnsureRenderer();
   Renderer* renderer() { return renderer_.get(); }
 
  private:
   bool InitVideo();
-  bool EnsureRenderer();
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void RenderAndCapture();

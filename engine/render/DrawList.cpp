@@ -2,6 +2,11 @@
 
 namespace engine {
 
+void DrawList::Clear() {
+  for (size_t i = 0; i < used_; ++i) batches_[i].texture.reset();  // no picture kept alive by a stale batch
+  used_ = 0;
+}
+
 void DrawList::Add(const std::shared_ptr<Texture>& texture, const Vertex* vertices, int vertexCount,
                    const int* indices, int indexCount) {
   if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,8 +29,9 @@ class DrawList {
   // Appends triangles; consecutive calls with the same texture share one batch.
   void Add(const std::shared_ptr<Texture>& texture, const Vertex* vertices, int vertexCount, const int* indices,
            int indexCount);
-  void Clear() { batches_.clear(); used_ = 0; }
-  const std::vector<Batch>& batches() const { return batches_; }
+  // Empties the list but keeps the batches' buffers for the next frame.
+  void Clear();
+  std::span<const Batch> batches() const { return {batches_.data(), used_}; }
   size_t batchCount() const { return used_; }
 
  private:

@@ -24,7 +24,9 @@ class TextTest : public testing::RenderFixture {
   }
   // The quad's corners in canvas units: lower-left and upper-right.
   static Rect Quad(const DrawList& list, size_t batch = 0, size_t quad = 0) {
-    const auto& v = list.batches().at(batch).vertices;
+    EXPECT_LT(batch, list.batchCount());
+    if (batch >= list.batchCount()) return {};
+    const auto& v = list.batches()[batch].vertices;
     const Vec2 lo = v.at(quad * 4).position, hi = v.at(quad * 4 + 2).position;
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
   }
