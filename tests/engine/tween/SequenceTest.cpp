@@ -141,6 +141,27 @@ TEST_F(SequenceTest, StepsCannotBeAddedOnceStarted) {
   EXPECT_NEAR(go->localPosition().x, 50, 1e-3f);  // the rejected tween plays on its own
 }
 
+TEST_F(SequenceTest, NestedSequenceAndPrependKeepTheirTimes) {
+  GameObject* go = GameObject::Create("mover");
+  std::vector<std::string> log;
+  Sequence inner = DOTween::Sequence();
+  inner.AppendCallback([&] { log.push_back("inner start"); })
+      .Append(DOLocalMoveX(go, 100, 1))
+      .AppendCallback([&] { log.push_back("inner end"); });
+  Sequence outer = DOTween::Sequence();
+  outer.Append(inner)
+      .AppendCallback([&] { log.push_back("outer end"); })
+      .PrependInterval(0.5f)
+      .PrependCallback([&] { log.push_back("first"); });
+  Step(0.25f);
+  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+  Step(0.75f);  // 1.0: half way through the inner move
+  EXPECT_NEAR(go->localPosition().x, 50, 1e-3f);
+  Step(0.5f);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "inner start", "inner end", "outer end"}));
+  EXPECT_TRUE(outer.IsComplete());
+}
+
 TEST_F(SequenceTest, RestartLoopsRewindAndRunCallbacksEveryLoop) {
   GameObject* go = GameObject::Create("mover");
   int ends = 0, completions = 0;
