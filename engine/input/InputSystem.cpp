@@ -88,6 +88,9 @@ void InputSystem::Dispatch() {
     return;
   }
   dispatching_ = true;
+  // SDL starts text input by itself when video starts (an IME window may show): only a focused field wants it.
+  if (!textInputActive_ && !engine_.config().headless && SDL_WasInit(SDL_INIT_VIDEO) && SDL_IsTextInputActive())
+    SDL_StopTextInput();
   batch_.swap(queue_);
   while (!batch_.empty()) {
     const Event event = std::move(batch_.front());

@@ -19,7 +19,8 @@ struct PointerEventData {
   Ref<GameObject> pointerPress;
   // The object that receives the drag events; a begin-drag handler may reset it to refuse the drag.
   Ref<GameObject> pointerDrag;
-  // The element under the pointer for the event being handled (null over empty space).
+  // The element under the pointer (null over empty space), updated on the press, on moves of a
+  // gesture with a drag target, and on the release.
   Ref<GameObject> pointerCurrentRaycast;
   bool dragging = false;
   bool eligibleForClick = false;  // false once a drag began
