@@ -32,7 +32,16 @@ void SceneManager::ProcessPendingLoad() {
   Build(name);
 }
 
+int SceneManager::AddUnloadListener(std::function<void()> listener) {
+  unloadListeners_[nextListenerId_] = std::move(listener);
+  return nextListenerId_++;
+}
+
+void SceneManager::RemoveUnloadListener(int id) { unloadListeners_.erase(id); }
+
 void SceneManager::Build(const std::string& name) {
+  const auto listeners = unloadListeners_;
+  for (const auto& [id, listener] : listeners) listener();
   world_.DestroySceneObjects();
   world_.ProcessDestroyQueue();
   active_ = name;

@@ -25,6 +25,11 @@ class SceneManager {
   // Carries out a queued load; called at the end of the frame.
   void ProcessPendingLoad();
   const std::string& activeScene() const { return active_; }
+
+  // Told just before a load destroys the previous scene's objects; for modules that hold state
+  // belonging to the scene (the tweens). Returns an id for RemoveUnloadListener.
+  int AddUnloadListener(std::function<void()> listener);
+  void RemoveUnloadListener(int id);
   bool loadPending() const { return !pending_.empty(); }
 
  private:
@@ -33,6 +38,8 @@ class SceneManager {
   std::map<std::string, Builder, std::less<>> builders_;
   std::string active_;
   std::string pending_;
+  std::map<int, std::function<void()>> unloadListeners_;
+  int nextListenerId_ = 1;
 };
 
 namespace Scenes {

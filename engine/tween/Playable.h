@@ -43,6 +43,7 @@ class Playable {
   }
   Object* target() const { return target_.get(); }
   bool targetLost() const { return hasTarget_ && !target_; }
+  bool hasTarget() const { return hasTarget_; }
 
   bool killed() const { return killed_; }
   bool complete() const { return complete_; }

@@ -22,8 +22,10 @@ bool BelongsTo(const Playable& p, const Object* target) {
 
 }  // namespace
 
-TweenManager::TweenManager(Engine&) {}
-TweenManager::~TweenManager() = default;
+TweenManager::TweenManager(Engine& engine)
+    : engine_(engine), unloadListener_(engine.scenes().AddUnloadListener([this] { KillUntargeted(); })) {}
+
+TweenManager::~TweenManager() { engine_.scenes().RemoveUnloadListener(unloadListener_); }
 
 void TweenManager::Add(std::shared_ptr<Playable> playable) {
   if (playable) playables_.push_back(std::move(playable));
@@ -78,6 +80,18 @@ int TweenManager::KillAll(bool complete) {
       p->Complete();
     else
       p->Kill();
+    ++killed;
+  }
+  if (!updating_) Sweep();
+  return killed;
+}
+
+int TweenManager::KillUntargeted() {
+  const std::vector<std::shared_ptr<Playable>> all = playables_;
+  int killed = 0;
+  for (const auto& p : all) {
+    if (!Driven(*p) || p->hasTarget()) continue;
+    p->Kill();
     ++killed;
   }
   if (!updating_) Sweep();

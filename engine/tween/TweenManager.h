@@ -31,6 +31,10 @@ class TweenManager {
   int Kill(const Object* target, bool complete = false);
   int KillAll(bool complete = false);
   bool IsTweening(const Object* target) const;
+  // Kills the tweens and sequences that belong to no object: they belong to the scene, and their
+  // callbacks may point into it. Runs when a scene load begins; give a sequence a target that
+  // survives loads to keep it.
+  int KillUntargeted();
   // Alive tweens and sequences, counting a sequence as one and paused ones too.
   int TweensActive() const;
 
@@ -38,8 +42,10 @@ class TweenManager {
   std::vector<std::shared_ptr<Playable>> Matching(const Object* target) const;
   void Sweep();
 
+  Engine& engine_;
   std::vector<std::shared_ptr<Playable>> playables_;
   bool updating_ = false;
+  int unloadListener_ = 0;
 };
 
 }  // namespace engine
