@@ -169,7 +169,7 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideWithOneLogLineAndTheStoreStartsFromDefa
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptFileTest,
-                         ::testing::Values(CorruptCase{"garbage", std::string("\x01\x7f\xfe not json at all", 21)},
+                         ::testing::Values(CorruptCase{"garbage", "\x01\x7f\xfe not json at all"},
                                            CorruptCase{"truncated", "{\"a\": 1, \"b\": \"unfinish"},
                                            CorruptCase{"array", "[1, 2, 3]"},
                                            CorruptCase{"number", "42"},
