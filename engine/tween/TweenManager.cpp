@@ -55,43 +55,26 @@ std::vector<std::shared_ptr<Playable>> TweenManager::Matching(const Object* targ
   return found;
 }
 
-int TweenManager::Kill(const Object* target, bool complete) {
-  // Collected first: a completion callback may add or kill tweens while we go.
-  const auto found = Matching(target);
-  int killed = 0;
-  for (const auto& p : found) {
-    if (!Driven(*p)) continue;
-    if (complete)
-      p->Complete();
-    else
-      p->Kill();
-    ++killed;
-  }
-  if (!updating_) Sweep();
-  return killed;
-}
+int TweenManager::Kill(const Object* target, bool complete) { return KillEach(Matching(target), complete); }
 
-int TweenManager::KillAll(bool complete) {
-  const std::vector<std::shared_ptr<Playable>> all = playables_;
-  int killed = 0;
-  for (const auto& p : all) {
-    if (!Driven(*p)) continue;
-    if (complete)
-      p->Complete();
-    else
-      p->Kill();
-    ++killed;
-  }
-  if (!updating_) Sweep();
-  return killed;
-}
+int TweenManager::KillAll(bool complete) { return KillEach(playables_, complete); }
 
 int TweenManager::KillUntargeted() {
-  const std::vector<std::shared_ptr<Playable>> all = playables_;
+  std::vector<std::shared_ptr<Playable>> untargeted;
+  for (const auto& p : playables_)
+    if (!p->hasTarget()) untargeted.push_back(p);
+  return KillEach(untargeted, false);
+}
+
+// Takes its own copy: a completion callback may add or kill tweens while we go.
+int TweenManager::KillEach(std::vector<std::shared_ptr<Playable>> playables, bool complete) {
   int killed = 0;
-  for (const auto& p : all) {
-    if (!Driven(*p) || p->hasTarget()) continue;
-    p->Kill();
+  for (const auto& p : playables) {
+    if (!Driven(*p)) continue;
+    if (complete)
+      p->Complete();
+    else
+      p->Kill();
     ++killed;
   }
   if (!updating_) Sweep();

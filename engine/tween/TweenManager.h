@@ -40,6 +40,7 @@ class TweenManager {
 
  private:
   std::vector<std::shared_ptr<Playable>> Matching(const Object* target) const;
+  int KillEach(std::vector<std::shared_ptr<Playable>> playables, bool complete);
   void Sweep();
 
   Engine& engine_;

@@ -13,36 +13,18 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/testing/ScopedEnv.h"
 #include "tests/engine/audio/AudioFixture.h"
 
 namespace audio_test {
 namespace {
 
 using engine::AudioClip;
+using engine::testing::ScopedEnv;
 using engine::AudioMode;
 using engine::AudioSource;
 using engine::GameObject;
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value, bool overwrite) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, overwrite ? 1 : 0);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST_F(AudioTest, DeviceModeSourcesWork) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy", false);  // never make noise when run by hand

@@ -8,33 +8,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/testing/ScopedEnv.h"
 #include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for one test and puts the old value back afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnv;
 
 TEST(DataFolderTest, IsSdlsPerUserFolderWhichExists) {
   testing::TempDir dir;
