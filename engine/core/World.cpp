@@ -140,6 +140,7 @@ void World::OnActiveChanged(GameObject* object) {
 }
 
 void World::RunPendingStarts() {
+  running_ = true;
   auto pending = std::move(pendingStart_);
   pendingStart_.clear();
   for (auto& ref : pending) {
@@ -152,15 +153,18 @@ void World::RunPendingStarts() {
     c->started_ = true;
     c->Start();
   }
+  running_ = false;
 }
 
 void World::RunUpdates() {
   // Components added during this pass wait for their Start; the list only grows until frame end.
+  running_ = true;
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
     if (c && c->started_ && IsLive(c)) c->Update();
   }
+  running_ = false;
 }
 
 void World::QueueDestroy(GameObject* object) {
@@ -181,6 +185,11 @@ void World::QueueDestroy(Component* component) {
 }
 
 void World::ProcessDestroyQueue() {
+  if (running_) {
+    // An immediate scene load from inside Start or Update: the objects go at the end of the frame.
+    Log::Warning("objects cannot be destroyed while components start or update; left for the end of the frame");
+    return;
+  }
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();

@@ -82,6 +82,7 @@ class World {
   std::function<void(Component*)> onComponentDestroyed_;
   int buildDepth_ = 0;
   bool clearing_ = false;
+  bool running_ = false;  // inside RunPendingStarts or RunUpdates: nothing may be deleted now
 };
 
 }  // namespace engine

@@ -184,3 +184,26 @@ TEST_F(LifecycleTest, FindObjectOfTypeReturnsTheFirstLiveOne) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(LifecycleTest, AnImmediateLoadFromAnUpdateWaitsForTheFrameEnd) {
+  struct Loader : Component {
+    void Update() override { Engine::Get().scenes().LoadSceneNow("B"); }
+  };
+  engine->scenes().Register("A", [this] {
+    GameObject::Create("loader")->AddComponent<Loader>();
+    GameObject::Create("after")->AddComponent<Recorder>(&journal, "after");
+  });
+  engine->scenes().Register("B", [] {});
+  engine->scenes().LoadSceneNow("A");
+  Log::Capture log;
+  Frame();  // the loader's load must not delete "after" while the update pass walks over it
+  EXPECT_EQ(GameObject::Find("after"), nullptr);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(journal.back(), "after:OnDestroy");
+}
+
+}  // namespace
+}  // namespace engine::testing
