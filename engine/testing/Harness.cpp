@@ -78,6 +78,13 @@ void Harness::Drag(Vec2 from, Vec2 to, int steps) {
   Frame();
 }
 
+bool Harness::Drag(std::string_view path, Vec2 to, int steps) {
+  GameObject* target = Find(path);
+  if (!target) return false;
+  Drag(CanvasPoint(target), to, steps);
+  return true;
+}
+
 GameObject* Harness::Find(std::string_view nameOrPath) const {
   World& world = app_->engine().world();
   const size_t slash = nameOrPath.find('/');

@@ -52,6 +52,8 @@ class Harness {
   bool Tap(std::string_view path);  // at the object's world position; false when not found
   // Press at from, move to `to` in steps (one frame each), release there.
   void Drag(Vec2 from, Vec2 to, int steps = 12);
+  // The same, from the object's world position; false when not found.
+  bool Drag(std::string_view path, Vec2 to, int steps = 12);
 
   // An object by name or by path from a root ("UI/mainPanel"), shown or hidden.
   GameObject* Find(std::string_view nameOrPath) const;

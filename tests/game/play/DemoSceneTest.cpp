@@ -41,6 +41,20 @@ TEST(DemoSceneTest, ThePieceFollowsADragAndFliesHome) {
   EXPECT_NEAR(Harness::CanvasPoint(piece).y, home.y, 0.01);
 }
 
+TEST(DemoSceneTest, AReleaseAnywhereSendsThePieceHomeAndAMissedPressMovesNothing) {
+  Harness harness(WithGameScenes());
+  harness.LoadScene(kDemoScene);
+  harness.Frame();
+  engine::GameObject* piece = harness.Find("UI/piece");
+  const engine::Vec3 home = piece->position();
+  harness.Drag(engine::Vec2{-300, -100}, engine::Vec2{300, 300});  // pressed beside the piece
+  EXPECT_EQ(piece->position(), home);
+  ASSERT_TRUE(harness.Drag("UI/piece", {-360, 660}));  // to the canvas corner
+  harness.Step(1.0);
+  EXPECT_NEAR(piece->position().x, home.x, 0.01);
+  EXPECT_NEAR(piece->position().y, home.y, 0.01);
+}
+
 TEST(DemoSceneTest, TappingTheButtonCountsAndSendsASpark) {
   Harness harness(WithGameScenes());
   harness.LoadScene(kDemoScene);
