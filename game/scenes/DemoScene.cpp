@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/Shortcuts.h"
@@ -79,15 +80,15 @@ void BuildHoneycomb(GameObject* parent) {
   }
 }
 
-void BuildPiece(GameObject* parent) {
-  GameObject* piece = GameObject::Create("piece", parent);
-  piece->SetLocalPosition(kPieceHome);
-  piece->SetSize({kCellWidth * kCellScale, kCellHeight * kCellScale});
-  auto* hex = piece->AddComponent<engine::PolygonImage>();
-  hex->SetColor(Color::Hex(0xffb347));
-  piece->AddComponent<DemoPiece>();
-  MakeText("label", piece, {}, {140, 60}, "drag", 30, true)->SetColor(Color::White());
-}
+// The draggable piece is a template, built fresh where it is placed.
+const engine::Template kPieceTemplate("piece", [](GameObject& piece) {
+  piece.SetSize({kCellWidth * kCellScale, kCellHeight * kCellScale});
+  piece.AddComponent<engine::PolygonImage>()->SetColor(Color::Hex(0xffb347));
+  piece.AddComponent<DemoPiece>();
+  MakeText("label", &piece, {}, {140, 60}, "drag", 30, true)->SetColor(Color::White());
+});
+
+void BuildPiece(GameObject* parent) { kPieceTemplate.Instantiate(parent)->SetLocalPosition(kPieceHome); }
 
 void BuildButton(GameObject* parent) {
   GameObject* button = MakeImage("button", parent, kButtonPosition, kButtonSize, Color::Hex(0x4f7cff),
