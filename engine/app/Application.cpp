@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -71,6 +72,12 @@ bool Application::InitVideo() {
     return false;
   }
   videoReady_ = true;
+  // Without a display SDL falls back to drawing offscreen: a window nobody can see or close.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!options_.headless && (driver == "offscreen" || driver == "dummy")) {
+    Log::Error("no display to open a window on (is DISPLAY set?); use --headless --run-for SECONDS to run without one");
+    return false;
+  }
   return true;
 }
 
