@@ -13,7 +13,7 @@ using engine::AudioClip;
 
 struct LengthCase {
   const char* label;
-  WavSpec spec;
+  WavFormat format;
   double seconds;
 };
 
@@ -21,7 +21,7 @@ class ClipLength : public AudioTest, public ::testing::WithParamInterface<Length
 
 TEST_P(ClipLength, ComesFromTheDataChunk) {
   const LengthCase& c = GetParam();
-  WriteWav(assets() / "sounds" / "tone.wav", c.spec);
+  WriteWav(assets() / "sounds" / "tone.wav", c.format);
   auto clip = AudioClip::Load("sounds/tone");
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name(), "tone");

@@ -25,7 +25,7 @@ inline void Put16(std::vector<char>& out, uint16_t v) {
   out.push_back(static_cast<char>(v >> 8));
 }
 
-struct WavSpec {
+struct WavFormat {
   int rate = 8000;
   int channels = 1;
   int bits = 16;
@@ -35,9 +35,9 @@ struct WavSpec {
 };
 
 // PCM bytes of a quiet square wave, so the file is real sound and not all zeros.
-inline std::vector<char> WavBytes(const WavSpec& spec) {
-  const uint32_t bytesPerFrame = static_cast<uint32_t>(spec.channels * spec.bits / 8);
-  const uint32_t frames = static_cast<uint32_t>(spec.seconds * spec.rate + 0.5);
+inline std::vector<char> WavBytes(const WavFormat& format) {
+  const uint32_t bytesPerFrame = static_cast<uint32_t>(format.channels * format.bits / 8);
+  const uint32_t frames = static_cast<uint32_t>(format.seconds * format.rate + 0.5);
   const uint32_t dataSize = frames * bytesPerFrame;
   std::vector<char> out;
   out.insert(out.end(), {'R', 'I', 'F', 'F'});
@@ -45,22 +45,22 @@ inline std::vector<char> WavBytes(const WavSpec& spec) {
   out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
   Put32(out, 16);
   Put16(out, 1);
-  Put16(out, static_cast<uint16_t>(spec.channels));
-  Put32(out, static_cast<uint32_t>(spec.rate));
-  Put32(out, static_cast<uint32_t>(spec.rate) * bytesPerFrame);
+  Put16(out, static_cast<uint16_t>(format.channels));
+  Put32(out, static_cast<uint32_t>(format.rate));
+  Put32(out, static_cast<uint32_t>(format.rate) * bytesPerFrame);
   Put16(out, static_cast<uint16_t>(bytesPerFrame));
-  Put16(out, static_cast<uint16_t>(spec.bits));
-  if (spec.extraChunkBeforeData) {
+  Put16(out, static_cast<uint16_t>(format.bits));
+  if (format.extraChunkBeforeData) {
     out.insert(out.end(), {'L', 'I', 'S', 'T'});
     Put32(out, 5);  // odd size: a pad byte follows
     out.insert(out.end(), {'I', 'N', 'F', 'O', 'x', '\0'});
   }
   out.insert(out.end(), {'d', 'a', 't', 'a'});
-  Put32(out, spec.streamedSize ? 0xffffffffu : dataSize);
+  Put32(out, format.streamedSize ? 0xffffffffu : dataSize);
   for (uint32_t f = 0; f < frames; ++f)
-    for (int c = 0; c < spec.channels; ++c) {
+    for (int c = 0; c < format.channels; ++c) {
       const int level = (f / 20) % 2 ? 2000 : -2000;
-      if (spec.bits == 8)
+      if (format.bits == 8)
         out.push_back(static_cast<char>(128 + level / 256));
       else
         Put16(out, static_cast<uint16_t>(static_cast<int16_t>(level)));
@@ -103,7 +103,7 @@ class AudioTest : public ::testing::Test {
   engine::AudioSystem& audio() { return engine_->Service<engine::AudioSystem>(); }
   engine::Engine& eng() { return *engine_; }
 
-  void WriteWav(const std::filesystem::path& file, WavSpec spec = {}) { WriteFile(file, WavBytes(spec)); }
+  void WriteWav(const std::filesystem::path& file, WavFormat format = {}) { WriteFile(file, WavBytes(format)); }
 
   // One frame of the application's loop, with the phases sound depends on.
   void Step(double seconds) {
