@@ -10,21 +10,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/testing/TempDir.h"
+#include "engine/testing/EngineFixture.h"
 
 namespace engine::testing {
 
-class CoreFixture : public ::testing::Test {
+class CoreFixture : public EngineFixture {
  protected:
-  CoreFixture() {
-    EngineConfig config;
-    config.dataDir = dir.path();
-    config.seed = 7;
-    config.headless = true;
-    engine = std::make_unique<Engine>(config, clock);
-  }
-  ~CoreFixture() override { engine.reset(); }
-
   void Frame(double dt = 1.0 / 60) {
     clock.Advance(dt);
     engine->time().BeginFrame();
@@ -39,9 +30,6 @@ class CoreFixture : public ::testing::Test {
     while (engine->time().time() < end) Frame(dt);
   }
 
-  TempDir dir;
-  VirtualClock clock;
-  std::unique_ptr<Engine> engine;
 };
 
 // Writes every lifecycle call it receives into a shared journal, as "name:Hook".

@@ -13,7 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/render/Drawable.h"
-#include "engine/testing/TempDir.h"
+#include "engine/testing/EngineFixture.h"
 
 namespace engine::testing {
 
@@ -76,17 +76,8 @@ class Recorder : public TapRecorder, public IBeginDragHandler, public IDragHandl
   void OnEndDrag(PointerEventData& e) override { Note("EndDrag", e); }
 };
 
-class InputFixture : public ::testing::Test {
+class InputFixture : public EngineFixture {
  protected:
-  InputFixture() {
-    EngineConfig config;
-    config.dataDir = dir.path();
-    config.seed = 7;
-    config.headless = true;
-    engine = std::make_unique<Engine>(config, clock);
-  }
-  ~InputFixture() override { engine.reset(); }
-
   InputSystem& input() { return engine->Service<InputSystem>(); }
 
   // The frame phases that matter here, input first as in the application.
@@ -119,9 +110,6 @@ class InputFixture : public ::testing::Test {
     Frame();
   }
 
-  TempDir dir;
-  VirtualClock clock;
-  std::unique_ptr<Engine> engine;
   Journal journal;
 };
 
