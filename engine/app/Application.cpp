@@ -49,7 +49,8 @@ std::vector<std::filesystem::path> DefaultAssetFolders() {
 Application::Application(const AppOptions& options) : options_(options) {
   if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) Log::Error(std::string("SDL start-up failed: ") + SDL_GetError());
+  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    Log::Error(std::string("SDL start-up failed: ") + SDL_GetError());
   Clock& clock = options_.headless ? static_cast<Clock&>(virtualClock_) : static_cast<Clock&>(realClock_);
   engine_ = std::make_unique<Engine>(MakeConfig(options_), clock);
   if (!options_.headless) engine_->time().SetMaximumDeltaTime(kMaximumDeltaTime);
@@ -179,8 +180,8 @@ int Application::Run(std::string_view firstScene) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Frame();
     // Cap at 60 frames a second where vsync does not (or runs faster).
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
+    const double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
   }
   engine_->prefs().Flush();

@@ -19,9 +19,9 @@ struct AppOptions {
   int windowHeight = 800;
   bool fullscreen = false;
   bool headless = false;
-  std::optional<double> runFor;                  // headless only: game seconds to run
+  std::optional<double> runFor;  // headless only: game seconds to run
   std::optional<std::filesystem::path> screenshot;
-  std::vector<std::string> gameFlags;            // flags a game registered (see ParseCommandLine)
+  std::vector<std::string> gameFlags;  // flags a game registered (see ParseCommandLine)
 };
 
 struct ParsedCommandLine {
@@ -31,7 +31,8 @@ struct ParsedCommandLine {
 };
 
 // gameFlags: extra switches without a value that the game understands (e.g. "--autoplay").
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& gameFlags = {});
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
+                                   const std::vector<std::string>& gameFlags = {});
 std::string Usage(std::string_view program, const std::vector<std::string>& gameFlags = {});
 
 }  // namespace engine

@@ -24,10 +24,10 @@ class AudioClip {
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
-  const std::string& name() const { return name_; }  // the file name without extension
-  float length() const { return length_; }           // seconds
+  const std::string& name() const { return name_; }            // the file name without extension
+  float length() const { return length_; }                     // seconds
   const std::filesystem::path& file() const { return file_; }  // empty for silent clips
-  Mix_Chunk* chunk() const { return chunk_; }        // null unless decoded for a device
+  Mix_Chunk* chunk() const { return chunk_; }                  // null unless decoded for a device
 
  private:
   friend class MixerBackend;

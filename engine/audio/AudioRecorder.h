@@ -14,7 +14,7 @@ struct PlayRecord {
   bool loop = false;
   float volume = 1;  // effective: 0 when muted
   bool muted = false;
-  double time = 0;   // game time of the request
+  double time = 0;  // game time of the request
 };
 
 class AudioRecorder {

@@ -127,9 +127,7 @@ void AudioSystem::Resume(VoiceId voice) {
 void AudioSystem::SetVolume(VoiceId voice, float volume) {
   if (backend_) backend_->SetVolume(voice, std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f);
 }
-VoiceState AudioSystem::State(VoiceId voice) const {
-  return backend_ ? backend_->State(voice) : VoiceState::Stopped;
-}
+VoiceState AudioSystem::State(VoiceId voice) const { return backend_ ? backend_->State(voice) : VoiceState::Stopped; }
 int AudioSystem::PlayingCount() const { return backend_ ? backend_->PlayingCount() : 0; }
 
 }  // namespace engine

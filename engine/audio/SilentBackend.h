@@ -34,7 +34,7 @@ class SilentBackend final : public AudioBackend {
   struct Voice {
     double length = 0;
     bool loop = false;
-    double start = 0;     // game time it started, moved forward by the time spent paused
+    double start = 0;  // game time it started, moved forward by the time spent paused
     double pausedAt = 0;
     bool paused = false;
   };

@@ -11,9 +11,7 @@ void Component::SetEnabled(bool enabled) {
   Engine::Get().world().NotifyEnabled(this, enabled);
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::StartCoroutine(std::string name, Routine routine) {
   Engine::Get().scheduler().Start(this, std::move(name), std::move(routine));
@@ -23,7 +21,9 @@ void Component::StopCoroutine(std::string_view name) {
   Engine::Get().scheduler().Stop(this, name);
 }
 void Component::StopAllCoroutines() { Engine::Get().scheduler().Stop(this, {}); }
-bool Component::IsRoutineRunning(std::string_view name) const { return Engine::Get().scheduler().IsRunning(this, name); }
+bool Component::IsRoutineRunning(std::string_view name) const {
+  return Engine::Get().scheduler().IsRunning(this, name);
+}
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
   Engine::Get().scheduler().Invoke(this, std::move(name), delaySeconds, std::move(call));

@@ -60,7 +60,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable was called and OnDisable not since
   bool startQueued_ = false;
-  bool destroyed_ = false;       // destruction queued
+  bool destroyed_ = false;  // destruction queued
 };
 
 }  // namespace engine

@@ -121,9 +121,7 @@ Affine GameObject::localToWorld() const {
 
 Vec3 GameObject::position() const { return localToWorld().Apply(Vec3{}); }
 
-void GameObject::SetPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void GameObject::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
 Vec3 GameObject::lossyScale() const {
   Vec3 s = localScale_;

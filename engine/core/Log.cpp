@@ -15,9 +15,12 @@ Sink& CurrentSink() {
 }
 const char* Prefix(Level level) {
   switch (level) {
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
+    case Level::Info:
+      return "info";
+    case Level::Warning:
+      return "warning";
+    case Level::Error:
+      return "error";
   }
   return "log";
 }

@@ -61,8 +61,13 @@ struct Affine {
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y, translation.z};
   }
   friend Affine operator*(const Affine& m, const Affine& n) {  // m after n
-    return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b, m.a * n.c + m.c * n.d, m.b * n.c + m.d * n.d,
-            m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty, m.tz + n.tz};
+    return {m.a * n.a + m.c * n.b,
+            m.b * n.a + m.d * n.b,
+            m.a * n.c + m.c * n.d,
+            m.b * n.c + m.d * n.d,
+            m.a * n.tx + m.c * n.ty + m.tx,
+            m.b * n.tx + m.d * n.ty + m.ty,
+            m.tz + n.tz};
   }
   Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }

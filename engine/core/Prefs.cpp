@@ -217,8 +217,7 @@ bool PrefsStore::Flush() {
     return true;
   }
   Json root = Json::object();
-  for (const auto& [key, value] : values_)
-    std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+  for (const auto& [key, value] : values_) std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
   // Replace invalid UTF-8 rather than throw: a stray byte in one string must not lose every setting.
   std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace);
   text += '\n';

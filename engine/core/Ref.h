@@ -23,7 +23,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): reads like a pointer
+  Ref(std::nullptr_t) {}           // NOLINT(google-explicit-constructor): reads like a pointer
   Ref(T* target) : ptr_(target) {  // NOLINT(google-explicit-constructor)
     if (target) life_ = static_cast<const Object*>(target)->LifeToken();
   }

@@ -104,18 +104,28 @@ void InputSystem::Dispatch() {
 
 void InputSystem::Handle(const Event& event) {
   switch (event.kind) {
-    case Event::Kind::Down: HandleDown(event.pointerId, event.position); return;
-    case Event::Kind::Move: HandleMove(event.pointerId, event.position); return;
-    case Event::Kind::Up: HandleUp(event.pointerId, event.position); return;
+    case Event::Kind::Down:
+      HandleDown(event.pointerId, event.position);
+      return;
+    case Event::Kind::Move:
+      HandleMove(event.pointerId, event.position);
+      return;
+    case Event::Kind::Up:
+      HandleUp(event.pointerId, event.position);
+      return;
     case Event::Kind::Text:
     case Event::Kind::Composition:
-    case Event::Kind::Key: break;
+    case Event::Kind::Key:
+      break;
   }
   ITextInputHandler* handler = focusedHandler();
   if (!handler || !focused_->isActiveAndEnabled()) return;
-  if (event.kind == Event::Kind::Text) handler->OnTextInput(event.text);
-  else if (event.kind == Event::Kind::Composition) handler->OnTextComposition(event.text);
-  else handler->OnKey(event.key);
+  if (event.kind == Event::Kind::Text)
+    handler->OnTextInput(event.text);
+  else if (event.kind == Event::Kind::Composition)
+    handler->OnTextComposition(event.text);
+  else
+    handler->OnKey(event.key);
 }
 
 void InputSystem::HandleDown(int pointerId, Vec2 position) {
@@ -177,8 +187,10 @@ void InputSystem::HandleMove(int pointerId, Vec2 position) {
 }
 
 void InputSystem::HandleUp(int pointerId, Vec2 position) {
-  if (pointerId == kMousePointerId) positions_[pointerId] = position;
-  else positions_.erase(pointerId);
+  if (pointerId == kMousePointerId)
+    positions_[pointerId] = position;
+  else
+    positions_.erase(pointerId);
   const auto it = gestures_.find(pointerId);
   if (it == gestures_.end()) return;
   const std::shared_ptr<Gesture> gesture = it->second;
@@ -285,8 +297,10 @@ void InputSystem::SetTextInputActive(bool active) {
   if (active == textInputActive_) return;
   textInputActive_ = active;
   if (engine_.config().headless || !SDL_WasInit(SDL_INIT_VIDEO)) return;  // headless: focus is all there is
-  if (active) SDL_StartTextInput();
-  else SDL_StopTextInput();
+  if (active)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 // --- SDL events ---------------------------------------------------------------------------
@@ -314,8 +328,10 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& t
       const SDL_MouseButtonEvent& b = event.button;
       if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) return;  // touches come as fingers
       const Vec2 p = toCanvas({static_cast<float>(b.x), static_cast<float>(b.y)});
-      if (event.type == SDL_MOUSEBUTTONDOWN) PointerDown(kMousePointerId, p);
-      else PointerUp(kMousePointerId, p);
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        PointerDown(kMousePointerId, p);
+      else
+        PointerUp(kMousePointerId, p);
       return;
     }
     case SDL_MOUSEMOTION: {
@@ -342,10 +358,17 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& t
       }
       return;
     }
-    case SDL_TEXTINPUT: TypeText(event.text.text); return;
-    case SDL_TEXTEDITING: ComposeText(event.edit.text); return;
-    case SDL_KEYDOWN: PressKey(event.key.keysym.sym); return;
-    default: return;
+    case SDL_TEXTINPUT:
+      TypeText(event.text.text);
+      return;
+    case SDL_TEXTEDITING:
+      ComposeText(event.edit.text);
+      return;
+    case SDL_KEYDOWN:
+      PressKey(event.key.keysym.sym);
+      return;
+    default:
+      return;
   }
 }
 

@@ -7,8 +7,8 @@ void DrawList::Clear() {
   used_ = 0;
 }
 
-void DrawList::Add(const std::shared_ptr<Texture>& texture, const Vertex* vertices, int vertexCount,
-                   const int* indices, int indexCount) {
+void DrawList::Add(const std::shared_ptr<Texture>& texture, const Vertex* vertices, int vertexCount, const int* indices,
+                   int indexCount) {
   if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
   if (used_ == 0 || batches_[used_ - 1].texture != texture) {
     if (used_ < batches_.size()) {

@@ -72,8 +72,8 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int w
   if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
   if (misses_.contains(key) || Refused(path, key)) return nullptr;
   if (width <= 0 || height <= 0)
-    return Miss(key, "Resources: bad size " + std::to_string(width) + "x" + std::to_string(height) +
-                         " for picture \"" + std::string(path) + "\"");
+    return Miss(key, "Resources: bad size " + std::to_string(width) + "x" + std::to_string(height) + " for picture \"" +
+                         std::string(path) + "\"");
   const auto file = Locate(path);
   if (!file) return Miss(key, "Resources: picture \"" + std::string(path) + "\" not found in the asset folders");
   if (file->extension() != ".svg") return LoadPicture(path);

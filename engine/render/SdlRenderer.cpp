@@ -116,7 +116,8 @@ void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
     const Vertex& v = batch.vertices[i];
     const Vec2 pixel = canvas_.CanvasToPixel(v.position);
     // SDL rejects the whole call when a texture coordinate strays outside [0, 1], even by rounding.
-    sdlVertices_[i] = {{pixel.x, pixel.y}, ToSdl(v.color), {std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)}};
+    sdlVertices_[i] = {
+        {pixel.x, pixel.y}, ToSdl(v.color), {std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)}};
   }
   if (SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
                          batch.indices.data(), static_cast<int>(batch.indices.size())) != 0 &&

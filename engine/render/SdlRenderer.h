@@ -2,10 +2,10 @@
 // the canvas letterboxed into the drawable area, each DrawList batch sent as one SDL_RenderGeometry.
 #pragma once
 
+#include <SDL.h>
+
 #include <memory>
 #include <vector>
-
-#include <SDL.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"

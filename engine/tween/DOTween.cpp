@@ -62,7 +62,8 @@ Tween Float(float from, float to, float duration, std::function<void(float)> onV
     Log::Warning("DOVirtual::Float: no callback");
     return {};
   }
-  return Property<float>(nullptr, [from] { return from; }, std::move(onValue), to, duration);
+  return Property<float>(
+      nullptr, [from] { return from; }, std::move(onValue), to, duration);
 }
 
 Tween DelayedCall(float delay, std::function<void()> call, bool ignoreTimeScale) {

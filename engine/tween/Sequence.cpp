@@ -86,8 +86,7 @@ Sequence& Sequence::Prepend(const Tween& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (SequenceState* s = timeline("AppendInterval"); s && ValidTime(seconds, "AppendInterval"))
-    s->AddInterval(seconds);
+  if (SequenceState* s = timeline("AppendInterval"); s && ValidTime(seconds, "AppendInterval")) s->AddInterval(seconds);
   return *this;
 }
 

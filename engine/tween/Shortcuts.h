@@ -51,8 +51,7 @@ namespace DOTween {
 // Any property through a getter and a setter; the tween ends when target (if any) is destroyed.
 Tween To(Object* target, std::function<float()> getter, std::function<void(float)> setter, float endValue,
          float duration);
-Tween To(Object* target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 endValue,
-         float duration);
+Tween To(Object* target, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 endValue, float duration);
 Tween To(Object* target, std::function<Color()> getter, std::function<void(Color)> setter, Color endValue,
          float duration);
 // See TweenManager::Kill: a GameObject also covers the tweens of its components.

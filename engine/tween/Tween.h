@@ -32,8 +32,8 @@ class Tween {
 
   // Running or waiting in its delay: not killed and not yet at its end.
   bool IsActive() const;
-  bool IsPlaying() const;  // active and not paused
-  bool IsComplete() const;  // reached its end (Kill(true) included)
+  bool IsPlaying() const;                          // active and not paused
+  bool IsComplete() const;                         // reached its end (Kill(true) included)
   float Duration(bool includeLoops = true) const;  // without the delay; infinity for endless loops
 
   // complete: jump to the end values first and run OnComplete (nothing for endless loops); as in

@@ -84,8 +84,8 @@ int TweenManager::KillEach(std::vector<std::shared_ptr<Playable>> playables, boo
 bool TweenManager::IsTweening(const Object* target) const { return !Matching(target).empty(); }
 
 int TweenManager::TweensActive() const {
-  return static_cast<int>(std::count_if(playables_.begin(), playables_.end(),
-                                        [](const auto& p) { return Driven(*p); }));
+  return static_cast<int>(
+      std::count_if(playables_.begin(), playables_.end(), [](const auto& p) { return Driven(*p); }));
 }
 
 void TweenManager::Sweep() {

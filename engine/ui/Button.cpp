@@ -30,9 +30,7 @@ void Button::SetInteractable(bool on) {
   RefreshLook();
 }
 
-bool Button::IsInteractable() const {
-  return interactable_ && CanvasGroup::InteractableInParents(gameObject());
-}
+bool Button::IsInteractable() const { return interactable_ && CanvasGroup::InteractableInParents(gameObject()); }
 
 Graphic* Button::targetGraphic() const { return targetSet_ ? target_.get() : GetComponent<Graphic>(); }
 

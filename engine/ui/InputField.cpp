@@ -20,10 +20,14 @@ size_t SequenceLength(std::string_view s, size_t i) {
   const auto lead = static_cast<unsigned char>(s[i]);
   if (lead < 0x80) return 1;
   size_t n = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) n = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) n = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) n = 4;
-  else return 0;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    n = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    n = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    n = 4;
+  else
+    return 0;
   if (i + n > s.size()) return 0;
   for (size_t k = 1; k < n; ++k)
     if (!IsContinuation(s[i + k])) return 0;
@@ -113,8 +117,10 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   InputSystem* input = Engine::Running() ? Engine::Get().FindService<InputSystem>() : nullptr;
-  if (input && input->focused() == this) input->ClearFocus();  // comes back as OnFocusLost
-  else OnFocusLost();
+  if (input && input->focused() == this)
+    input->ClearFocus();  // comes back as OnFocusLost
+  else
+    OnFocusLost();
 }
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
@@ -147,8 +153,11 @@ void InputField::OnKey(SDL_Keycode key) {
     }
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-    case SDLK_ESCAPE: DeactivateInputField(); return;
-    default: return;
+    case SDLK_ESCAPE:
+      DeactivateInputField();
+      return;
+    default:
+      return;
   }
 }
 

@@ -69,7 +69,7 @@ std::shared_ptr<engine::Texture> RoundedRect(int width, int height, int radius) 
     const float dy = std::max({r - y, y - (h - r), 0.f});
     const float edge = std::hypot(dx, dy) - r;  // negative inside
     const float alpha = std::clamp(0.5f - edge, 0.f, 1.f);
-    const float shade = 1.f - 0.18f * v;        // a light top edge, as if lit from above
+    const float shade = 1.f - 0.18f * v;  // a light top edge, as if lit from above
     return Rgba{shade, shade, shade, alpha};
   });
 }

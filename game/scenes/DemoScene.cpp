@@ -42,8 +42,8 @@ GameObject* MakeImage(const char* name, GameObject* parent, Vec3 at, Vec2 size, 
   return o;
 }
 
-engine::Text* MakeText(const char* name, GameObject* parent, Vec3 at, Vec2 size, const std::string& text, float fontSize,
-                       bool bold) {
+engine::Text* MakeText(const char* name, GameObject* parent, Vec3 at, Vec2 size, const std::string& text,
+                       float fontSize, bool bold) {
   GameObject* o = GameObject::Create(name, parent);
   o->SetLocalPosition(at);
   o->SetSize(size);
@@ -74,9 +74,9 @@ void BuildHoneycomb(GameObject* parent) {
     hex->SetLocalPosition({at.x, at.y, 0});
     hex->SetSize({w - 4, h - 4});
     const float left = at.x - w / 2 + boardWidth / 2, top = boardHeight / 2 - (at.y + h / 2);
-    hex->AddComponent<engine::PolygonImage>()->SetSprite(engine::Sprite::Create(
-        picture, {static_cast<int>(left * pixelsPerUnit), static_cast<int>(top * pixelsPerUnit),
-                  static_cast<int>(w * pixelsPerUnit), static_cast<int>(h * pixelsPerUnit)}));
+    hex->AddComponent<engine::PolygonImage>()->SetSprite(
+        engine::Sprite::Create(picture, {static_cast<int>(left * pixelsPerUnit), static_cast<int>(top * pixelsPerUnit),
+                                         static_cast<int>(w * pixelsPerUnit), static_cast<int>(h * pixelsPerUnit)}));
   }
 }
 

@@ -59,8 +59,8 @@ TEST(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
   harness.PointerDown({0, 0});
 
   harness.Frame();
-  EXPECT_EQ(journal, (std::vector<std::string>{"input", "start", "update", "routine", "invoke", "tween", "destroy",
-                                                "load"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"input", "start", "update", "routine", "invoke", "tween", "destroy", "load"}));
   std::ifstream file(harness.dataDir() / "settings.json");
   ASSERT_TRUE(file) << "the frame's settings are on disk by its end";
   EXPECT_EQ(nlohmann::json::parse(file).value("loaded", 0), 1);

@@ -1,7 +1,6 @@
-#include "engine/audio/AudioClip.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/WavHeader.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioFixture.h"

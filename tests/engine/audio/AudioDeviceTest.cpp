@@ -20,11 +20,10 @@ namespace audio_test {
 namespace {
 
 using engine::AudioClip;
-using engine::testing::ScopedEnv;
 using engine::AudioMode;
 using engine::AudioSource;
 using engine::GameObject;
-
+using engine::testing::ScopedEnv;
 
 TEST_F(AudioTest, DeviceModeSourcesWork) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy", false);  // never make noise when run by hand

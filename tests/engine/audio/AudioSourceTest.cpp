@@ -1,9 +1,8 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioFixture.h"

@@ -29,7 +29,6 @@ class CoreFixture : public EngineFixture {
     const double end = engine->time().time() + seconds - 1e-9;
     while (engine->time().time() < end) Frame(dt);
   }
-
 };
 
 // Writes every lifecycle call it receives into a shared journal, as "name:Hook".

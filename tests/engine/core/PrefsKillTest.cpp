@@ -105,8 +105,8 @@ TEST(PrefsKillTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileNeverATornOn
     ASSERT_GT(pid, 0);
     // Readers during the writes must see whole states too; reading meanwhile also widens the
     // net for a writer that rewrites the file in place.
-    const auto killAt = std::chrono::steady_clock::now() +
-                        std::chrono::microseconds(static_cast<long>(std::exp(logDelay(random))));
+    const auto killAt =
+        std::chrono::steady_clock::now() + std::chrono::microseconds(static_cast<long>(std::exp(logDelay(random))));
     while (std::chrono::steady_clock::now() < killAt)
       if (ReadState(file) < 0) break;
     Kill(pid);

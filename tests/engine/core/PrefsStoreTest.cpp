@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -118,8 +118,8 @@ TEST_F(PrefsStoreTest, FlushWithNothingChangedWritesNothing) {
   // Remove the file behind the store's back: only a real change may bring it back.
   fs::remove(settings());
   EXPECT_TRUE(store.Flush());
-  store.SetInt("coins", 10);      // same value
-  store.SetString("name", "x");   // same value
+  store.SetInt("coins", 10);     // same value
+  store.SetString("name", "x");  // same value
   store.DeleteKey("never-set");
   EXPECT_FALSE(store.dirty());
   EXPECT_TRUE(store.Flush());
@@ -147,7 +147,6 @@ struct CorruptCase {
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
 
-
 class PrefsCorruptFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(PrefsCorruptFileTest, IsMovedAsideWithOneLogLineAndTheStoreStartsFromDefaults) {
@@ -171,10 +170,8 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideWithOneLogLineAndTheStoreStartsFromDefa
 INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptFileTest,
                          ::testing::Values(CorruptCase{"garbage", "\x01\x7f\xfe not json at all"},
                                            CorruptCase{"truncated", "{\"a\": 1, \"b\": \"unfinish"},
-                                           CorruptCase{"array", "[1, 2, 3]"},
-                                           CorruptCase{"number", "42"},
-                                           CorruptCase{"trailing_garbage", "{\"a\": 1} }"},
-                                           CorruptCase{"empty", ""}),
+                                           CorruptCase{"array", "[1, 2, 3]"}, CorruptCase{"number", "42"},
+                                           CorruptCase{"trailing_garbage", "{\"a\": 1} }"}, CorruptCase{"empty", ""}),
                          [](const ::testing::TestParamInfo<CorruptCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PrefsStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {

@@ -1,7 +1,6 @@
-#include "engine/platform/Clipboard.h"
-
 #include <SDL.h>
 
+#include "engine/platform/Clipboard.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
 namespace engine {

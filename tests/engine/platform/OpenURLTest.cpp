@@ -16,7 +16,6 @@ struct URLCase {
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const URLCase& c, std::ostream* os) { *os << c.name; }
 
-
 class OpenURLTest : public testing::PlatformFixture, public ::testing::WithParamInterface<URLCase> {};
 
 TEST_P(OpenURLTest, OnlyPlainWebAddressesAreAcceptedAndHeadlessNothingIsOpened) {
@@ -41,18 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
                       URLCase{"https_with_query", "https://example.com/a/b?x=1&y=%20z#top", true},
                       URLCase{"https_upper_case", "HTTPS://EXAMPLE.COM/Page", true},
                       URLCase{"mixed_case_port", "HtTp://example.com:8080/", true},
-                      URLCase{"file", "file:///etc/passwd", false},
-                      URLCase{"javascript", "javascript:alert(1)", false},
+                      URLCase{"file", "file:///etc/passwd", false}, URLCase{"javascript", "javascript:alert(1)", false},
                       URLCase{"mailto", "mailto:someone@example.com", false},
-                      URLCase{"ftp", "ftp://example.com/", false},
-                      URLCase{"no_scheme", "example.com", false},
+                      URLCase{"ftp", "ftp://example.com/", false}, URLCase{"no_scheme", "example.com", false},
                       URLCase{"scheme_without_slashes", "https:example.com", false},
                       URLCase{"no_host", "https://", false},
                       URLCase{"empty_host_then_path", "http:///etc/passwd", false},
                       URLCase{"shell_backticks", "https://example.com/`reboot`", false},
                       URLCase{"shell_pipe", "https://example.com/$(id)|sh", false},
-                      URLCase{"shell_quote", "https://example.com/\";rm", false},
-                      URLCase{"empty", "", false},
+                      URLCase{"shell_quote", "https://example.com/\";rm", false}, URLCase{"empty", "", false},
                       URLCase{"space_inside", "https://example.com/a b", false},
                       URLCase{"leading_space", " https://example.com", false},
                       URLCase{"newline", "https://example.com/\nforged log line", false},

@@ -1,9 +1,8 @@
-#include "engine/platform/ScreenCapture.h"
-
 #include <ostream>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ScreenCapture.h"
 #include "tests/engine/platform/PlatformFixture.h"
 
 namespace engine {
@@ -16,7 +15,6 @@ struct NameCase {
 };
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
-
 
 class ScreenCaptureNameTest : public testing::PlatformFixture, public ::testing::WithParamInterface<NameCase> {};
 
@@ -40,14 +38,11 @@ INSTANTIATE_TEST_SUITE_P(Names, ScreenCaptureNameTest,
                          ::testing::Values(NameCase{"plain", "shot.png", true},
                                            NameCase{"with_space", "level 7 done.png", true},
                                            NameCase{"dots_inside", "shot..final.png", true},
-                                           NameCase{"parent", "../escape.png", false},
-                                           NameCase{"dot_dot", "..", false},
-                                           NameCase{"dot", ".", false},
-                                           NameCase{"sub_folder", "shots/one.png", false},
+                                           NameCase{"parent", "../escape.png", false}, NameCase{"dot_dot", "..", false},
+                                           NameCase{"dot", ".", false}, NameCase{"sub_folder", "shots/one.png", false},
                                            NameCase{"absolute", "/tmp/one.png", false},
                                            NameCase{"backslash", "..\\one.png", false},
-                                           NameCase{"newline", "one\n.png", false},
-                                           NameCase{"empty", "", false}),
+                                           NameCase{"newline", "one\n.png", false}, NameCase{"empty", "", false}),
                          [](const ::testing::TestParamInfo<NameCase>& p) { return std::string(p.param.name); });
 
 using ScreenCaptureTest = testing::PlatformFixture;

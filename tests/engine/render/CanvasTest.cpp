@@ -15,11 +15,11 @@ struct FitCase {
 
 TEST(CanvasTest, FitsTheCanvasCentredWithBars) {
   const FitCase cases[] = {
-      {750, 1334, 1.f, {0, 0, 750, 1334}},                     // exact
-      {375, 667, 0.5f, {0, 0, 375, 667}},                      // half
-      {1500, 1334, 1.f, {375, 0, 750, 1334}},                  // wide: bars left and right
-      {750, 2668, 1.f, {0, 667, 750, 1334}},                   // tall: bars above and below
-      {1334, 750, 750.f / 1334, {456.17f, 0, 421.66f, 750}},   // landscape
+      {750, 1334, 1.f, {0, 0, 750, 1334}},                      // exact
+      {375, 667, 0.5f, {0, 0, 375, 667}},                       // half
+      {1500, 1334, 1.f, {375, 0, 750, 1334}},                   // wide: bars left and right
+      {750, 2668, 1.f, {0, 667, 750, 1334}},                    // tall: bars above and below
+      {1334, 750, 750.f / 1334, {456.17f, 0, 421.66f, 750}},    // landscape
       {1080, 1920, 1920.f / 1334, {0.27f, 0, 1079.46f, 1920}},  // a tall phone: height-limited
       {1125, 1334, 1.f, {187.5f, 0, 750, 1334}},
   };

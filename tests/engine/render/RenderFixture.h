@@ -2,10 +2,9 @@
 // to write pictures into it and to open a headless SDL renderer.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>

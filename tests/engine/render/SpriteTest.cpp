@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -29,8 +28,11 @@ TEST(SpriteTest, UvMapsTheRectangleWithYUp) {
     Vec2 normalized, uv;
   };
   // (0, 0) is the sprite's lower-left corner: pixel row 150 of the picture, counted from the top.
-  const Case cases[] = {{{0, 0}, {0.25f, 0.75f}}, {{1, 1}, {0.75f, 0.25f}}, {{0, 1}, {0.25f, 0.25f}},
-                        {{0.5f, 0.5f}, {0.5f, 0.5f}}, {{1, 0}, {0.75f, 0.75f}}};
+  const Case cases[] = {{{0, 0}, {0.25f, 0.75f}},
+                        {{1, 1}, {0.75f, 0.25f}},
+                        {{0, 1}, {0.25f, 0.25f}},
+                        {{0.5f, 0.5f}, {0.5f, 0.5f}},
+                        {{1, 0}, {0.75f, 0.75f}}};
   for (const Case& c : cases) {
     const Vec2 uv = s.UvAt(c.normalized);
     EXPECT_FLOAT_EQ(uv.x, c.uv.x) << c.normalized.x << "," << c.normalized.y;

@@ -62,13 +62,13 @@ TEST_F(SequenceTest, OneHugeFrameRunsEveryStepInTimeOrderWithTheValuesOfItsTime)
     return [&log, go, name] { log.push_back(name + "@" + std::to_string(static_cast<int>(go->localPosition().x))); };
   };
   Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveX(go, 100, 1))       // 0 to 1
-      .AppendCallback(note("a"))              // 1
-      .AppendCallback(note("b"))              // 1, after a
-      .AppendInterval(0.5f)                   // to 1.5
-      .Append(DOLocalMoveX(go, 200, 1))       // 1.5 to 2.5
-      .InsertCallback(2.f, note("mid"))       // inside the second move
-      .InsertCallback(0.5f, note("early"))    // inserted late, runs first
+  seq.Append(DOLocalMoveX(go, 100, 1))      // 0 to 1
+      .AppendCallback(note("a"))            // 1
+      .AppendCallback(note("b"))            // 1, after a
+      .AppendInterval(0.5f)                 // to 1.5
+      .Append(DOLocalMoveX(go, 200, 1))     // 1.5 to 2.5
+      .InsertCallback(2.f, note("mid"))     // inside the second move
+      .InsertCallback(0.5f, note("early"))  // inserted late, runs first
       .OnComplete(note("done"));
   Step(100);
   const std::vector<std::string> expected = {"early@50", "a@100", "b@100", "mid@150", "done@200"};
@@ -80,7 +80,9 @@ TEST_F(SequenceTest, StepReadsItsStartValueWhenTheSequenceReachesIt) {
   GameObject* go = GameObject::Create("mover");
   DOTween::Sequence()
       .Append(DOLocalMoveX(go, 100, 0.5f))
-      .AppendCallback([go] { go->SetLocalPosition({1000, 0, 0}); })
+      .AppendCallback([go] {
+        go->SetLocalPosition({1000, 0, 0});
+      })
       .Append(DOLocalMoveX(go, 2000, 1));
   Step(1.f);  // the callback and the start of the second move fall inside this frame
   EXPECT_NEAR(go->localPosition().x, 1500, 1e-2f);
@@ -105,9 +107,7 @@ TEST_F(SequenceTest, JoinStartsWithThePreviousStepAndInsertAtItsTime) {
 TEST_F(SequenceTest, DelayOfAnAppendedTweenMovesItsPlace) {
   GameObject* go = GameObject::Create("mover");
   int done = 0;
-  DOTween::Sequence()
-      .Append(DOLocalMoveX(go, 100, 1).SetDelay(0.5f))
-      .AppendCallback([&] { ++done; });
+  DOTween::Sequence().Append(DOLocalMoveX(go, 100, 1).SetDelay(0.5f)).AppendCallback([&] { ++done; });
   Step(0.75f);
   EXPECT_NEAR(go->localPosition().x, 25, 1e-3f);
   Step(0.5f);
@@ -137,7 +137,7 @@ TEST_F(SequenceTest, StepsCannotBeAddedOnceStarted) {
   seq.Append(DOLocalMoveX(go, 100, 1));
   EXPECT_TRUE(log.Contains("has started"));
   Step(0.5f);
-  EXPECT_TRUE(seq.IsComplete());  // its length did not grow
+  EXPECT_TRUE(seq.IsComplete());                  // its length did not grow
   EXPECT_NEAR(go->localPosition().x, 50, 1e-3f);  // the rejected tween plays on its own
 }
 
@@ -145,14 +145,13 @@ TEST_F(SequenceTest, NestedSequenceAndPrependKeepTheirTimes) {
   GameObject* go = GameObject::Create("mover");
   std::vector<std::string> log;
   Sequence inner = DOTween::Sequence();
-  inner.AppendCallback([&] { log.push_back("inner start"); })
-      .Append(DOLocalMoveX(go, 100, 1))
-      .AppendCallback([&] { log.push_back("inner end"); });
+  inner.AppendCallback([&] { log.push_back("inner start"); }).Append(DOLocalMoveX(go, 100, 1)).AppendCallback([&] {
+    log.push_back("inner end");
+  });
   Sequence outer = DOTween::Sequence();
-  outer.Append(inner)
-      .AppendCallback([&] { log.push_back("outer end"); })
-      .PrependInterval(0.5f)
-      .PrependCallback([&] { log.push_back("first"); });
+  outer.Append(inner).AppendCallback([&] { log.push_back("outer end"); }).PrependInterval(0.5f).PrependCallback([&] {
+    log.push_back("first");
+  });
   Step(0.25f);
   EXPECT_EQ(log, (std::vector<std::string>{"first"}));
   Step(0.75f);  // 1.0: half way through the inner move
@@ -166,10 +165,7 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRunCallbacksEveryLoop) {
   GameObject* go = GameObject::Create("mover");
   int ends = 0, completions = 0;
   Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveX(go, 100, 1))
-      .AppendCallback([&] { ++ends; })
-      .SetLoops(3)
-      .OnComplete([&] { ++completions; });
+  seq.Append(DOLocalMoveX(go, 100, 1)).AppendCallback([&] { ++ends; }).SetLoops(3).OnComplete([&] { ++completions; });
   Step(1.5f);
   EXPECT_EQ(ends, 1);
   EXPECT_NEAR(go->localPosition().x, 50, 1e-3f);  // from the start value again
@@ -196,9 +192,9 @@ TEST_F(SequenceTest, EndlessStepKeepsTheSequenceRunning) {
   GameObject* go = GameObject::Create("mover");
   int completions = 0;
   Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveY(go, 50, 0.25f))
-      .Append(DOLocalMoveX(go, 100, 1).SetLoops(-1, LoopType::Yoyo))
-      .OnComplete([&] { ++completions; });
+  seq.Append(DOLocalMoveY(go, 50, 0.25f)).Append(DOLocalMoveX(go, 100, 1).SetLoops(-1, LoopType::Yoyo)).OnComplete([&] {
+    ++completions;
+  });
   Step(1.75f);  // 1.5 s into the ping-pong: on the way back
   EXPECT_EQ(go->localPosition().y, 50);
   EXPECT_NEAR(go->localPosition().x, 50, 1e-3f);
@@ -225,10 +221,11 @@ TEST_F(SequenceTest, CallbackKillingTheSequenceStopsTheRestOfTheFrame) {
   std::vector<int> calls;
   Sequence seq = DOTween::Sequence();
   seq.InsertCallback(0.1f, [&] { calls.push_back(1); })
-      .InsertCallback(0.2f, [&] {
-        calls.push_back(2);
-        DOTween::KillAll();
-      })
+      .InsertCallback(0.2f,
+                      [&] {
+                        calls.push_back(2);
+                        DOTween::KillAll();
+                      })
       .InsertCallback(0.3f, [&] { calls.push_back(3); });
   Step(1);
   EXPECT_EQ(calls, (std::vector<int>{1, 2}));

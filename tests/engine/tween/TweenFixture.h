@@ -23,7 +23,6 @@ class TweenFixture : public EngineFixture {
   }
   // Carries out queued destruction, as the end of a frame does.
   void EndFrame() { engine->world().ProcessDestroyQueue(); }
-
 };
 
 }  // namespace engine::testing

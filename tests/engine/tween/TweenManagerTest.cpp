@@ -151,7 +151,7 @@ TEST_F(TweenManagerTest, EndlessPingPongFadeOfAGroup) {
   struct Case {
     float time, alpha;
   };
-  const Case cases[] = {{0.25f, 0.25f}, {0.5f, 0.5f}, {1.f, 1.f},  {1.25f, 0.75f},
+  const Case cases[] = {{0.25f, 0.25f}, {0.5f, 0.5f}, {1.f, 1.f},   {1.25f, 0.75f},
                         {1.5f, 0.5f},   {2.f, 0.f},   {2.5f, 0.5f}, {3.75f, 0.25f}};
   float now = 0;
   for (const Case& c : cases) {

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Log.h"
-
 #include "TweenFixture.h"
+#include "engine/core/Log.h"
 
 namespace engine::testing {
 namespace {
@@ -51,7 +50,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheTweenStartsPlaying) {
   EXPECT_EQ(go->localPosition().x, 40);  // still waiting
   EXPECT_TRUE(t.IsPlaying());
   go->SetLocalPosition({60, 7, 0});  // moved again during the delay
-  Step(0.5f);                         // the delay ends 0.25 s into this step: the rest animates
+  Step(0.5f);                        // the delay ends 0.25 s into this step: the rest animates
   EXPECT_NEAR(go->localPosition().x, 60 + 40 * 0.25f, 1e-3f);
   EXPECT_EQ(go->localPosition().y, 7);  // only x is animated
   Step(1.f);

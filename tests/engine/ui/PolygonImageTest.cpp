@@ -51,9 +51,9 @@ TEST_F(PolygonImageTest, HitTestFollowsThePolygonNotTheRectangle) {
     bool inside;
   };
   const Case cases[] = {
-      {{0, 0}, true},     {{43, 0}, true},    {{-43, 1}, true},   {{0, 37.5f}, true}, {{21, 37}, true},
-      {{44, 38}, false},  {{-44, -38}, false}, {{40, 30}, false}, {{45, 0}, false},   {{0, 39}, false},
-      {{-32, 19}, true},  {{-34, 21}, false},
+      {{0, 0}, true},   {{43, 0}, true},   {{-43, 1}, true},    {{0, 37.5f}, true},
+      {{21, 37}, true}, {{44, 38}, false}, {{-44, -38}, false}, {{40, 30}, false},
+      {{45, 0}, false}, {{0, 39}, false},  {{-32, 19}, true},   {{-34, 21}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(hex->HitTest(c.point), c.inside) << c.point.x << "," << c.point.y;
   EXPECT_FALSE(MakeHex({0, 0})->HitTest({0, 0}));

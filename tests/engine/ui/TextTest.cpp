@@ -70,7 +70,10 @@ TEST_F(TextTest, RebuildsOnlyWhenWhatShapesTheGlyphsChanges) {
   const Change changes[] = {{"text", [](Text& t) { t.SetText("Score 11"); }},
                             {"size", [](Text& t) { t.SetFontSize(30); }},
                             {"bold", [](Text& t) { t.SetBold(true); }},
-                            {"wrap width", [](Text& t) { t.gameObject()->SetSize({300, 100}); }},
+                            {"wrap width",
+                             [](Text& t) {
+                               t.gameObject()->SetSize({300, 100});
+                             }},
                             {"canvas scale", [](Text&) { Engine::Get().Service<ScreenState>().Set(375, 667, 0.5f); }}};
   int expected = 1;
   for (const Change& c : changes) {
