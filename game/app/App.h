@@ -1,0 +1,28 @@
+// The application object: the per-run counters read by the rate prompt and the home screen, and
+// the background music kept in line with the music switch every frame, in every scene.
+#pragma once
+
+#include "game/app/SceneSingleton.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace game {
+
+class App final : public SceneSingleton<App> {
+ public:
+  int AllPlayCount = 0;    // solo levels finished in this run
+  bool ShowDaily = false;  // the home screen has opened the daily reward by itself in this run
+
+  void PlayBackgroundAudio();
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::AudioSource* audioSource = nullptr;
+};
+
+}  // namespace game

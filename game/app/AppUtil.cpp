@@ -1,0 +1,31 @@
+#include "game/app/AppUtil.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/Prefs.h"
+#include "game/app/RemoteSwitch.h"
+
+namespace game {
+
+using engine::Prefs::GetInt;
+
+bool AppUtil::OpenAudio() { return GetInt(Audio, 1) == 1; }
+bool AppUtil::OpenSource() { return GetInt(Source, 1) == 1; }
+bool AppUtil::ShowGuide() { return GetInt(GUIDE, 0) == 0; }
+
+bool AppUtil::ShowRate() {
+  if (GetInt(Rate, 0) != 0) return false;
+  RemoteSwitch* remote = RemoteSwitch::Installed();
+  return !(remote && remote->GetBoolConfig(willRemove));
+}
+
+// Saturates instead of wrapping: a balance near the int limit must not turn negative.
+void AppUtil::SaveAddGold(int gold) {
+  const long long sum = static_cast<long long>(GetInt(GOLD, 0)) + gold;
+  engine::Prefs::SetInt(GOLD, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+}
+void AppUtil::SaveGold(int gold) { engine::Prefs::SetInt(GOLD, gold); }
+int AppUtil::GetSaveGold() { return GetInt(GOLD, 0); }
+
+}  // namespace game

@@ -1,0 +1,86 @@
+// One puzzle piece: hex cell views built from a piece mask and showing the picture under its own
+// place. It waits in the tray at half size, follows the finger lifted above it, previews its
+// landing place, and on release snaps onto the nearest fitting place or returns to its slot.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/render/Sprite.h"
+#include "game/core/Grid.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class GameObject;
+class Texture;
+}  // namespace engine
+
+namespace game {
+
+class SquareCtr final : public engine::Component,
+                        public engine::IPointerDownHandler,
+                        public engine::IBeginDragHandler,
+                        public engine::IDragHandler,
+                        public engine::IEndDragHandler,
+                        public engine::IPointerUpHandler {
+ public:
+  int type = 1;  // 1: the playable piece showing the picture; 2: the static tray copy
+  // Layout.
+  std::shared_ptr<engine::AudioClip> PieceRemoved;
+  std::shared_ptr<engine::AudioClip> PiecePlaced;
+  std::shared_ptr<engine::AudioClip> PieceFlying;
+  engine::Sprite Sprite3;
+  engine::Sprite Sprite2;
+  engine::Template Hex;
+
+  engine::Ref<engine::GameObject> FirstBlock;
+  CellXY firstXY;
+  std::vector<CellXY> points;  // entry 0 absolute, entries 1... offsets from it
+  int positionCount = 0;
+  bool Matched = false;
+  CellXY MatchedXY{-1, -1};
+
+  void initSquare(const Grid& mps, std::shared_ptr<engine::Texture> texture2d, engine::Rect rect, int type);
+  void SetOffset();
+  void Match();
+  void MatchEnd(engine::Vec2 offset);
+  void Reset();
+  bool iSCorrect() const { return MatchedXY == firstXY; }
+  void selfCanMove(bool move) { CanMove = move; }
+  bool canMove() const { return CanMove; }
+  void PlayAudio(const std::shared_ptr<engine::AudioClip>& clip);
+  static int getArrayOneCount(const Grid& grid);
+
+  void OnPointerDown(engine::PointerEventData& event) override;
+  void OnBeginDrag(engine::PointerEventData& event) override;
+  void OnDrag(engine::PointerEventData& event) override;
+  void OnEndDrag(engine::PointerEventData& event) override;
+  void OnPointerUp(engine::PointerEventData& event) override;
+
+  engine::Vec3 trayPosition() const { return resetPos; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void FollowPointer(engine::Vec2 pointer);
+
+  engine::Vec3 resetPos;
+  engine::AudioSource* audioSource = nullptr;
+  float width = 0;
+  float height = 0;
+  std::shared_ptr<engine::Texture> texture2d;
+  engine::Vec3 TopVec{0, 400, 0};
+  bool CanMove = true;
+  bool isMoved = false;
+  engine::Vec3 offset;
+};
+
+}  // namespace game

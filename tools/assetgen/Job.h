@@ -1,0 +1,21 @@
+// One generated asset: where it goes (relative to the output folder) and the function that
+// writes it. Each generator module contributes its list; main runs them all in parallel.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Job {
+  std::filesystem::path output;  // relative, e.g. "level/level7.jpg"
+  // Writes the file at the given absolute path; false (after a message on stderr) on failure.
+  std::function<bool(const std::filesystem::path& file)> write;
+};
+
+std::vector<Job> PictureJobs();  // pictures/: level pictures and head pictures
+std::vector<Job> SoundJobs();    // sounds/: effects and the music loop
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "tools/assetgen/Job.h"
+
+namespace assetgen {
+
+std::vector<Job> PictureJobs() { return {}; }
+
+}  // namespace assetgen
