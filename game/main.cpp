@@ -1,26 +1,39 @@
 // Quilvane: parses the command line, starts the engine with the game's scenes and runs it.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/core/GameObject.h"
 #include "game/scenes/Scenes.h"
+#include "game/solo/AutoPlayer.h"
+
+namespace {
+const std::vector<std::string> kGameFlags = {"--autoplay"};
+}
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const engine::ParsedCommandLine parsed = engine::ParseCommandLine(args);
+  const engine::ParsedCommandLine parsed = engine::ParseCommandLine(args, kGameFlags);
   switch (parsed.outcome) {
     case engine::ParsedCommandLine::Outcome::Help:
-      std::fputs(engine::Usage("quilvane").c_str(), stdout);
+      std::fputs(engine::Usage("quilvane", kGameFlags).c_str(), stdout);
       return 0;
     case engine::ParsedCommandLine::Outcome::Error:
-      std::fprintf(stderr, "quilvane: %s\n%s", parsed.error.c_str(), engine::Usage("quilvane").c_str());
+      std::fprintf(stderr, "quilvane: %s\n%s", parsed.error.c_str(), engine::Usage("quilvane", kGameFlags).c_str());
       return 2;
     case engine::ParsedCommandLine::Outcome::Run:
       break;
   }
   engine::Application app(parsed.options);
   game::RegisterScenes(app.scenes());
+  const auto& flags = parsed.options.gameFlags;
+  if (std::find(flags.begin(), flags.end(), "--autoplay") != flags.end()) {
+    engine::GameObject* player = engine::GameObject::Create("AutoPlayer");
+    player->DontDestroyOnLoad();
+    player->AddComponent<game::AutoPlayer>();
+  }
   return app.Run(game::kFirstScene);
 }

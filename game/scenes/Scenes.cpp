@@ -1,10 +1,11 @@
 #include "game/scenes/Scenes.h"
 
+#include <string>
+
 #include "engine/core/SceneManager.h"
-#include "game/scenes/DemoScene.h"
 
 namespace game {
 
-void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(std::string(kDemoScene), BuildDemoScene); }
+void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(std::string(kGameScene), BuildGameScene); }
 
 }  // namespace game

@@ -3,13 +3,15 @@
 
 #include <string_view>
 
+#include "game/scenes/GameScene.h"
+
 namespace engine {
 class SceneManager;
 }
 
 namespace game {
 
-inline constexpr std::string_view kFirstScene = "DemoScene";
+inline constexpr std::string_view kFirstScene = kGameScene;
 
 void RegisterScenes(engine::SceneManager& scenes);
 

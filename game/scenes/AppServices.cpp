@@ -1,0 +1,32 @@
+#include "game/scenes/AppServices.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "game/app/App.h"
+#include "game/app/AudioUtil.h"
+
+namespace game {
+
+namespace {
+constexpr float kMusicVolume = 0.55f;
+}
+
+void PlaceAppServices() {
+  engine::GameObject* app = engine::GameObject::Create("App");
+  auto* music = app->AddComponent<engine::AudioSource>();
+  music->SetClip(engine::AudioClip::Load("sounds/music"));
+  music->SetLoop(true);
+  music->SetVolume(kMusicVolume);
+  app->AddComponent<App>();
+
+  engine::GameObject* effects = engine::GameObject::Create("AudioUtil");
+  effects->AddComponent<engine::AudioSource>();
+  auto* audio = effects->AddComponent<AudioUtil>();
+  audio->btnClickClip = engine::AudioClip::Load("sounds/click");
+  audio->getGoldClip = engine::AudioClip::Load("sounds/gold");
+  audio->robotWinClip = engine::AudioClip::Load("sounds/win");
+  audio->robotFailClip = engine::AudioClip::Load("sounds/fail");
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// Where the pieces wait in the tray: which pieces share a row, and the even gaps that spread a
+// row of half-size pieces over the tray's 750 units.
+#pragma once
+
+#include <vector>
+
+namespace game {
+
+class TrayLayout {
+ public:
+  TrayLayout() = delete;
+
+  static constexpr float kTrayWidth = 750;
+
+  // Piece indices per tray row: one row, in list order, when there are at most 7 pieces and their
+  // half widths fit; else two rows, the first taking the last N/4 pieces (last first) and then the
+  // first ones, so the wide tray stays balanced.
+  static std::vector<std::vector<int>> Rows(int pieceCount, float totalWidth);
+  // The gap before each of n pieces of a row (and after the last) whose full widths add up to rowWidth.
+  static float Gap(int n, float rowWidth) { return (kTrayWidth - rowWidth / 2) / static_cast<float>(n + 1); }
+};
+
+}  // namespace game
