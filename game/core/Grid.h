@@ -2,6 +2,7 @@
 // row 0 at the top, and the (row, column) cell position used by pieces and the rules.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
