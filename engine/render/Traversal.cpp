@@ -1,7 +1,11 @@
 #include "engine/render/Traversal.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SortingLayer.h"
 
 namespace engine {
 namespace {
@@ -32,7 +36,18 @@ void Visit(GameObject& object, const Affine& parentToWorld, float parentAlpha, b
 }  // namespace
 
 void ForEachDrawable(World& world, const std::function<void(const DrawItem&)>& visit) {
-  for (int i = 0; i < world.rootCount(); ++i) Visit(*world.root(i), Affine{}, 1.f, false, visit);
+  bool layered = false;
+  for (int i = 0; i < world.rootCount() && !layered; ++i) layered = SortingLayer::Of(*world.root(i)) != 0;
+  if (!layered) {  // the usual frame: no overlay up, nothing to sort
+    for (int i = 0; i < world.rootCount(); ++i) Visit(*world.root(i), Affine{}, 1.f, false, visit);
+    return;
+  }
+  std::vector<std::pair<int, GameObject*>> roots;
+  roots.reserve(static_cast<size_t>(world.rootCount()));
+  for (int i = 0; i < world.rootCount(); ++i) roots.emplace_back(SortingLayer::Of(*world.root(i)), world.root(i));
+  // Stable, so roots of one layer keep their sibling order (a scene loaded later lands on top).
+  std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [layer, root] : roots) Visit(*root, Affine{}, 1.f, false, visit);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
-// Walks the active hierarchy in drawing order (roots in order, each object before its children,
-// siblings in order), handing every enabled Drawable to a visitor with its world transform and
-// the alpha of its enclosing groups. The renderer draws in this order; pointer routing hits in reverse.
+// Walks the active hierarchy in drawing order (roots by SortingLayer, then in order; each object
+// before its children, siblings in order), handing every enabled Drawable to a visitor with its
+// world transform and the alpha of its enclosing groups. The renderer draws in this order;
+// pointer routing hits in reverse.
 #pragma once
 
 #include <functional>
