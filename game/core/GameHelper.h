@@ -82,6 +82,11 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   void AwakeInstance() override;
 
  private:
+  // The board cell view at cell, or null outside the grid of views (or when it is gone).
+  const engine::GameObject* BlockView(CellXY cell) const;
+  // The cells of s that its cell list really holds.
+  static int CellCount(const SquareCtr& s);
+
   float width = 0;
   float height = 0;
 };

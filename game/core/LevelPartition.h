@@ -22,6 +22,9 @@ class LevelPartition {
   static int FindBlockHasCount(CellXY neiPoint, const std::vector<Grid>& list);
   static int FindBlock(CellXY neiPoint, const std::vector<Grid>& list);
   static int OneBlockNearNeighbor(const Grid& one, const std::vector<CellXY>& list);
+  // The first half (rounded up) of the candidates whose masks in list are smallest, in their order;
+  // among equal sizes the earlier candidates go first.
+  static std::vector<CellXY> KeepSmallestHalf(std::vector<CellXY> candidates, const std::vector<Grid>& list);
   static Grid CombineTwoBlock(const Grid& one, const Grid& two);
   static int getArrayOneCount(const Grid& arr);
   // Diagnostic dump of a grid to the log; nothing for a missing grid.

@@ -71,6 +71,7 @@ class SquareCtr final : public engine::Component,
 
  private:
   void FollowPointer(engine::Vec2 pointer);
+  void BackToSlot();  // at once, at tray size
 
   engine::Vec3 resetPos;
   engine::AudioSource* audioSource = nullptr;

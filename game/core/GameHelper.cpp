@@ -1,0 +1,331 @@
+#include "game/core/GameHelper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefs.h"
+#include "engine/render/Texture.h"
+#include "game/app/AppUtil.h"
+#include "game/core/HudHooks.h"
+#include "game/core/SquareCtr.h"
+#include "game/services/GoogleHelper.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+bool IsOdd(int n) { return (n & 1) != 0; }
+
+}  // namespace
+
+void GameHelper::AwakeInstance() {
+  Reset();
+  width = static_cast<float>(AppUtil::GetItemWidth());
+  height = static_cast<float>(AppUtil::GetItemHeight());
+  GoogleHelper::Instance().StartTime();
+}
+
+void GameHelper::Reset() {
+  squares = {};
+  chooiceBlocksXY = {};
+  blocks = {};
+  BlockCount = 0;
+  StepCount = 0;
+  datas = InitData(AppUtil::ShowGuide() ? 1 : 0);
+}
+
+Grid GameHelper::InitData(int type) const {
+  const bool guide = AppUtil::ShowGuide();
+  Grid grid(guide ? AppUtil::LevelGuideRow : AppUtil::LevelMinRow,
+            guide ? AppUtil::LevelGuideCol : AppUtil::LevelMinCol, 1);
+  if (type == 1) {
+    const int r = grid.rows() - 1;
+    const int c = grid.cols() - 1;
+    const CellXY cutOut[] = {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, c}, {r, 0}, {r, 1}, {r, c - 1}, {r, c}};
+    for (const CellXY cell : cutOut)
+      if (grid.Contains(cell.x, cell.y)) grid(cell.x, cell.y) = 0;
+  }
+  return grid;
+}
+
+bool GameHelper::iSInBlocks(int i, int j) const {
+  return i >= 0 && static_cast<size_t>(i) < blocks.size() && j >= 0 &&
+         static_cast<size_t>(j) < blocks[static_cast<size_t>(i)].size();
+}
+
+const GameObject* GameHelper::BlockView(CellXY cell) const {
+  return iSInBlocks(cell.x, cell.y) ? blocks[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)].get() : nullptr;
+}
+
+CellXY GameHelper::FindTheNearestIndex(const SquareCtr& s) const {
+  CellXY nearest{-1, -1};
+  const GameObject* first = s.FirstBlock.get();
+  if (!first) return nearest;
+  const Vec3 from = first->position();
+  float best = 1000000;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    for (size_t j = 0; j < blocks[i].size(); ++j) {
+      const GameObject* view = blocks[i][j].get();
+      if (!view || !view->activeSelf()) continue;
+      const float distance = Vec3::Distance(from, view->position());
+      if (distance < best) {
+        best = distance;
+        nearest = {static_cast<int>(i), static_cast<int>(j)};
+      }
+    }
+  }
+  return nearest;
+}
+
+CellXY GameHelper::MapCell(const SquareCtr& s, CellXY anchor, int k) {
+  if (k <= 0 || static_cast<size_t>(k) >= s.points.size()) return anchor;
+  const CellXY offset = s.points[static_cast<size_t>(k)];
+  CellXY cell{anchor.x + offset.x, anchor.y + offset.y};
+  if (IsOdd(offset.y)) {
+    // Odd columns sit half a cell lower: moving a piece to a column of the other parity shifts
+    // the cells in its odd-offset columns by one row to keep the shape.
+    const bool anchorOdd = IsOdd(anchor.y);
+    const bool homeOdd = IsOdd(s.points[0].y);
+    if (anchorOdd && !homeOdd) cell.x += 1;
+    if (!anchorOdd && homeOdd) cell.x -= 1;
+  }
+  return cell;
+}
+
+int GameHelper::CellCount(const SquareCtr& s) {
+  return std::clamp(s.positionCount, 0, static_cast<int>(s.points.size()));
+}
+
+bool GameHelper::PlaySet(SquareCtr& square, bool origin) const {
+  const CellXY anchor = origin ? square.MatchedXY : FindTheNearestIndex(square);
+  if (!datas.Contains(anchor.x, anchor.y)) return false;
+  if (!origin) {
+    const GameObject* first = square.FirstBlock.get();
+    const GameObject* view = BlockView(anchor);
+    if (!first || !view || Vec3::Distance(first->position(), view->position()) > width) return false;
+  }
+  if (datas(anchor.x, anchor.y) != 1) return false;
+  for (int k = 1; k < CellCount(square); ++k) {
+    const CellXY cell = MapCell(square, anchor, k);
+    if (!datas.Contains(cell.x, cell.y) || datas(cell.x, cell.y) != 1) return false;
+  }
+  return true;
+}
+
+void GameHelper::FillOrOutDataBySquareCtr(const SquareCtr& s, bool fill) {
+  const CellXY anchor = s.Matched ? s.MatchedXY : FindTheNearestIndex(s);
+  for (int k = 0; k < CellCount(s); ++k) {
+    const CellXY cell = MapCell(s, anchor, k);
+    if (datas.Contains(cell.x, cell.y) && datas(cell.x, cell.y) >= 1) datas(cell.x, cell.y) = fill ? 2 : 1;
+  }
+}
+
+void GameHelper::StepEnd(SquareCtr& s) {
+  if (HudHooks* h = hud()) h->LightShowOrStop(true);
+  ++StepCount;
+  squares.emplace_back(&s);
+  if (s.iSCorrect())
+    if (HudHooks* h = hud()) h->StepOne();
+  if (AppUtil::ShowGuide()) {
+    if (HudHooks* h = hud()) h->StartGuide(static_cast<int>(squares.size()));
+    return;
+  }
+  FillOrOutDataBySquareCtr(s, true);
+  if (BlockCount != 0 && BlockCount == static_cast<int>(squares.size()) && isAllCorrect()) {
+    if (HudHooks* h = hud()) h->LightShowOrStop(false);
+    engine::Prefs::SetInt(AppUtil::Level, engine::Prefs::GetInt(AppUtil::Level, 1) + 1);
+    if (HudHooks* h = hud()) h->Success();
+  }
+}
+
+void GameHelper::CancelOneStep() {
+  // Pieces of an unloaded scene are gone; they have nothing left to take back.
+  while (!squares.empty() && !squares.back()) squares.pop_back();
+  if (squares.empty()) return;
+  SquareCtr& s = *squares.back();
+  StepCancel(s);
+  s.Reset();
+  if (HudHooks* h = hud()) h->StepOne();
+  if (AppUtil::ShowGuide() && squares.empty()) {
+    if (GuideHooks* g = guide())
+      g->GuideAnimStop([] {
+        // Looked up when the hand has faded: the HUD may be gone by then.
+        if (HudHooks* h = GameHelper::Instance().hud()) h->StartGuide(0);
+      });
+  }
+}
+
+void GameHelper::StepCancel(SquareCtr& s) {
+  FillOrOutDataBySquareCtr(s, false);
+  const auto placed = std::find(squares.begin(), squares.end(), engine::Ref<SquareCtr>(&s));
+  if (placed != squares.end()) squares.erase(placed);
+}
+
+void GameHelper::MatchChooice(const SquareCtr& s, bool origin) {
+  chooiceBlocksXY.clear();
+  const CellXY anchor = origin ? s.MatchedXY : FindTheNearestIndex(s);
+  for (int k = 0; k < CellCount(s); ++k) chooiceBlocksXY.push_back(MapCell(s, anchor, k));
+}
+
+bool GameHelper::isAllCorrect() const {
+  return std::all_of(squares.begin(), squares.end(),
+                     [](const engine::Ref<SquareCtr>& s) { return !s || s->iSCorrect(); });
+}
+
+int GameHelper::stepSuccess() const {
+  return static_cast<int>(std::count_if(squares.begin(), squares.end(),
+                                        [](const engine::Ref<SquareCtr>& s) { return s && s->iSCorrect(); }));
+}
+
+int GameHelper::StarCount() const {
+  if (StepCount == BlockCount) return 3;
+  if (StepCount > BlockCount + 3) return 1;
+  return 2;
+}
+
+bool GameHelper::CanHelpSquare(SquareCtr& s) const {
+  s.MatchedXY = s.firstXY;
+  return PlaySet(s, true);
+}
+
+void GameHelper::HelpSquare(SquareCtr& s) {
+  GameObject* piece = s.gameObject();
+  const GameObject* target = BlockView(s.firstXY);
+  if (!piece || !target || !s.FirstBlock.get()) {
+    engine::Log::Warning("GameHelper: no board cell or piece view for the hint");
+    return;
+  }
+  piece->SetLocalScale(Vec3{1, 1, 1});
+  s.MatchedXY = s.firstXY;
+  const Vec3 offset = target->position() - s.FirstBlock.get()->position();
+  piece->SetAsLastSibling();
+  s.MatchEnd({offset.x, offset.y});
+}
+
+// --- geometry ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float W = AppUtil::GetItemWidth();
+constexpr float H = AppUtil::GetItemHeight();
+constexpr float T = AppUtil::Item2Top;
+
+// The point of mask cell (i, j) that piece sizes and cell positions are measured from.
+float PieceX(int j) { return 0.75f * W * static_cast<float>(j) - 0.5f * static_cast<float>(j); }
+float PieceY(int i, int j) { return -H * static_cast<float>(i) - T - (IsOdd(j) ? H / 2 : 0); }
+
+}  // namespace
+
+engine::Sprite GameHelper::GetOneBlockSprite(engine::Rect rect, int i, int j,
+                                             const std::shared_ptr<engine::Texture>& texture2d, int row, int col) {
+  if (!texture2d) return {};
+  if (rect.width <= 0 || rect.height <= 0) {
+    engine::Log::Warning("GameHelper: no board rectangle to cut the picture over");
+    return {};
+  }
+  const float rw = rect.width;
+  const float rh = rect.height;
+  const float left = (rw - (0.75f * W * static_cast<float>(col) + 0.25f * W)) / 2 + 0.75f * W * static_cast<float>(j);
+  const float drop =
+      T + H * static_cast<float>(i + 1) + (rh - H * static_cast<float>(row) - H / 2) / 2 + (IsOdd(j) ? H / 2 : 0);
+  const float texW = static_cast<float>(texture2d->width());
+  const float texH = static_cast<float>(texture2d->height());
+  const float x = left / rw * texW;
+  const float y = (rh - drop) / rh * texH;  // from the picture's lower edge
+  const float w = W / rw * texW;
+  const float h = H / rh * texH;
+  // Pixel rows count from the top of the picture.
+  const engine::PixelRect pixels{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(texH - y - h)),
+                                 static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+  return engine::Sprite::Create(texture2d, pixels, {0.5f, 0.5f});
+}
+
+engine::Vec2 GameHelper::GetBlockWidthHeight(const Grid& maps) {
+  bool any = false;
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+  for (int i = 0; i < maps.rows(); ++i) {
+    for (int j = 0; j < maps.cols(); ++j) {
+      if (maps(i, j) != 1) continue;
+      const float px = PieceX(j);
+      const float py = PieceY(i, j);
+      minX = any ? std::min(minX, px) : px;
+      maxX = any ? std::max(maxX, px) : px;
+      minY = any ? std::min(minY, py) : py;
+      maxY = any ? std::max(maxY, py) : py;
+      any = true;
+    }
+  }
+  if (!any) return {0, 0};
+  return {maxX - minX + W, maxY - minY + H};
+}
+
+float GameHelper::GetAllWidth(const std::vector<Grid>& masks) {
+  float sum = 0;
+  for (const Grid& mask : masks) sum += GetBlockWidthHeight(mask).x;
+  return sum;
+}
+
+std::array<int, 2> GameHelper::GetMinRow(const Grid& mask) {
+  std::array<int, 2> range{mask.rows(), 0};
+  for (int i = 0; i < mask.rows(); ++i) {
+    for (int j = 0; j < mask.cols(); ++j) {
+      if (mask(i, j) != 1) continue;
+      range[0] = std::min(range[0], i);
+      range[1] = std::max(range[1], i);
+    }
+  }
+  return range;
+}
+
+std::array<int, 2> GameHelper::GetMinCol(const Grid& mask) {
+  std::array<int, 2> range{mask.cols(), 0};
+  for (int i = 0; i < mask.rows(); ++i) {
+    for (int j = 0; j < mask.cols(); ++j) {
+      if (mask(i, j) != 1) continue;
+      range[0] = std::min(range[0], j);
+      range[1] = std::max(range[1], j);
+    }
+  }
+  return range;
+}
+
+std::array<int, 4> GameHelper::GetMinMaxRow(const Grid& mask) {
+  std::array<int, 4> found{mask.rows(), 0, 0, 0};
+  for (int i = 0; i < mask.rows(); ++i) {
+    for (int j = 0; j < mask.cols(); ++j) {
+      if (mask(i, j) != 1) continue;
+      if (i < found[0]) found = {i, j, found[2], found[3]};
+      if (i > found[2]) found = {found[0], found[1], i, j};
+    }
+  }
+  return found;
+}
+
+Vec3 GameHelper::BoardCellCenter(int i, int j, int rows, int cols) {
+  const float x = (0.75f * W - 0.5f) * static_cast<float>(j) - 0.375f * W * static_cast<float>(cols - 1);
+  const float y = H * (static_cast<float>(rows) / 2 - static_cast<float>(i) - 0.25f) - (IsOdd(j) ? H / 2 : 0) - T;
+  return {x, y, 0};
+}
+
+Vec3 GameHelper::PieceCellPosition(const Grid& mask, int i, int j) {
+  const engine::Vec2 size = GetBlockWidthHeight(mask);
+  const int r0 = GetMinRow(mask)[0];
+  const int c0 = GetMinCol(mask)[0];
+  const float x = 0.75f * W * static_cast<float>(j - c0) - size.x / 2 + W / 2 - 0.5f * static_cast<float>(j);
+  const float y = PieceY(i, j) + H * static_cast<float>(r0) + size.y / 2 - H / 2;
+  return {x, y, 0};
+}
+
+HudHooks* GameHelper::hud() const { return UI ? UI->GetComponent<HudHooks>() : nullptr; }
+
+GuideHooks* GameHelper::guide() const {
+  const GameObject* mainPanel = UI ? UI->FindChild("mainPanel") : nullptr;
+  return mainPanel ? mainPanel->GetComponent<GuideHooks>() : nullptr;
+}
+
+}  // namespace game
