@@ -1,0 +1,97 @@
+// The background music follows the music switch every frame and is not restarted by a scene
+// loaded again; the effects play only while the sound switch is on.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioRecorder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/Harness.h"
+#include "game/app/App.h"
+#include "game/app/AppUtil.h"
+#include "game/app/AudioUtil.h"
+
+namespace game {
+namespace {
+
+void PlaceServices() {
+  engine::GameObject* app = engine::GameObject::Create("App");
+  auto* music = app->AddComponent<engine::AudioSource>();
+  music->SetClip(engine::AudioClip::CreateSilent("music", 30));
+  music->SetLoop(true);
+  app->AddComponent<App>();
+  engine::GameObject* effects = engine::GameObject::Create("AudioUtil");
+  effects->AddComponent<engine::AudioSource>();
+  auto* audio = effects->AddComponent<AudioUtil>();
+  audio->btnClickClip = engine::AudioClip::CreateSilent("click", 0.1f);
+  audio->getGoldClip = engine::AudioClip::CreateSilent("gold", 0.5f);
+}
+
+class AppAudioTest : public ::testing::Test {
+ protected:
+  AppAudioTest() : harness(Options()) {
+    harness.LoadScene("Services");
+    harness.Frame();
+  }
+  static engine::testing::Harness::Options Options() {
+    engine::testing::Harness::Options options;
+    options.registerScenes = [](engine::SceneManager& scenes) { scenes.Register("Services", PlaceServices); };
+    return options;
+  }
+  engine::AudioSource& music() { return *App::Instance().GetComponent<engine::AudioSource>(); }
+
+  engine::testing::Harness harness;
+};
+
+TEST_F(AppAudioTest, MusicPausesWithinAFrameOfTheSwitchAndResumesWhenItIsOn) {
+  EXPECT_TRUE(music().isPlaying());
+  engine::Prefs::SetInt(AppUtil::Audio, 0);
+  harness.Frame();
+  EXPECT_FALSE(music().isPlaying());
+  EXPECT_TRUE(music().isPaused());
+  engine::Prefs::SetInt(AppUtil::Audio, 1);
+  harness.Frame();
+  EXPECT_TRUE(music().isPlaying());
+  EXPECT_EQ(harness.audio().Count("music"), 1) << "resumed, not started again";
+}
+
+TEST_F(AppAudioTest, MusicSwitchedOffBeforeTheFirstFrameNeverStarts) {
+  engine::Prefs::SetInt(AppUtil::Audio, 0);
+  harness.LoadScene("Services");  // a fresh copy is thrown away; the first App pauses
+  harness.StepFrames(3);
+  EXPECT_FALSE(music().isPlaying());
+}
+
+TEST_F(AppAudioTest, ASecondSceneWithItsOwnAppKeepsTheFirstMusicPlaying) {
+  App* first = &App::Instance();
+  first->AllPlayCount = 4;
+  harness.LoadScene("Services");
+  harness.StepFrames(2);
+  EXPECT_EQ(&App::Instance(), first);
+  EXPECT_EQ(App::Instance().AllPlayCount, 4);
+  EXPECT_TRUE(music().isPlaying());
+  EXPECT_EQ(harness.audio().Count("music"), 1);
+}
+
+TEST_F(AppAudioTest, EffectsSoundOnlyWhileTheSoundSwitchIsOn) {
+  AudioUtil& audio = AudioUtil::Instance();
+  audio.PlayBtnClickAudio();
+  audio.GetGold();
+  audio.PlayRobotWin();  // no clip set: skipped
+  EXPECT_EQ(harness.audio().Count("click"), 1);
+  EXPECT_EQ(harness.audio().Count("gold"), 1);
+  engine::Prefs::SetInt(AppUtil::Source, 0);
+  audio.PlayBtnClickAudio();
+  audio.GetGold();
+  EXPECT_EQ(harness.audio().Count("click"), 1);
+  EXPECT_EQ(harness.audio().Count("gold"), 1);
+  for (const auto& record : harness.audio().played())
+    if (record.clip == "click") {
+      EXPECT_TRUE(record.oneShot);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,283 @@
+// The solo level scene played through pointer input: the tutorial on a fresh install, then
+// numbered levels; wrong drops, undo, swapped pieces, the picture choice and the tray layout.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/audio/AudioRecorder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/render/Resources.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PolygonImage.h"
+#include "game/app/AppUtil.h"
+#include "game/core/GameHelper.h"
+#include "game/core/SquareCtr.h"
+#include "game/scenes/Scenes.h"
+#include "game/solo/MainCtr.h"
+#include "tests/game/play/SoloBot.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs::GetInt;
+using engine::testing::Harness;
+
+Harness::Options GameOptions(uint64_t seed = 1) {
+  Harness::Options options;
+  options.seed = seed;
+  options.registerScenes = RegisterScenes;
+  return options;
+}
+
+class SoloPlayTest : public ::testing::Test {
+ protected:
+  explicit SoloPlayTest(uint64_t seed = 1) : harness(GameOptions(seed)), bot(harness) {}
+
+  // Opens a numbered level (the tutorial already done) and lets it start.
+  void OpenLevel(int level) {
+    engine::Prefs::SetInt(AppUtil::GUIDE, 1);
+    engine::Prefs::SetInt(AppUtil::Level, level);
+    GameHelper::Instance().Reset();
+    harness.LoadScene(std::string(kGameScene));
+    harness.Frame();
+  }
+  static GameHelper& helper() { return GameHelper::Instance(); }
+  static int Covered() {
+    int covered = 0;
+    const Grid& d = helper().datas;
+    for (int i = 0; i < d.rows(); ++i)
+      for (int j = 0; j < d.cols(); ++j) covered += d(i, j) == 2;
+    return covered;
+  }
+  static bool InSlot(const SquareCtr& piece) {
+    return engine::Vec3::Distance(piece.gameObject()->position(), piece.trayPosition()) < 0.01f &&
+           piece.gameObject()->localScale().x == 0.5f;
+  }
+
+  Harness harness;
+  SoloBot bot;
+};
+
+TEST_F(SoloPlayTest, AFreshInstallPlaysTheTutorialByDraggingThenNumberedLevels) {
+  harness.LoadScene(std::string(kGameScene));
+  harness.Frame();
+  ASSERT_EQ(helper().datas.rows(), 5);
+  ASSERT_EQ(helper().datas.cols(), 7);
+  auto pieces = bot.Pieces();
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_TRUE(pieces[0]->canMove());
+  EXPECT_FALSE(pieces[1]->canMove());
+  harness.Step(0.5);
+  EXPECT_GT(harness.Find("UI/Handle")->GetComponent<engine::Image>()->alpha(), 0.5f) << "the hand guides piece 0";
+
+  bot.DragToOwnPlace(*pieces[0]);
+  EXPECT_TRUE(pieces[0]->Matched);
+  EXPECT_TRUE(pieces[1]->canMove()) << "the second piece is guided next";
+  bot.DragToOwnPlace(*pieces[1]);
+  EXPECT_EQ(GetInt("GUIDE"), 1);
+  EXPECT_EQ(GetInt("Level", 1), 1) << "the tutorial does not count as a level";
+
+  for (int level = 1; level <= 3; ++level) {
+    ASSERT_TRUE(harness.StepUntil([&] { return bot.Pieces().size() >= 3 && !bot.Pieces()[0]->Matched; }, 3));
+    ASSERT_EQ(helper().datas.cols(), 8) << "a normal 5 x 8 level follows";
+    const int count = helper().BlockCount;
+    EXPECT_TRUE(count == 3 || count == 4) << count;
+    EXPECT_EQ(static_cast<int>(bot.Pieces().size()), count);
+    bot.SolveLevel();
+    EXPECT_EQ(GetInt("Level", 1), level + 1);
+    EXPECT_EQ(helper().BlockCount, 0) << "the board model was reset for the next level";
+  }
+}
+
+TEST_F(SoloPlayTest, UndoInTheTutorialGuidesTheFirstPieceAgain) {
+  harness.LoadScene(std::string(kGameScene));
+  harness.Frame();
+  auto pieces = bot.Pieces();
+  bot.DragToOwnPlace(*pieces[0]);
+  ASSERT_TRUE(pieces[0]->Matched);
+  harness.Tap("UI/BottomBtn/btn_undo");
+  harness.Step(0.5);
+  EXPECT_FALSE(pieces[0]->Matched);
+  EXPECT_TRUE(InSlot(*pieces[0]));
+  EXPECT_TRUE(pieces[1]->canMove()) << "made movable when it was guided, it stays so";
+  EXPECT_GT(harness.Find("UI/Handle")->GetComponent<engine::Image>()->alpha(), 0.5f);
+  bot.DragToOwnPlace(*pieces[0]);
+  bot.DragToOwnPlace(*pieces[1]);
+  EXPECT_EQ(GetInt("GUIDE"), 1);
+}
+
+TEST_F(SoloPlayTest, WrongDropsFlyBackToTheirSlotsAndLeaveTheBoardAlone) {
+  OpenLevel(1);
+  auto pieces = bot.Pieces();
+  ASSERT_GE(pieces.size(), 3u);
+  SquareCtr& first = *pieces[0];
+  SquareCtr& second = *pieces[1];
+
+  bot.DragToPoint(first, {-340, 640});  // far from the board
+  EXPECT_TRUE(InSlot(first));
+  EXPECT_EQ(Covered(), 0);
+  EXPECT_EQ(harness.audio().Count("piece_flying"), 1);
+
+  bot.DragToOwnPlace(first);
+  ASSERT_TRUE(first.Matched);
+  const int covered = Covered();
+  bot.DragToCell(second, first.firstXY);  // over a covered cell
+  EXPECT_TRUE(InSlot(second));
+  EXPECT_EQ(Covered(), covered);
+
+  // Off the edge: a piece reaching to the right, anchored on the last column.
+  SquareCtr* reaching = nullptr;
+  for (SquareCtr* p : pieces)
+    for (int k = 1; k < p->positionCount && !p->Matched; ++k)
+      if (p->points[static_cast<size_t>(k)].y > 0) reaching = p;
+  ASSERT_NE(reaching, nullptr);
+  CellXY edge{reaching->firstXY.x, 7};
+  if (helper().datas(edge.x, edge.y) != 1) edge.x = (edge.x + 1) % 5;
+  bot.DragToCell(*reaching, edge);
+  EXPECT_TRUE(InSlot(*reaching));
+  EXPECT_EQ(Covered(), covered);
+  EXPECT_EQ(helper().StepCount, 1) << "only the fitting drop was a step";
+}
+
+TEST_F(SoloPlayTest, ATapLiftsAPieceAndPutsItBack) {
+  OpenLevel(5);
+  SquareCtr& piece = *bot.Pieces()[0];
+  harness.Tap(engine::Vec2{piece.FirstBlock->position().x, piece.FirstBlock->position().y});
+  EXPECT_TRUE(InSlot(piece));
+  EXPECT_FALSE(piece.Matched);
+  EXPECT_EQ(harness.audio().Count("piece_removed"), 1);
+}
+
+TEST_F(SoloPlayTest, UndoReturnsTheLastPlacedPieceAndKeepsTheStepCount) {
+  OpenLevel(30);
+  auto pieces = bot.Pieces();
+  bot.DragToOwnPlace(*pieces[0]);
+  const int afterFirst = Covered();
+  bot.DragToOwnPlace(*pieces[1]);
+  harness.Tap("UI/BottomBtn/btn_undo");
+  EXPECT_TRUE(pieces[0]->Matched);
+  EXPECT_FALSE(pieces[1]->Matched);
+  EXPECT_TRUE(InSlot(*pieces[1]));
+  EXPECT_EQ(Covered(), afterFirst);
+  EXPECT_EQ(helper().StepCount, 2);
+  bot.SolveLevel();
+  EXPECT_EQ(GetInt("Level"), 31);
+  EXPECT_EQ(helper().BlockCount, 0);
+}
+
+TEST_F(SoloPlayTest, WhileDraggingExactlyTheLandingCellsAreHighlighted) {
+  OpenLevel(10);
+  SquareCtr& piece = *bot.Pieces()[0];
+  const engine::Vec2 press{piece.FirstBlock->position().x, piece.FirstBlock->position().y};
+  harness.PointerDown(press);
+  harness.Frame();
+  const engine::GameObject* home =
+      helper().blocks[static_cast<size_t>(piece.firstXY.x)][static_cast<size_t>(piece.firstXY.y)].get();
+  const engine::Vec2 drop = press + (engine::Vec2{home->position().x, home->position().y} -
+                                     engine::Vec2{piece.FirstBlock->position().x, piece.FirstBlock->position().y});
+  harness.PointerMove(press + engine::Vec2{0, 30});
+  harness.Frame();
+  harness.PointerMove(drop);
+  harness.Frame();
+  harness.Frame();
+  ASSERT_EQ(static_cast<int>(helper().chooiceBlocksXY.size()), piece.positionCount);
+  const auto* main = harness.Find("UI/mainPanel")->GetComponent<MainCtr>();
+  std::set<std::pair<int, int>> landing;
+  for (CellXY c : helper().chooiceBlocksXY) landing.insert({c.x, c.y});
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 8; ++j) {
+      const auto* image =
+          helper().blocks[static_cast<size_t>(i)][static_cast<size_t>(j)]->GetComponent<engine::PolygonImage>();
+      const engine::Sprite& expected = landing.count({i, j}) ? main->chooiced : main->notChooiced;
+      EXPECT_EQ(image->sprite().texture(), expected.texture()) << i << "," << j;
+    }
+  harness.PointerUp(drop);
+  harness.Frame();
+  EXPECT_TRUE(helper().chooiceBlocksXY.empty());
+}
+
+TEST_F(SoloPlayTest, TheLevelPictureFollowsTheStoredLevel) {
+  struct Case {
+    int level;
+    int picture;
+  };
+  for (const Case c : {Case{1, 1}, Case{100, 100}, Case{101, 1}, Case{200, 100}, Case{257, 57}}) {
+    OpenLevel(c.level);
+    const auto* main = harness.Find("UI/mainPanel")->GetComponent<MainCtr>();
+    EXPECT_EQ(main->levelPicture(), engine::Resources::LoadPicture("level/level" + std::to_string(c.picture)))
+        << "level " << c.level;
+    EXPECT_NE(main->levelPicture(), nullptr);
+  }
+}
+
+TEST_F(SoloPlayTest, APicturePackReplacesTheNumberedPictures) {
+  for (int k = 1; k <= 12; ++k)
+    helper().imgs.push_back(engine::Resources::LoadPicture("level/level" + std::to_string(k)));
+  OpenLevel(30);
+  const auto* main = harness.Find("UI/mainPanel")->GetComponent<MainCtr>();
+  EXPECT_EQ(main->levelPicture(), helper().imgs[6]);
+}
+
+TEST_F(SoloPlayTest, PiecesRestOnTheirStaticCopiesAndTheShareButtonOnTheLastCell) {
+  for (int level : {1, 60, 130}) {
+    OpenLevel(level);
+    auto playable = bot.Pieces(1);
+    auto copies = bot.Pieces(2);
+    ASSERT_EQ(playable.size(), copies.size());
+    ASSERT_EQ(static_cast<int>(playable.size()), helper().BlockCount);
+    for (size_t k = 0; k < playable.size(); ++k) {
+      EXPECT_EQ(playable[k]->gameObject()->position(), copies[k]->gameObject()->position());
+      EXPECT_FALSE(copies[k]->canMove());
+    }
+    const engine::GameObject* lastCell = helper().blocks[4][7].get();
+    EXPECT_EQ(harness.Find("UI/btn_share")->position(), lastCell->position());
+  }
+}
+
+TEST_F(SoloPlayTest, EightOrMorePiecesTakeTwoTrayRows) {
+  OpenLevel(130);
+  std::set<float> rows;
+  for (SquareCtr* piece : bot.Pieces()) rows.insert(piece->gameObject()->localPosition().y);
+  EXPECT_EQ(rows.size(), 2u);
+}
+
+// Two pieces of one shape fit in each other's places; the level stays open until both are right.
+class SwappedPiecesTest : public SoloPlayTest {
+ protected:
+  static bool SameShape(const SquareCtr& a, const SquareCtr& b) {
+    return a.points.size() == b.points.size() &&
+           std::equal(a.points.begin() + 1, a.points.end(), b.points.begin() + 1) &&
+           (a.firstXY.y % 2) == (b.firstXY.y % 2);
+  }
+};
+
+TEST_F(SwappedPiecesTest, SwappedSameShapedPiecesDoNotSolveTheLevel) {
+  SquareCtr* a = nullptr;
+  SquareCtr* b = nullptr;
+  for (int attempt = 0; attempt < 60 && !a; ++attempt) {
+    OpenLevel(150);  // 9 or 10 pieces: identical shapes are common
+    auto pieces = bot.Pieces();
+    for (size_t i = 0; i < pieces.size() && !a; ++i)
+      for (size_t j = i + 1; j < pieces.size() && !a; ++j)
+        if (SameShape(*pieces[i], *pieces[j])) a = pieces[i], b = pieces[j];
+  }
+  ASSERT_NE(a, nullptr) << "no board with two same-shaped pieces";
+  bot.DragToCell(*a, b->firstXY);
+  bot.DragToCell(*b, a->firstXY);
+  ASSERT_TRUE(a->Matched && b->Matched);
+  bot.SolveLevel();
+  EXPECT_EQ(static_cast<int>(helper().squares.size()), helper().BlockCount) << "every piece is on the board";
+  EXPECT_EQ(GetInt("Level"), 150) << "but two lie in each other's places";
+
+  // Take back everything placed after them, then the two, and place them right.
+  while (!helper().squares.empty()) harness.Tap("UI/BottomBtn/btn_undo");
+  bot.SolveLevel();
+  EXPECT_EQ(GetInt("Level"), 151);
+}
+
+}  // namespace
+}  // namespace game

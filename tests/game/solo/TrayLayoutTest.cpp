@@ -1,0 +1,55 @@
+// Which pieces share a tray row, and the gaps that spread a row over the tray.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/solo/CameraCtr.h"
+#include "game/solo/TrayLayout.h"
+
+namespace game {
+namespace {
+
+using Rows = std::vector<std::vector<int>>;
+
+TEST(TrayLayoutTest, RowsByPieceCountAndWidth) {
+  struct Case {
+    int pieces;
+    float totalWidth;
+    Rows expected;
+  };
+  const Case cases[] = {
+      {3, 600, {{0, 1, 2}}},
+      {7, 1500, {{0, 1, 2, 3, 4, 5, 6}}},         // half widths exactly fill the tray
+      {7, 1501, {{6, 0, 1}, {2, 3, 4, 5}}},       // one unit too wide: two rows
+      {4, 1600, {{3, 0}, {1, 2}}},                // few but wide pieces
+      {8, 900, {{7, 6, 0, 1}, {2, 3, 4, 5}}},     // eight always take two rows
+      {9, 900, {{8, 7, 0, 1}, {2, 3, 4, 5, 6}}},  //
+      {10, 900, {{9, 8, 0, 1, 2}, {3, 4, 5, 6, 7}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TrayLayout::Rows(c.pieces, c.totalWidth), c.expected) << c.pieces;
+}
+
+TEST(TrayLayoutTest, EveryPieceAppearsInExactlyOneRow) {
+  for (int n = 1; n <= 12; ++n) {
+    std::vector<int> seen(static_cast<size_t>(n), 0);
+    for (const auto& row : TrayLayout::Rows(n, 2000))
+      for (int k : row) ++seen.at(static_cast<size_t>(k));
+    for (int k = 0; k < n; ++k) EXPECT_EQ(seen[static_cast<size_t>(k)], 1) << n << " pieces, piece " << k;
+  }
+}
+
+TEST(TrayLayoutTest, GapsSplitTheFreeWidthEvenly) {
+  // Three pieces of 200 full width: 300 at half size, 450 left over, four gaps.
+  EXPECT_FLOAT_EQ(TrayLayout::Gap(3, 600), 112.5f);
+  const float g = TrayLayout::Gap(3, 600);
+  EXPECT_FLOAT_EQ(4 * g + 600 / 2, TrayLayout::kTrayWidth);
+}
+
+TEST(CameraCtrTest, WidensOnlyScreensNarrowerThanTheLayout) {
+  EXPECT_FLOAT_EQ(CameraCtr::FittedOrthographicSize(5, 1080, 1920), 5);
+  EXPECT_FLOAT_EQ(CameraCtr::FittedOrthographicSize(4.5f, 1080, 2400), 6);
+  EXPECT_FLOAT_EQ(CameraCtr::FittedOrthographicSize(5, 0, 1920), 5);
+}
+
+}  // namespace
+}  // namespace game
