@@ -13,7 +13,8 @@ void App::Start() {
 void App::Update() { PlayBackgroundAudio(); }
 
 void App::PlayBackgroundAudio() {
-  if (!audioSource) return;
+  // A missing music file was reported once when it failed to load; nothing to play then.
+  if (!audioSource || !audioSource->clip()) return;
   const bool wanted = AppUtil::OpenAudio();
   if (wanted && !audioSource->isPlaying()) {
     // Resume where it was paused; a fresh start only when nothing was under way.
