@@ -1,0 +1,91 @@
+// The solo level scene: building "GameScene" (10 pieces) from the load request to its first drawn
+// frame, and one drawn frame while a piece is being dragged over the board.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Harness.h"
+#include "game/app/AppUtil.h"
+#include "game/core/GameHelper.h"
+#include "game/core/SquareCtr.h"
+#include "game/scenes/Scenes.h"
+#include "game/solo/AutoPlayer.h"
+
+namespace {
+
+using engine::testing::Harness;
+
+Harness::Options GameOptions() {
+  Harness::Options options;
+  options.registerScenes = game::RegisterScenes;
+  return options;
+}
+
+// Level 150 and above draws 9 or 10 pieces, the largest levels the game builds.
+void PrepareTenPieceLevel() {
+  engine::Prefs::SetInt(game::AppUtil::GUIDE, 1);
+  engine::Prefs::SetInt(game::AppUtil::Level, 150);
+}
+
+void DrawFrame(Harness& harness) {
+  harness.Frame();
+  engine::Renderer& renderer = *harness.app().renderer();
+  renderer.Render(harness.engine().world());
+  renderer.Present();
+}
+
+void BM_GameSceneLoadToFirstFrame(benchmark::State& state) {
+  Harness harness(GameOptions());
+  if (!harness.app().EnsureRenderer()) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  PrepareTenPieceLevel();
+  double pieces = 0;
+  for (auto _ : state) {
+    game::GameHelper::Instance().Reset();
+    engine::Scenes::Load(std::string(game::kGameScene));
+    DrawFrame(harness);  // the load is carried out at the end of this frame
+    DrawFrame(harness);  // the scene's first frame: starts, the board and the tray built
+    pieces += game::GameHelper::Instance().BlockCount;
+  }
+  state.counters["pieces"] = benchmark::Counter(pieces, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GameSceneLoadToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWhileDragging(benchmark::State& state) {
+  Harness harness(GameOptions());
+  if (!harness.app().EnsureRenderer()) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  PrepareTenPieceLevel();
+  harness.LoadScene(std::string(game::kGameScene));
+  DrawFrame(harness);
+  game::SquareCtr* piece = game::AutoPlayer::NextPiece();
+  if (!piece) {
+    state.SkipWithError("no piece in the tray");
+    return;
+  }
+  const engine::Vec3 at = piece->FirstBlock->position();
+  engine::Vec2 pointer{at.x, at.y};
+  harness.PointerDown(pointer);
+  DrawFrame(harness);
+  float direction = 1;
+  for (auto _ : state) {
+    // Back and forth over the board, so the landing preview keeps changing.
+    pointer.x += direction * 7;
+    if (pointer.x > 250 || pointer.x < -250) direction = -direction;
+    harness.PointerMove(pointer);
+    DrawFrame(harness);
+  }
+}
+BENCHMARK(BM_FrameWhileDragging)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
