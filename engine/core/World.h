@@ -46,6 +46,20 @@ class World {
     World& world_;
   };
 
+  // Inside a BuildScope: components created while this lives wake at once, as outside any scope.
+  // For services made on first use in the middle of a scene build, which must be ready on return.
+  class ImmediateWakeScope {
+   public:
+    explicit ImmediateWakeScope(World& world) : world_(world), savedDepth_(world.buildDepth_) { world.buildDepth_ = 0; }
+    ~ImmediateWakeScope() { world_.buildDepth_ = savedDepth_; }
+    ImmediateWakeScope(const ImmediateWakeScope&) = delete;
+    ImmediateWakeScope& operator=(const ImmediateWakeScope&) = delete;
+
+   private:
+    World& world_;
+    int savedDepth_;
+  };
+
   // Frame phases, called by the application in this order.
   void RunPendingStarts();
   void RunUpdates();

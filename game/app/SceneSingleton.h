@@ -21,7 +21,9 @@ class SceneSingleton : public engine::Component {
       _instance = found;
       return *found;
     }
-    // Awake runs inside AddComponent and records the new component.
+    // Awake runs inside AddComponent and records the new component, even in the middle of a
+    // scene build, so the service is ready when Instance returns.
+    engine::World::ImmediateWakeScope now(engine::Engine::Get().world());
     engine::GameObject* holder = engine::GameObject::Create(TypeName<T>());
     holder->DontDestroyOnLoad();
     T* created = holder->AddComponent<T>();

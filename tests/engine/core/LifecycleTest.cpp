@@ -114,6 +114,30 @@ TEST_F(LifecycleTest, BuildScopeDefersAwakeUntilTheTreeIsComplete) {
   EXPECT_EQ(c->seenInAwake, 42);
 }
 
+TEST_F(LifecycleTest, ImmediateWakeScopeWakesAtOnceInsideABuildAndTheBuildStaysDeferred) {
+  struct Flag : Component {
+    bool awake = false;
+    void Awake() override { awake = true; }
+  };
+  Flag* before = nullptr;
+  Flag* service = nullptr;
+  Flag* after = nullptr;
+  {
+    World::BuildScope scope(engine->world());
+    before = GameObject::Create("before")->AddComponent<Flag>();
+    {
+      World::ImmediateWakeScope now(engine->world());
+      service = GameObject::Create("service")->AddComponent<Flag>();
+      EXPECT_TRUE(service->awake);
+    }
+    after = GameObject::Create("after")->AddComponent<Flag>();
+    EXPECT_FALSE(before->awake);
+    EXPECT_FALSE(after->awake);
+  }
+  EXPECT_TRUE(before->awake);
+  EXPECT_TRUE(after->awake);
+}
+
 TEST_F(LifecycleTest, DestroyedBeforeStartNeverStartsNorUpdates) {
   struct SelfDestroying : Component {
     void Awake() override { GameObject::Destroy(gameObject()); }

@@ -30,6 +30,10 @@ engine::testing::Harness::Options WithTallyScene() {
   options.registerScenes = [](engine::SceneManager& scenes) {
     scenes.Register("Placed", [] { engine::GameObject::Create("PlacedTally")->AddComponent<Tally>(); });
     scenes.Register("Empty", [] {});
+    scenes.Register("AsksWhileBuilding", [] {
+      engine::GameObject::Create("Builder");
+      Tally::Instance().value = Tally::Instance().awakened;  // set up already, mid-build
+    });
   };
   return options;
 }
@@ -63,6 +67,13 @@ TEST(SceneSingletonTest, ASceneLoadedAgainThrowsItsNewCopyAwayAndKeepsTheFirst) 
   for (engine::GameObject* root : harness.engine().world().roots())
     if (root->name() == "PlacedTally" && !root->isDestroyed()) ++holders;
   EXPECT_EQ(holders, 1);
+}
+
+TEST(SceneSingletonTest, AnInstanceMadeWhileASceneIsBuiltIsSetUpOnReturn) {
+  engine::testing::Harness harness(WithTallyScene());
+  harness.LoadScene("AsksWhileBuilding");
+  EXPECT_EQ(Tally::Instance().value, 1);
+  EXPECT_EQ(Tally::Instance().awakened, 1);
 }
 
 TEST(SceneSingletonTest, ADestroyedHolderCountsAsNone) {
