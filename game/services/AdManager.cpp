@@ -77,7 +77,14 @@ void AdManager::UseService(std::shared_ptr<RewardedVideoService> service) {
   Slot::Of(engine::Engine::Get()) = std::move(service);
 }
 
-void AdManager::AwakeInstance() {
+void AdManager::AwakeInstance() { service(); }
+
+RewardedVideoService& AdManager::service() {
+  if (!service_) Connect();
+  return *service_;
+}
+
+void AdManager::Connect() {
   const AdSettings settings = AdSettings::Load(engine::Engine::Get().config().dataDir);
   AD_APP_KEY = settings.appKey;
   std::shared_ptr<RewardedVideoService>& slot = Slot::Of(engine::Engine::Get());
@@ -87,7 +94,8 @@ void AdManager::AwakeInstance() {
 
 void AdManager::Start() {
   using Args = RewardedVideoService::EventArgs;
-  service_->Init(AD_APP_KEY, {"rewardedvideo", "interstitial", "banner"});
+  RewardedVideoService& ads = service();
+  ads.Init(AD_APP_KEY, {"rewardedvideo", "interstitial", "banner"});
   // The service may outlive this component (a test double does), so handlers hold a weak handle.
   const engine::Ref<AdManager> self(this);
   const auto toThis = [self](void (AdManager::*handler)(const Args&)) {
@@ -96,14 +104,14 @@ void AdManager::Start() {
     };
   };
   const auto nothing = [](const Args&) {};
-  service_->Subscribe(Event::Opened, nothing);
-  service_->Subscribe(Event::Closed, nothing);
-  service_->Subscribe(Event::AvailabilityChanged, toThis(&AdManager::onRewardedVideoAvailabilityChangedEvent));
-  service_->Subscribe(Event::Started, nothing);
-  service_->Subscribe(Event::Ended, toThis(&AdManager::onRewardedVideoAdEndedEvent));
-  service_->Subscribe(Event::Rewarded, toThis(&AdManager::onRewardedVideoAdRewardedEvent));
-  service_->Subscribe(Event::ShowFailed, toThis(&AdManager::onRewardedVideoAdShowFailedEvent));
-  service_->ShouldTrackNetworkState(true);
+  ads.Subscribe(Event::Opened, nothing);
+  ads.Subscribe(Event::Closed, nothing);
+  ads.Subscribe(Event::AvailabilityChanged, toThis(&AdManager::onRewardedVideoAvailabilityChangedEvent));
+  ads.Subscribe(Event::Started, nothing);
+  ads.Subscribe(Event::Ended, toThis(&AdManager::onRewardedVideoAdEndedEvent));
+  ads.Subscribe(Event::Rewarded, toThis(&AdManager::onRewardedVideoAdRewardedEvent));
+  ads.Subscribe(Event::ShowFailed, toThis(&AdManager::onRewardedVideoAdShowFailedEvent));
+  ads.ShouldTrackNetworkState(true);
 }
 
 void AdManager::OnDestroy() {
@@ -111,7 +119,7 @@ void AdManager::OnDestroy() {
   if (Existing() == this) rads.clear();
 }
 
-void AdManager::OnApplicationPause(bool paused) { service_->onApplicationPause(paused); }
+void AdManager::OnApplicationPause(bool paused) { service().onApplicationPause(paused); }
 
 void AdManager::AddRAD(const std::string& ADID, Action actionLoad) { AddRAD(ADID, ADID, std::move(actionLoad)); }
 

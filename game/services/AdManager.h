@@ -67,7 +67,8 @@ class AdManager final : public SceneSingleton<AdManager> {
   // The service the next ad manager of this engine talks to (a test double); without one it makes
   // the local service. Install it before the ad manager is first asked for.
   static void UseService(std::shared_ptr<RewardedVideoService> service);
-  RewardedVideoService& service() const { return *service_; }
+  // Its service, connected on first need (a placed ad manager may be asked for before it wakes).
+  RewardedVideoService& service();
 
  protected:
   void AwakeInstance() override;
@@ -81,6 +82,7 @@ class AdManager final : public SceneSingleton<AdManager> {
   void onRewardedVideoAdRewardedEvent(const RewardedVideoService::EventArgs& args);
   void onRewardedVideoAdShowFailedEvent(const RewardedVideoService::EventArgs& args);
   void CheckEveryRequest() const;
+  void Connect();
 
   std::string isShowRADKey;
   std::shared_ptr<RewardedVideoService> service_;

@@ -22,16 +22,23 @@ void GoogleHelper::UseService(std::shared_ptr<AnalyticsService> service) {
 }
 
 void GoogleHelper::AwakeInstance() {
-  std::shared_ptr<AnalyticsService>& slot = Slot::Of(engine::Engine::Get());
-  if (!slot) slot = std::make_shared<LocalAnalyticsService>(engine::Engine::Get().config().dataDir);
-  service_ = slot;
+  service();
   RemoteSwitch::Install(this);
+}
+
+AnalyticsService& GoogleHelper::service() {
+  if (!service_) {
+    std::shared_ptr<AnalyticsService>& slot = Slot::Of(engine::Engine::Get());
+    if (!slot) slot = std::make_shared<LocalAnalyticsService>(engine::Engine::Get().config().dataDir);
+    service_ = slot;
+  }
+  return *service_;
 }
 
 void GoogleHelper::Start() {
   // The service outlives its pending completion, so the completion may hold it by address.
-  service_->CheckAndFixDependenciesAsync(
-      [readiness = readiness_, service = service_.get()](AnalyticsService::DependencyStatus status) {
+  service().CheckAndFixDependenciesAsync(
+      [readiness = readiness_, service = &service()](AnalyticsService::DependencyStatus status) {
         if (status != AnalyticsService::DependencyStatus::Available) {
           readiness->isTrue.store(false);
           engine::Log::Error("Could not resolve all analytics dependencies: " +
@@ -47,7 +54,7 @@ void GoogleHelper::Start() {
 
 bool GoogleHelper::GetBoolConfig(std::string_view key) {
   if (!readiness_->isTrue.load()) return false;
-  return service_->GetBoolean(key);
+  return service().GetBoolean(key);
 }
 
 void GoogleHelper::Update() {
@@ -60,9 +67,9 @@ void GoogleHelper::Update() {
   }
 }
 
-void GoogleHelper::TimeEvent(int time) { service_->LogEvent("online" + std::to_string(time)); }
-void GoogleHelper::ShareEvent() { service_->LogEvent("share"); }
-void GoogleHelper::RateEvent() { service_->LogEvent("rate"); }
+void GoogleHelper::TimeEvent(int time) { service().LogEvent("online" + std::to_string(time)); }
+void GoogleHelper::ShareEvent() { service().LogEvent("share"); }
+void GoogleHelper::RateEvent() { service().LogEvent("rate"); }
 
 void GoogleHelper::OnDestroy() {
   NumEvent = 0;

@@ -43,6 +43,9 @@ class GoogleHelper final : public SceneSingleton<GoogleHelper>, public RemoteSwi
     std::optional<AnalyticsService::App> app;
   };
 
+  // Connected on first need: a placed wrapper may be asked for before it wakes.
+  AnalyticsService& service();
+
   bool _IsStart = false;
   float _Time = 0;
   int NumEvent = 0;

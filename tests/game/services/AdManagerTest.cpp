@@ -233,5 +233,23 @@ TEST(AdManagerSceneTest, PendingCallbacksRunAcrossASceneLoad) {
   EXPECT_EQ(reward, 1);
 }
 
+TEST(AdManagerSceneTest, APlacedAdManagerAskedForBeforeItWakesIsAlreadyConnected) {
+  auto fake = std::make_shared<FakeRewardedVideoService>();
+  int load = 0;
+  Harness::Options options;
+  options.registerScenes = [&](engine::SceneManager& scenes) {
+    scenes.Register("Home", [&] {
+      engine::GameObject::Create("AdManager")->AddComponent<AdManager>();
+      AdManager::Instance().AddRAD("addGold", [&] { ++load; });  // a panel built after it
+    });
+  };
+  Harness harness(options);
+  AdManager::UseService(fake);
+  harness.LoadScene("Home");
+  harness.Step(0.5);
+  EXPECT_EQ(load, 1);
+  EXPECT_EQ(harness.Find("AdManager")->GetComponent<AdManager>(), &AdManager::Instance());
+}
+
 }  // namespace
 }  // namespace game
