@@ -87,8 +87,8 @@ Samples ElectricPiano(double hz, double heldSeconds, double velocity) {
     // The modulation index falls after the strike: a bright attack that mellows into a round tone.
     const double index = velocity * (0.25 + 1.3 * strike.Next());
     const double fm = sine.At(carrier.Advance(hz) + index * sine.At(modulator.Advance(hz)) / (2 * std::numbers::pi));
-    const double bell = ping.Next();
-    const double tinePing = tineHz > 0 ? 0.07 * velocity * bell * sine.At(tine.Advance(tineHz)) : 0;
+    const double pingLevel = ping.Next();
+    const double tinePing = tineHz > 0 ? 0.07 * velocity * pingLevel * sine.At(tine.Advance(tineHz)) : 0;
     const double level = Rise(t, 0.004) * (0.6 * body.Next() + 0.4 * ring.Next()) * Release(t, heldSeconds, kRelease);
     out[i] = static_cast<float>(velocity * level * (fm + tinePing));
   }
