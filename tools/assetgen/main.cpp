@@ -60,8 +60,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::vector<assetgen::Job> jobs = assetgen::PictureJobs();
-  for (auto& job : assetgen::SoundJobs()) jobs.push_back(std::move(job));
+  // The sounds first: the music is the longest single job, so it should not start last.
+  std::vector<assetgen::Job> jobs = assetgen::SoundJobs();
+  for (auto& job : assetgen::PictureJobs()) jobs.push_back(std::move(job));
 
   std::atomic<size_t> next{0};
   std::atomic<int> failures{0};
