@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
 #include "game/services/GoogleHelper.h"
+#include "game/services/LocalAnalyticsService.h"
 #include "game/services/testing/RecordingAnalyticsService.h"
 
 namespace game {
@@ -108,6 +110,18 @@ TEST_F(GoogleHelperTest, TheTimerStaysOffUntilStarted) {
   helper->StartTime();
   harness.Frame();
   EXPECT_EQ(service->events(), std::vector<std::string>{"online0"}) << "the first frame of a late start";
+}
+
+TEST(GoogleHelperLocalTest, TheLocalServiceReadsTheSwitchFromTheDataFolderOnceItsWorkerIsDone) {
+  Harness harness;
+  std::ofstream(harness.dataDir() / "remote-config.json") << R"({"willRemove": true})";
+  auto local = std::make_shared<LocalAnalyticsService>(harness.dataDir());
+  GoogleHelper::UseService(local);
+  GoogleHelper::Instance();
+  harness.Frame();                          // starts the check on the service's worker
+  local->CheckAndFixDependenciesAsync({});  // a second check waits for the first to finish
+  EXPECT_TRUE(GoogleHelper::Instance().GetBoolConfig("willRemove"));
+  EXPECT_FALSE(AppUtil::ShowRate());
 }
 
 }  // namespace

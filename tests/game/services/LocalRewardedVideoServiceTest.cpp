@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/services/LocalRewardedVideoService.h"
 #include "game/services/RewardedVideoLayer.h"
 
@@ -113,11 +116,17 @@ TEST_F(LocalRewardedVideoServiceTest, AShowWithoutAVideoFails) {
   EXPECT_FALSE(service->layer()->playing());
 }
 
-TEST(LocalRewardedVideoSceneTest, TheVideoPlaysOnAcrossSceneLoads) {
+TEST(LocalRewardedVideoSceneTest, TheVideoPlaysOnAcrossSceneLoadsAboveTheSceneLoadedUnderIt) {
+  int levelClicks = 0;
   Harness::Options options;
-  options.registerScenes = [](engine::SceneManager& scenes) {
+  options.registerScenes = [&](engine::SceneManager& scenes) {
     scenes.Register("Home", [] { engine::GameObject::Create("home"); });
-    scenes.Register("Level", [] { engine::GameObject::Create("level"); });
+    scenes.Register("Level", [&] {
+      engine::GameObject* button = engine::GameObject::Create("level");
+      button->SetSize({750, 1334});
+      button->AddComponent<engine::Image>();
+      button->AddComponent<engine::Button>()->onClick.AddListener([&] { ++levelClicks; });
+    });
   };
   Harness harness(options);
   harness.LoadScene("Home");
@@ -130,13 +139,19 @@ TEST(LocalRewardedVideoSceneTest, TheVideoPlaysOnAcrossSceneLoads) {
   harness.Frame();
   service.showRewardedVideo("addGold");
   engine::Scenes::Load("Level");
-  harness.Step(RewardedVideoLayer::kVideoSeconds + 0.5);
+  harness.Step(1);
   ASSERT_NE(harness.Find("level"), nullptr);
   ASSERT_EQ(harness.Find("home"), nullptr);
+  harness.Tap(engine::Vec2{0, 0});
+  EXPECT_EQ(levelClicks, 0) << "the scene loaded after the layer still lies under it";
+
+  harness.Step(RewardedVideoLayer::kVideoSeconds);
   ASSERT_NE(service.layer(), nullptr);
   EXPECT_TRUE(service.layer()->ended());
   service.layer()->Close();
   EXPECT_TRUE(rewarded);
+  harness.Tap(engine::Vec2{0, 0});
+  EXPECT_EQ(levelClicks, 1);
 }
 
 }  // namespace
