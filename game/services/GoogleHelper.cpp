@@ -38,17 +38,17 @@ AnalyticsService& GoogleHelper::service() {
 void GoogleHelper::Start() {
   // The service outlives its pending completion, so the completion may hold it by address.
   service().CheckAndFixDependenciesAsync(
-      [readiness = readiness_, service = &service()](AnalyticsService::DependencyStatus status) {
+      [readiness = readiness_, analytics = &service()](AnalyticsService::DependencyStatus status) {
         if (status != AnalyticsService::DependencyStatus::Available) {
           readiness->isTrue.store(false);
           engine::Log::Error("Could not resolve all analytics dependencies: " +
                              std::string(AnalyticsService::Name(status)));
           return;
         }
-        readiness->app = service->DefaultInstance();
+        readiness->app = analytics->DefaultInstance();
         readiness->isTrue.store(true);
-        service->SetDefaults({{std::string(AppUtil::willRemove), false}});
-        service->Fetch(kRemoteCacheExpiration);
+        analytics->SetDefaults({{std::string(AppUtil::willRemove), false}});
+        analytics->Fetch(kRemoteCacheExpiration);
       });
 }
 
