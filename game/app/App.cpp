@@ -1,12 +1,14 @@
 #include "game/app/App.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/tween/Shortcuts.h"
 #include "game/app/AppUtil.h"
 
 namespace game {
 
 void App::Start() {
   audioSource = GetComponent<engine::AudioSource>();
+  if (audioSource) musicVolume_ = audioSource->volume();
   PlayBackgroundAudio();
 }
 
@@ -22,9 +24,22 @@ void App::PlayBackgroundAudio() {
       audioSource->UnPause();
     else
       audioSource->Play();
+    FadeIn();
   } else if (!wanted && audioSource->isPlaying()) {
+    engine::DOTween::Kill(this);
     audioSource->Pause();
   }
+}
+
+// The music comes in over a moment instead of at full level, so neither a start nor a resume clicks.
+void App::FadeIn() {
+  engine::DOTween::Kill(this);
+  audioSource->SetVolume(0);
+  engine::AudioSource* source = audioSource;
+  engine::DOTween::To(
+      this, [source] { return source->volume(); }, [source](float v) { source->SetVolume(v); }, musicVolume_,
+      kFadeInSeconds)
+      .SetUpdate(true);
 }
 
 }  // namespace game

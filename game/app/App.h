@@ -22,7 +22,11 @@ class App final : public SceneSingleton<App> {
   void Update() override;
 
  private:
+  static constexpr float kFadeInSeconds = 0.6f;
+  void FadeIn();
+
   engine::AudioSource* audioSource = nullptr;
+  float musicVolume_ = 1;
 };
 
 }  // namespace game

@@ -21,6 +21,7 @@ void PlaceServices() {
   auto* music = app->AddComponent<engine::AudioSource>();
   music->SetClip(engine::AudioClip::CreateSilent("music", 30));
   music->SetLoop(true);
+  music->SetVolume(0.5f);
   app->AddComponent<App>();
   engine::GameObject* effects = engine::GameObject::Create("AudioUtil");
   effects->AddComponent<engine::AudioSource>();
@@ -55,6 +56,19 @@ TEST_F(AppAudioTest, MusicPausesWithinAFrameOfTheSwitchAndResumesWhenItIsOn) {
   harness.Frame();
   EXPECT_TRUE(music().isPlaying());
   EXPECT_EQ(harness.audio().Count("music"), 1) << "resumed, not started again";
+}
+
+TEST_F(AppAudioTest, MusicFadesInToTheVolumeItWasPlacedWith) {
+  EXPECT_LT(music().volume(), 0.25f);
+  harness.Step(1);
+  EXPECT_FLOAT_EQ(music().volume(), 0.5f);
+  engine::Prefs::SetInt(AppUtil::Audio, 0);
+  harness.Frame();
+  engine::Prefs::SetInt(AppUtil::Audio, 1);
+  harness.Frame();
+  EXPECT_LT(music().volume(), 0.25f) << "a resume fades in too";
+  harness.Step(1);
+  EXPECT_FLOAT_EQ(music().volume(), 0.5f);
 }
 
 TEST_F(AppAudioTest, MusicSwitchedOffBeforeTheFirstFrameNeverStarts) {
