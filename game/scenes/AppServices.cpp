@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/app/App.h"
 #include "game/app/AudioUtil.h"
+#include "game/services/AdManager.h"
 
 namespace game {
 
@@ -27,6 +28,9 @@ void PlaceAppServices() {
   audio->getGoldClip = engine::AudioClip::Load("sounds/gold");
   audio->robotWinClip = engine::AudioClip::Load("sounds/win");
   audio->robotFailClip = engine::AudioClip::Load("sounds/fail");
+
+  // Up from the first scene on, so the first rewarded video is loading before anyone asks.
+  AdManager::Instance();
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// The long-lived sound services every scene places: "App" with the background music and
-// "AudioUtil" with the effects. A scene loaded again keeps the first ones (the music plays on).
+// The long-lived services every scene places: "App" with the background music, "AudioUtil" with
+// the effects, and the ad manager. A scene loaded again keeps the first ones (the music plays on).
 #pragma once
 
 namespace game {

@@ -13,6 +13,7 @@
 #include "game/app/AudioUtil.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
+#include "game/services/AdManager.h"
 #include "game/solo/MainCtr.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void UICtr::Start() {
   SettingPannel = gameObject()->FindChild("PanelSetting");
   CompletePannel = gameObject()->FindChild("PanelComplete");
   resultPannel = gameObject()->FindChild("PanelResult");
+  AdManager::Instance().AddRAD(std::string(AdManager::back), [] {});
   if (TvLevel) TvLevel->SetText("Level " + std::to_string(engine::Prefs::GetInt(AppUtil::Level, 1)));
 }
 
