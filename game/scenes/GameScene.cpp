@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/AppServices.h"
-#include "game/scenes/LayoutKit.h"
+#include "game/app/LayoutKit.h"
 #include "game/scenes/Templates.h"
 #include "game/solo/CameraCtr.h"
 #include "game/solo/MainCtr.h"

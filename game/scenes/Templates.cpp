@@ -6,7 +6,7 @@
 #include "engine/ui/PolygonImage.h"
 #include "game/app/AppUtil.h"
 #include "game/core/SquareCtr.h"
-#include "game/scenes/LayoutKit.h"
+#include "game/app/LayoutKit.h"
 
 namespace game {
 

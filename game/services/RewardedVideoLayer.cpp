@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/app/LayoutKit.h"
 #include "game/services/OverlayShapes.h"
 
 namespace game {
@@ -58,31 +59,6 @@ constexpr float kProgressY = -500;
 constexpr Vec2 kProgressSize{620, 16};
 constexpr Vec3 kHintAt{0, -560, 0};
 
-engine::Image* Box(std::string name, GameObject* parent, Vec3 at, Vec2 size, Color colour, engine::Sprite sprite = {}) {
-  GameObject* object = GameObject::Create(std::move(name), parent);
-  object->SetLocalPosition(at);
-  object->SetSize(size);
-  auto* image = object->AddComponent<engine::Image>();
-  image->SetSprite(std::move(sprite));
-  image->SetColor(colour);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-engine::Text* Label(std::string name, GameObject* parent, Vec3 at, Vec2 size, float fontSize, bool bold, Color colour) {
-  GameObject* object = GameObject::Create(std::move(name), parent);
-  object->SetLocalPosition(at);
-  object->SetSize(size);
-  auto* text = object->AddComponent<engine::Text>();
-  text->SetFontSize(fontSize);
-  text->SetBold(bold);
-  text->SetColor(colour);
-  text->SetAlignment(engine::TextAlign::Center);
-  text->SetVerticalAlignment(engine::TextVerticalAlign::Middle);
-  text->SetRaycastTarget(false);
-  return text;
-}
-
 Color WithAlpha(Color colour, float alpha) {
   colour.a = alpha;
   return colour;
@@ -104,50 +80,53 @@ void RewardedVideoLayer::Build() {
   video_ = GameObject::Create("Video", root);
   fade_ = video_->AddComponent<engine::CanvasGroup>();
   // The backdrop takes every press, so nothing of the scene below can be reached while it shows.
-  Box("Backdrop", video_, {}, {engine::Canvas::kWidth, engine::Canvas::kHeight}, kBackdrop)->SetRaycastTarget(true);
+  layout::Box("Backdrop", video_, {}, {engine::Canvas::kWidth, engine::Canvas::kHeight}, kBackdrop)
+      ->SetRaycastTarget(true);
 
-  Box("Badge", video_, kBadgeAt, kBadgeSize, kSoftWhite, OverlayShapes::RoundedRect(kBadgeSize, kBadgeSize.y / 2));
-  Label("BadgeText", video_, kBadgeAt, kBadgeSize, 24, true, WithAlpha(Color::White(), 0.85f))
+  layout::Box("Badge", video_, kBadgeAt, kBadgeSize, kSoftWhite,
+              OverlayShapes::RoundedRect(kBadgeSize, kBadgeSize.y / 2));
+  layout::Label("BadgeText", video_, kBadgeAt, kBadgeSize, "", 24, WithAlpha(Color::White(), 0.85f))
       ->SetText("Rewarded video");
-  Box("CountdownPill", video_, kCountdownAt, kCountdownSize, kSoftWhite,
-      OverlayShapes::RoundedRect(kCountdownSize, kCountdownSize.y / 2));
-  countdown_ = Label("Countdown", video_, kCountdownAt, kCountdownSize, 24, true, Color::White());
+  layout::Box("CountdownPill", video_, kCountdownAt, kCountdownSize, kSoftWhite,
+              OverlayShapes::RoundedRect(kCountdownSize, kCountdownSize.y / 2));
+  countdown_ = layout::Label("Countdown", video_, kCountdownAt, kCountdownSize, "", 24, Color::White());
 
-  Box("Card", video_, kCardAt, kCardSize, kCard, OverlayShapes::RoundedRect(kCardSize, 28));
+  layout::Box("Card", video_, kCardAt, kCardSize, kCard, OverlayShapes::RoundedRect(kCardSize, 28));
   for (size_t i = 0; i < slideImages_.size(); ++i) {
-    slideImages_[i] = Box("Slide" + std::to_string(i), video_, kCardAt, kPictureSize, Color::White());
+    slideImages_[i] = layout::Box("Slide" + std::to_string(i), video_, kCardAt, kPictureSize, Color::White());
     slideImages_[i]->preserveAspect = true;
   }
   for (int i = 0; i < kSlides; ++i) {
     const float x = (static_cast<float>(i) - (kSlides - 1) / 2.f) * kDotSpacing;
-    dots_[static_cast<size_t>(i)] = Box("Dot" + std::to_string(i), video_, {x, kDotsY, 0}, {kDotDiameter, kDotDiameter},
-                                        kSoftWhite, OverlayShapes::Circle(kDotDiameter));
+    dots_[static_cast<size_t>(i)] =
+        layout::Box("Dot" + std::to_string(i), video_, {x, kDotsY, 0}, {kDotDiameter, kDotDiameter}, kSoftWhite,
+                    OverlayShapes::Circle(kDotDiameter));
   }
 
-  Label("Title", video_, kTitleAt, {700, 90}, 72, true, Color::White())->SetText("Quilvane");
-  Label("Subtitle", video_, kSubtitleAt, {700, 50}, 30, false, kMuted)->SetText("Every picture falls into place.");
+  layout::Label("Title", video_, kTitleAt, {700, 90}, "Quilvane", 72, Color::White());
+  layout::Label("Subtitle", video_, kSubtitleAt, {700, 50}, "Every picture falls into place.", 30, kMuted, false);
 
-  Box("ProgressTrack", video_, {0, kProgressY, 0}, kProgressSize, kSoftWhite,
-      OverlayShapes::RoundedRect(kProgressSize, kProgressSize.y / 2));
+  layout::Box("ProgressTrack", video_, {0, kProgressY, 0}, kProgressSize, kSoftWhite,
+              OverlayShapes::RoundedRect(kProgressSize, kProgressSize.y / 2));
   // The fill is a bar between two round caps, so it can grow without stretching its ends.
   GameObject* fill = GameObject::Create("ProgressFill", video_);
   fill->SetLocalPosition({-kProgressSize.x / 2, kProgressY, 0});
   const float cap = kProgressSize.y;
-  Box("Start", fill, {cap / 2, 0, 0}, {cap, cap}, kGold, OverlayShapes::Circle(cap));
-  progressBar_ = Box("Bar", fill, {cap / 2, 0, 0}, {0, cap}, kGold)->gameObject();
-  progressEnd_ = Box("End", fill, {cap / 2, 0, 0}, {cap, cap}, kGold, OverlayShapes::Circle(cap))->gameObject();
-  hint_ = Label("Hint", video_, kHintAt, {680, 50}, 26, false, kMuted);
+  layout::Box("Start", fill, {cap / 2, 0, 0}, {cap, cap}, kGold, OverlayShapes::Circle(cap));
+  progressBar_ = layout::Box("Bar", fill, {cap / 2, 0, 0}, {0, cap}, kGold)->gameObject();
+  progressEnd_ = layout::Box("End", fill, {cap / 2, 0, 0}, {cap, cap}, kGold, OverlayShapes::Circle(cap))->gameObject();
+  hint_ = layout::Label("Hint", video_, kHintAt, {680, 50}, "", 26, kMuted, false);
 
-  closeBackground_ = Box("Close", video_, kCloseAt, {kCloseDiameter, kCloseDiameter}, kSoftWhite,
-                         OverlayShapes::Circle(kCloseDiameter));
+  closeBackground_ = layout::Box("Close", video_, kCloseAt, {kCloseDiameter, kCloseDiameter}, kSoftWhite,
+                                 OverlayShapes::Circle(kCloseDiameter));
   close_ = closeBackground_->gameObject();
   closeBackground_->SetRaycastTarget(true);
   auto* button = close_->AddComponent<engine::Button>();
   button->onClick.AddListener([this] { Close(); });
   const Vec2 stroke{38, 6};
   for (size_t i = 0; i < closeCross_.size(); ++i) {
-    closeCross_[i] = Box("Cross" + std::to_string(i), close_, {}, stroke, Color::White(),
-                         OverlayShapes::RoundedRect(stroke, stroke.y / 2));
+    closeCross_[i] = layout::Box("Cross" + std::to_string(i), close_, {}, stroke, Color::White(),
+                                 OverlayShapes::RoundedRect(stroke, stroke.y / 2));
     closeCross_[i]->gameObject()->SetLocalRotation(i == 0 ? 45.f : -45.f);
   }
   video_->SetActive(false);

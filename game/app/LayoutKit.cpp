@@ -1,4 +1,4 @@
-#include "game/scenes/LayoutKit.h"
+#include "game/app/LayoutKit.h"
 
 #include <cmath>
 
@@ -18,27 +18,32 @@ engine::Sprite Art(std::string_view name, engine::Vec2 size) {
   return texture ? engine::Sprite::Full(texture) : engine::Sprite();
 }
 
-GameObject* Picture(std::string name, GameObject* parent, engine::Vec3 at, engine::Vec2 size, std::string_view art,
-                    engine::Color tint) {
+engine::Image* Box(std::string name, GameObject* parent, engine::Vec3 at, engine::Vec2 size, engine::Color colour,
+                   engine::Sprite sprite) {
   GameObject* object = GameObject::Create(std::move(name), parent);
   object->SetLocalPosition(at);
   object->SetSize(size);
   auto* image = object->AddComponent<engine::Image>();
-  image->SetColor(tint);
-  if (!art.empty()) image->SetSprite(Art(art, size));
+  image->SetSprite(std::move(sprite));
+  image->SetColor(colour);
   image->SetRaycastTarget(false);
-  return object;
+  return image;
+}
+
+GameObject* Picture(std::string name, GameObject* parent, engine::Vec3 at, engine::Vec2 size, std::string_view art,
+                    engine::Color tint) {
+  return Box(std::move(name), parent, at, size, tint, art.empty() ? engine::Sprite() : Art(art, size))->gameObject();
 }
 
 engine::Text* Label(std::string name, GameObject* parent, engine::Vec3 at, engine::Vec2 size, std::string text,
-                    float fontSize, engine::Color color) {
+                    float fontSize, engine::Color color, bool bold) {
   GameObject* object = GameObject::Create(std::move(name), parent);
   object->SetLocalPosition(at);
   object->SetSize(size);
   auto* label = object->AddComponent<engine::Text>();
   label->SetText(std::move(text));
   label->SetFontSize(fontSize);
-  label->SetBold(true);
+  label->SetBold(bold);
   label->SetColor(color);
   label->SetAlignment(engine::TextAlign::Center);
   label->SetVerticalAlignment(engine::TextVerticalAlign::Middle);

@@ -1,5 +1,5 @@
-// Small builders shared by the scene layouts: art-backed images, labels and icon buttons, so each
-// layout file reads as a list of named, placed objects.
+// Small builders shared by everything that lays out screen objects (scenes, panels, overlays):
+// images, art-backed pictures, labels and icon buttons, so a layout reads as a list of placed objects.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -20,10 +21,15 @@ namespace game::layout {
 // high-density screens. A missing file gives an empty sprite (drawn as plain colour) and a log line.
 engine::Sprite Art(std::string_view name, engine::Vec2 size);
 
+// An image that takes no pointer input: a plain colour, or a sprite tinted by it.
+engine::Image* Box(std::string name, engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size,
+                   engine::Color colour, engine::Sprite sprite = {});
+// A Box showing a picture of assets/ui by name.
 engine::GameObject* Picture(std::string name, engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size,
                             std::string_view art, engine::Color tint = {});
+// Centred text with a soft shadow, taking no pointer input.
 engine::Text* Label(std::string name, engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size, std::string text,
-                    float fontSize, engine::Color color = {});
+                    float fontSize, engine::Color color = {}, bool bold = true);
 engine::GameObject* IconButton(std::string name, engine::GameObject* parent, engine::Vec3 at, std::string_view art,
                                std::function<void()> onClick);
 
