@@ -1,0 +1,15 @@
+// Writes a finished canvas to a picture file through SDL_image: JPEG for the level pictures,
+// PNG for the head pictures.
+#pragma once
+
+#include <filesystem>
+
+#include "tools/assetgen/pictures/Canvas.h"
+
+namespace assetgen::pictures {
+
+// False, after a message on stderr, when the file cannot be written.
+bool WriteJpg(const Canvas& canvas, const std::filesystem::path& file, int quality);
+bool WritePng(const Canvas& canvas, const std::filesystem::path& file);
+
+}  // namespace assetgen::pictures
