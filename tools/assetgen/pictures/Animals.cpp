@@ -23,7 +23,7 @@ void PaintNose(Canvas& canvas, Vec at, float size, Rgb colour) {
 
 void PaintCat(Canvas& canvas) {
   const Rgb fur = Hex(0xffa54f);
-  PaintHeadBackground(canvas, Hex(0xb8f2d8));
+  PaintHeadBackground(canvas, Hex(0xaef0d6));
   for (int side = -1; side <= 1; side += 2) {
     const float s = static_cast<float>(side);
     canvas.Polygon({{128 + s * 84, 120}, {128 + s * 66, 28}, {128 + s * 22, 84}}, fur);
@@ -62,7 +62,7 @@ void PaintBear(Canvas& canvas) {
 
 void PaintPanda(Canvas& canvas) {
   const Rgb black = Hex(0x2b2b2b);
-  PaintHeadBackground(canvas, Hex(0xc8f0a8));
+  PaintHeadBackground(canvas, Hex(0xffc58a));
   for (int side = -1; side <= 1; side += 2) canvas.Circle({128 + static_cast<float>(side) * 66, 66}, 32, black);
   canvas.Ellipse({128, 144}, 90, 80, 0, Paint::Radial({110, 120}, 120, Hex(0xffffff), Hex(0xe8e8e8)));
   for (int side = -1; side <= 1; side += 2) {
@@ -137,7 +137,7 @@ void PaintRabbit(Canvas& canvas) {
 
 void PaintPenguin(Canvas& canvas) {
   const Rgb black = Hex(0x263238), hat = Hex(0x29b6f6);
-  PaintHeadBackground(canvas, Hex(0xffd8a8));
+  PaintHeadBackground(canvas, Hex(0xcfe3ee));
   canvas.Circle({128, 144}, 92, Paint::Radial({108, 116}, 130, Lighter(black, 0.2f), black));
   for (int side = -1; side <= 1; side += 2)
     canvas.Circle({128 + static_cast<float>(side) * 30, 156}, 44, Hex(0xffffff));

@@ -63,26 +63,29 @@ void PaintBoyWithCap(Canvas& canvas) {
 }
 
 void PaintGrandpa(Canvas& canvas) {
-  const Rgb skin = Hex(0xf6cfa8), white = Hex(0xf5f5f5);
-  PaintHeadBackground(canvas, Hex(0xffcc99));
+  const Rgb skin = Hex(0xf6cfa8), white = Hex(0xf7f7f7), grey = Hex(0xd6d6d6);
+  PaintHeadBackground(canvas, Hex(0xb8c4ff));
   PaintShoulders(canvas, Hex(0x5c6bc0));
   PaintFace(canvas, skin);
   canvas.Ellipse({104, 88}, 22, 10, -0.5f, Hex(0xffffff), 0.5f);  // the shine on his head
   for (int side = -1; side <= 1; side += 2) {
     const float s = static_cast<float>(side);
-    canvas.Circle({128 + s * 64, 120}, 22, white);
-    canvas.Circle({128 + s * 70, 100}, 16, white);
-    canvas.Arc({128 + s * 30, 140}, 18, kPi * 1.2f, kPi * 1.8f, 7, white);  // eyebrows
+    canvas.Ellipse({128 + s * 66, 132}, 16, 30, s * 0.25f, white);         // hair over the ears
+    canvas.Arc({128 + s * 30, 140}, 18, kPi * 1.2f, kPi * 1.8f, 7, grey);  // eyebrows
   }
-  canvas.Ellipse({128, 200}, 62, 44, 0, white);  // beard
+  canvas.Ellipse({128, 206}, 50, 32, 0, grey);  // beard
+  canvas.Ellipse({128, 204}, 46, 28, 0, white);
   PaintEyes(canvas, {128, 152}, 58, 11, Hex(0x5d8fbf));
   for (int side = -1; side <= 1; side += 2)
     canvas.Ring({128 + static_cast<float>(side) * 29, 154}, 21, 5, Hex(0x5d4037));
   canvas.Arc({128, 158}, 10, kPi * 1.15f, kPi * 1.85f, 5, Hex(0x5d4037));
   canvas.Ellipse({128, 176}, 12, 10, 0, Darker(skin, 0.1f));  // nose
-  for (int side = -1; side <= 1; side += 2)
-    canvas.Ellipse({128 + static_cast<float>(side) * 20, 192}, 24, 11, static_cast<float>(side) * 0.25f, white);
-  canvas.Arc({128, 196}, 14, kPi * 0.2f, kPi * 0.8f, 4, Hex(0xa33b3b));
+  canvas.Arc({128, 200}, 14, kPi * 0.2f, kPi * 0.8f, 4, Hex(0xa33b3b));
+  for (int side = -1; side <= 1; side += 2) {
+    const float s = static_cast<float>(side);
+    canvas.Ellipse({128 + s * 18, 190}, 21, 10, s * 0.25f, grey);  // moustache
+    canvas.Ellipse({128 + s * 18, 189}, 19, 8, s * 0.25f, white);
+  }
   canvas.Polygon({{128, 238}, {100, 224}, {100, 252}}, Hex(0xe53935));  // bow tie
   canvas.Polygon({{128, 238}, {156, 224}, {156, 252}}, Hex(0xe53935));
   canvas.Circle({128, 238}, 7, Hex(0xb71c1c));
@@ -90,7 +93,7 @@ void PaintGrandpa(Canvas& canvas) {
 
 void PaintGirlWithPigtails(Canvas& canvas) {
   const Rgb hair = Hex(0x2b1a12), skin = Hex(0x9a6648);
-  PaintHeadBackground(canvas, Hex(0xd9c2ff));
+  PaintHeadBackground(canvas, Hex(0xd4f29a));
   for (int side = -1; side <= 1; side += 2) {
     const float s = static_cast<float>(side);
     canvas.Circle({128 + s * 92, 150}, 34, hair);
