@@ -222,6 +222,9 @@ void MainCtr::StartGuide(int index) {
   GameObject* targetView = helper.blocks[static_cast<size_t>(target.x)][static_cast<size_t>(target.y)].get();
   if (!targetView) return;
 
+  // A hide still fading out (the piece was pressed and dropped within one frame) would cancel this
+  // guidance when it ends; let it end now, running what it was to run.
+  engine::DOTween::Kill(Handle.get(), true);
   GameObject* hand = Handle->gameObject();
   const Vec3 from = piece->gameObject()->position();
   const Vec3 to = targetView->position();
