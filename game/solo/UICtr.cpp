@@ -20,6 +20,10 @@ namespace game {
 
 using engine::GameObject;
 
+void UICtr::Awake() {
+  if (GoldPannel) GoldPannel->SetActive(false);
+}
+
 void UICtr::Start() {
   if (LightIvO) engine::DOFade(LightIvO.get(), 0, 0.01f);
   GameHelper::Instance().UI = gameObject();

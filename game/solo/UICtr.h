@@ -23,6 +23,7 @@ class UICtr final : public engine::Component, public HudHooks {
   engine::Ref<engine::Text> TvLevel;  // may be absent
   engine::Ref<engine::GameObject> BtnShare;
   engine::Ref<engine::Image> LightIvO;
+  engine::Ref<engine::GameObject> GoldPannel;  // the gold shop, hidden until asked for
 
   // Board model hooks.
   void StepOne() override {}
@@ -37,6 +38,7 @@ class UICtr final : public engine::Component, public HudHooks {
   static constexpr float kNextLevelDelay = 1.5f;
 
  protected:
+  void Awake() override;
   void Start() override;
   void Update() override;
 
