@@ -57,6 +57,11 @@ TEST_F(AdManagerTest, StartsTheServiceWithItsKeyThenSubscribesInOrderThenTracksT
                                              "TrackNetworkState 1"};
   EXPECT_EQ(fake->calls, expected);
   EXPECT_EQ(ads->AD_APP_KEY, "a7e40f19");
+
+  ads->OnApplicationPause(true);
+  ads->OnApplicationPause(false);
+  EXPECT_EQ(fake->calls.back(), "Pause 0");
+  EXPECT_EQ(fake->calls[fake->calls.size() - 2], "Pause 1");
 }
 
 TEST(AdManagerSettingsTest, TheApplicationKeyComesFromTheSettingsFile) {
@@ -98,28 +103,55 @@ TEST_F(AdManagerTest, TheRewardGoesToTheRequestOfTheLaterShowOnly) {
   Show("addGold", gold);
   fake->available = true;  // a second video is ready before the first one's reward came
   Show("signdouble", daily);
-  fake->Finish(FakeRewardedVideoService::Outcome::Watched);
+  // The first video's reward arrives late and names its own placement: it still pays the later request.
+  fake->Fire(Event::Rewarded, EventArgs::Placement("addGold"));
   Frames(31);
   EXPECT_EQ(daily.reward, 1);
   EXPECT_EQ(gold.reward, 0);
 
-  // The key was cleared with the reward: another rewarded event pays nobody.
-  fake->Fire(Event::Rewarded, EventArgs::Placement("signdouble"));
+  // The key was cleared with the reward: the second video's own reward pays nobody.
+  fake->Finish(FakeRewardedVideoService::Outcome::Watched);
   Frames(31);
   EXPECT_EQ(daily.reward, 1);
+  EXPECT_EQ(gold.reward, 0);
 }
 
 TEST_F(AdManagerTest, ARewardedEventWithoutAPendingRegisteredShowDoesNothing) {
   Counts c;
   ads->AddRAD("addGold", {});
-  fake->Fire(Event::Rewarded, EventArgs::Placement("addGold"));  // nothing was asked to show
+  Show("addGold", c);  // watched and paid: the request keeps its reward callback
+  Frames(31);
+  ASSERT_EQ(c.reward, 1);
+  fake->Fire(Event::Rewarded, EventArgs::Placement("addGold"));  // nothing is asked to show now
+  Frames(31);
+  EXPECT_EQ(c.reward, 1);
+
   fake->onShow = FakeRewardedVideoService::Outcome::Held;
   Show("addGold", c);
   ads->RomoveRad("addGold");
   fake->Finish(FakeRewardedVideoService::Outcome::Watched);  // names a request that is gone
   Frames(40);
-  EXPECT_EQ(c.reward, 0);
+  EXPECT_EQ(c.reward, 1);
   EXPECT_FALSE(AdManager::rads.contains("addGold"));
+}
+
+TEST_F(AdManagerTest, TheLongFormsKeepTheKeyApartFromThePlacement) {
+  fake->capped.insert("addGold");
+  int registered = 0;
+  ads->AddRAD("shopGold", "addGold", Count(registered));
+  Counts c;
+  ads->ShowRAD("shopGold", "addGold", Count(c.reward), Count(c.noVideo), Count(c.load));
+  Frames(31);
+  EXPECT_EQ(registered + c.load, 0) << "the cap is asked of the placement, not of the key";
+  EXPECT_EQ(c.noVideo, 1);
+  EXPECT_FALSE(AdManager::rads.contains("addGold"));
+  EXPECT_EQ(AdManager::rads.at("shopGold").ADID, "addGold");
+
+  fake->capped.clear();
+  ads->ShowRAD("shopGold", "addGold", Count(c.reward), Count(c.noVideo), Count(c.load));
+  Frames(31);
+  EXPECT_EQ(fake->shown, std::vector<std::string>{"addGold"});
+  EXPECT_EQ(c.reward, 1);
 }
 
 TEST_F(AdManagerTest, LoadCallbacksRunAtEveryCheckThatFindsAVideoIncludingJustBeforeAShow) {
@@ -205,8 +237,8 @@ TEST_F(AdManagerTest, AThrowingCallbackIsLoggedAndTheAdManagerCarriesOn) {
   ads->AddRAD("addGold", [] { throw std::runtime_error("the panel is gone"); });
   ads->AddRAD("back", [] { throw 42; });
   Frames(31);
-  EXPECT_TRUE(log.Contains("ad callback failed: the panel is gone"));
-  EXPECT_TRUE(log.Contains("ad callback failed"));
+  // Both are caught by the ad manager itself, not left to end their routine.
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"ad callback failed: the panel is gone", "ad callback failed"}));
 
   Counts c;
   Show("addGold", c);
