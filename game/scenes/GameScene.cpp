@@ -4,8 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scenes/AppServices.h"
+#include "game/app/AppUtil.h"
 #include "game/app/LayoutKit.h"
+#include "game/scenes/AppServices.h"
 #include "game/scenes/Templates.h"
 #include "game/solo/CameraCtr.h"
 #include "game/solo/MainCtr.h"
@@ -26,11 +27,17 @@ constexpr Vec3 kLevelBadgeAt{-150, 600, 0};
 constexpr Vec2 kLevelBadgeSize{240, 70};
 constexpr Vec3 kGoldPillAt{200, 600, 0};
 constexpr Vec2 kGoldPillSize{220, 70};
+constexpr Vec3 kCoinAt{-78, 0, 0};
+constexpr Vec2 kCoinSize{56, 56};
+constexpr Vec3 kGoldLabelAt{18, 0, 0};
+constexpr Vec2 kGoldLabelSize{130, 60};
+constexpr float kLabelFontSize = 34;
 // The board panel sits between the markers; 560 x 440 holds the 5 x 8 board of 88 x 76 cells.
 constexpr Vec3 kTopMarkerAt{0, 560, 0};
 constexpr Vec3 kBottomMarkerAt{0, 40, 0};
 constexpr Vec2 kBoardSize{560, 440};
 constexpr Vec2 kBoardFrameSize{600, 480};
+constexpr Vec2 kCellSize{AppUtil::GetItemWidth(), AppUtil::GetItemHeight()};
 constexpr Vec2 kLightSize{700, 560};
 // The tray: 750 wide for the tray layout, tall enough for two rows of half-size pieces.
 constexpr Vec3 kTrayAt{0, -255, 0};
@@ -43,10 +50,10 @@ constexpr Vec2 kHandSize{130, 150};
 void BuildTopBar(GameObject* ui, UICtr* hud) {
   layout::Picture("TopBar", ui, kTopBarAt, kTopBarSize, "top_bar");
   GameObject* badge = layout::Picture("LevelBadge", ui, kLevelBadgeAt, kLevelBadgeSize, "level_badge");
-  hud->TvLevel = layout::Label("TvLevel", badge, {}, kLevelBadgeSize, "Level 1", 34);
+  hud->TvLevel = layout::Label("TvLevel", badge, {}, kLevelBadgeSize, "Level 1", kLabelFontSize);
   GameObject* pill = layout::Picture("GoldPill", ui, kGoldPillAt, kGoldPillSize, "gold_pill");
-  layout::Picture("coin", pill, {-78, 0, 0}, {56, 56}, "coin");
-  hud->TvCoin = layout::Label("TvCoin", pill, {18, 0, 0}, {130, 60}, "0", 34);
+  layout::Picture("coin", pill, kCoinAt, kCoinSize, "coin");
+  hud->TvCoin = layout::Label("TvCoin", pill, kGoldLabelAt, kGoldLabelSize, "0", kLabelFontSize);
 }
 
 MainCtr* BuildBoardPanel(GameObject* ui, UICtr* hud) {
@@ -65,11 +72,10 @@ MainCtr* BuildBoardPanel(GameObject* ui, UICtr* hud) {
   auto* main = panel->AddComponent<MainCtr>();
   main->Top = top;
   main->Bottom = bottom;
-  const Vec2 cell{88, 76};
-  main->chooiced = layout::Art("chooiced", cell);
-  main->notChooiced = layout::Art("notChooiced", cell);
-  main->borderSpriteBlack = layout::Art("borderSpriteBlack", cell);
-  main->borderSprite = layout::Art("borderSprite", cell);
+  main->chooiced = layout::Art("chooiced", kCellSize);
+  main->notChooiced = layout::Art("notChooiced", kCellSize);
+  main->borderSpriteBlack = layout::Art("borderSpriteBlack", kCellSize);
+  main->borderSprite = layout::Art("borderSprite", kCellSize);
   main->Hex = HexTemplate();
   main->Square = SquareTemplate();
   return main;

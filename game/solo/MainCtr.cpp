@@ -67,13 +67,13 @@ Grid MainCtr::BuildBoard() {
   }
   boardRect_ = gameObject()->rect();
   GameHelper& helper = GameHelper::Instance();
-  board_ = helper.CopyDatas();
-  helper.blocks.assign(static_cast<size_t>(board_.rows()),
-                       std::vector<engine::Ref<GameObject>>(static_cast<size_t>(board_.cols())));
+  Grid board = helper.CopyDatas();
+  helper.blocks.assign(static_cast<size_t>(board.rows()),
+                       std::vector<engine::Ref<GameObject>>(static_cast<size_t>(board.cols())));
   CreateItemView(3);
   CreateItemView(2);
   CreateItemView(1);
-  return board_;
+  return board;
 }
 
 void MainCtr::CreateItemView(int type) {
@@ -106,8 +106,7 @@ void MainCtr::CreateItemView(int type) {
   }
 }
 
-SquareCtr* MainCtr::CreatePiece(const Grid& mask, int type, Vec2 size, Vec3 trayPosition) {
-  GameObject* tray = UI ? UI->FindChild("itemPanel") : nullptr;
+SquareCtr* MainCtr::CreatePiece(GameObject* tray, const Grid& mask, int type, Vec2 size, Vec3 trayPosition) {
   GameObject* object = Square.Instantiate(tray);
   if (!object) return nullptr;
   auto* piece = object->GetComponent<SquareCtr>();
@@ -121,14 +120,14 @@ SquareCtr* MainCtr::CreatePiece(const Grid& mask, int type, Vec2 size, Vec3 tray
 
 void MainCtr::StartNormal() {
   if (Handle) Handle->gameObject()->SetActive(false);
-  BuildBoard();
+  const Grid board = BuildBoard();
   GameHelper& helper = GameHelper::Instance();
   const int count = LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1));
   helper.BlockCount = count;
 
   GameObject* tray = UI ? UI->FindChild("itemPanel") : nullptr;
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
-  const std::vector<Grid> masks = LevelPartition::splitDatas(board_, count);
+  const std::vector<Grid> masks = LevelPartition::splitDatas(board, count);
   const auto rows = TrayLayout::Rows(static_cast<int>(masks.size()), GameHelper::GetAllWidth(masks));
 
   for (size_t r = 0; r < rows.size(); ++r) {
@@ -140,7 +139,7 @@ void MainCtr::StartNormal() {
       float x = gap;
       for (const Grid& mask : rowMasks) {
         const Vec2 size = GameHelper::GetBlockWidthHeight(mask);
-        CreatePiece(mask, AppUtil::MaxLayer - layer, size, {x - traySize.x / 2 + size.x / 4, y, 0});
+        CreatePiece(tray, mask, AppUtil::MaxLayer - layer, size, {x - traySize.x / 2 + size.x / 4, y, 0});
         x += gap + size.x / 2;
       }
     }
@@ -164,12 +163,12 @@ void MainCtr::Update() {
 // between the piece and the middle of its place.
 
 void MainCtr::StartGuidePre() {
-  BuildBoard();
+  const Grid board = BuildBoard();
   GameHelper& helper = GameHelper::Instance();
   helper.BlockCount = 2;
   GameObject* tray = UI ? UI->FindChild("itemPanel") : nullptr;
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
-  const std::vector<Grid> masks = LevelPartition::splitDatas(board_, 2);
+  const std::vector<Grid> masks = LevelPartition::splitDatas(board, 2);
 
   const int narrow = AppUtil::GetItemWidth() / 4;    // 22
   const int wide = 3 * AppUtil::GetItemWidth() / 4;  // 66
@@ -189,7 +188,7 @@ void MainCtr::StartGuidePre() {
     float x = gap;
     for (size_t k = 0; k < masks.size(); ++k) {
       const float w = widths[k];
-      SquareCtr* piece = CreatePiece(masks[k], type, {w, 2 * traySize.y}, {x - traySize.x / 2 + w / 4, 0, 0});
+      SquareCtr* piece = CreatePiece(tray, masks[k], type, {w, 2 * traySize.y}, {x - traySize.x / 2 + w / 4, 0, 0});
       if (piece && layer == AppUtil::MaxLayer - 1) {
         piece->selfCanMove(false);
         needGuides.emplace_back(piece);

@@ -58,7 +58,8 @@ class MainCtr final : public engine::Component, public GuideHooks {
   // Steps shared by the solo level and the tutorial: cell size, panel position, the board
   // rectangle, the cell view grid and the three board layers. Returns the board copy.
   Grid BuildBoard();
-  SquareCtr* CreatePiece(const Grid& mask, int type, engine::Vec2 size, engine::Vec3 trayPosition);
+  SquareCtr* CreatePiece(engine::GameObject* tray, const Grid& mask, int type, engine::Vec2 size,
+                         engine::Vec3 trayPosition);
 
   float width = 0;
   float height = 0;
@@ -67,7 +68,6 @@ class MainCtr final : public engine::Component, public GuideHooks {
   std::shared_ptr<engine::Texture> texture2d;
   std::vector<engine::Ref<SquareCtr>> needGuides;
   engine::Rect boardRect_;
-  Grid board_;  // the copy the layers are built from
 };
 
 }  // namespace game
