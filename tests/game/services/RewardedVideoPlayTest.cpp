@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -123,6 +124,33 @@ TEST_F(RewardedVideoPlayTest, AReleaseInTheFrameThatCarriesTheVideoPastItsEndSti
   harness.Frame(RewardedVideoLayer::kVideoSeconds);  // a long hitch; input comes before the updates
   EXPECT_FALSE(video()->activeSelf());
   harness.Step(0.35);
+  EXPECT_EQ(rewards, 1);
+}
+
+TEST(RewardedVideoSettingsPlayTest, TheLoadDelayAndTheCapsOfTheSettingsFileGovernTheHouseVideos) {
+  Harness harness;
+  std::ofstream(harness.dataDir() / "ads.json") << R"({"loadDelaySeconds": 0.4, "caps": {"addGold": 1}})";
+  int loads = 0, rewards = 0, noVideos = 0;
+  AdManager& ads = AdManager::Instance();
+  ads.AddRAD("addGold", [&] { ++loads; });
+  harness.Step(1);
+  EXPECT_EQ(loads, 1) << "loaded after the file's delay, well before the default one";
+
+  ads.ShowRAD(
+      "addGold", [&] { ++rewards; }, [&] { ++noVideos; }, [&] { ++loads; });
+  harness.Step(RewardedVideoLayer::kVideoSeconds + 0.1);
+  harness.Tap(Harness::CanvasPoint(harness.Find("RewardedVideoLayer/Video/Close")));
+  harness.Step(1);
+  EXPECT_EQ(rewards, 1);
+  const int loadsAfterTheVideo = loads;
+
+  // The next video is ready, but this placement has had its one video for the run.
+  ads.ShowRAD(
+      "addGold", [&] { ++rewards; }, [&] { ++noVideos; }, [&] { ++loads; });
+  harness.Step(0.5);
+  EXPECT_EQ(noVideos, 1);
+  EXPECT_FALSE(harness.Find("RewardedVideoLayer/Video")->activeSelf());
+  EXPECT_EQ(loads, loadsAfterTheVideo) << "a capped placement has no video to load";
   EXPECT_EQ(rewards, 1);
 }
 

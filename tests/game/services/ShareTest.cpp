@@ -8,7 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/testing/Harness.h"
 #include "engine/testing/TempDir.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/services/AndroidShareIntent.h"
 #include "game/services/Share.h"
 #include "game/services/ShareToast.h"
@@ -115,6 +118,22 @@ TEST_F(ShareTest, APictureNameThatIsNotAPlainFileNameSharesNothing) {
   EXPECT_EQ(engine::ScreenCapture::TakePendingRequest(), dir.path() / "score.png");
   EXPECT_EQ(engine::Clipboard::GetText(), "New best!");
   EXPECT_NE(Toast(), nullptr);
+}
+
+TEST(ShareToastTest, APressOnTheToastReachesTheSceneUnderIt) {
+  engine::testing::Harness harness;
+  engine::GameObject* button = engine::GameObject::Create("under");
+  button->SetSize({750, 400});
+  button->SetLocalPosition({0, -500, 0});
+  button->AddComponent<engine::Image>();
+  int clicks = 0;
+  button->AddComponent<engine::Button>()->onClick.AddListener([&] { ++clicks; });
+  ShareToast::Show("Copied to clipboard");
+  harness.Frame();
+  const engine::GameObject* pill = harness.Find("ShareToast/Pill");
+  ASSERT_NE(pill, nullptr);
+  harness.Tap(engine::testing::Harness::CanvasPoint(pill));
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
