@@ -24,17 +24,21 @@ void App::PlayBackgroundAudio() {
       audioSource->UnPause();
     else
       audioSource->Play();
+    audioSource->SetVolume(0);
     FadeIn();
   } else if (!wanted && audioSource->isPlaying()) {
     engine::DOTween::Kill(this);
     audioSource->Pause();
+  } else if (wanted && audioSource->volume() < musicVolume_ && !engine::DOTween::IsTweening(this)) {
+    // A fade cut short (the tutorial's hand cancels every tween when it hides) goes on from where
+    // it stopped instead of leaving the music quiet for the rest of the run.
+    FadeIn();
   }
 }
 
 // The music comes in over a moment instead of at full level, so neither a start nor a resume clicks.
 void App::FadeIn() {
   engine::DOTween::Kill(this);
-  audioSource->SetVolume(0);
   engine::AudioSource* source = audioSource;
   engine::DOTween::To(
       this, [source] { return source->volume(); }, [source](float v) { source->SetVolume(v); }, musicVolume_,

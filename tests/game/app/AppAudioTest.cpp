@@ -9,6 +9,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "engine/tween/Shortcuts.h"
 #include "game/app/App.h"
 #include "game/app/AppUtil.h"
 #include "game/app/AudioUtil.h"
@@ -67,6 +68,20 @@ TEST_F(AppAudioTest, MusicFadesInToTheVolumeItWasPlacedWith) {
   engine::Prefs::SetInt(AppUtil::Audio, 1);
   harness.Frame();
   EXPECT_LT(music().volume(), 0.25f) << "a resume fades in too";
+  harness.Step(1);
+  EXPECT_FLOAT_EQ(music().volume(), 0.5f);
+}
+
+// The tutorial's hand cancels every running tween when it hides, the music's fade among them.
+TEST_F(AppAudioTest, AFadeInCutShortStillEndsAtTheMusicsVolume) {
+  harness.Step(0.2);
+  const float cut = music().volume();
+  ASSERT_GT(cut, 0);
+  ASSERT_LT(cut, 0.5f);
+  engine::DOTween::KillAll();
+  harness.Frame();
+  EXPECT_GE(music().volume(), cut) << "no jump back to silence";
+  EXPECT_LT(music().volume(), 0.5f) << "no jump to full level either";
   harness.Step(1);
   EXPECT_FLOAT_EQ(music().volume(), 0.5f);
 }
