@@ -205,7 +205,9 @@ TEST_F(SoloPlayTest, TheLevelPictureFollowsTheStoredLevel) {
     int level;
     int picture;
   };
-  for (const Case c : {Case{1, 1}, Case{100, 100}, Case{101, 1}, Case{200, 100}, Case{257, 57}}) {
+  // A level of 0 or below (never stored by the game) still names one of the pictures.
+  for (const Case c :
+       {Case{1, 1}, Case{100, 100}, Case{101, 1}, Case{200, 100}, Case{257, 57}, Case{0, 100}, Case{-5, 95}}) {
     OpenLevel(c.level);
     const auto* main = harness.Find("UI/mainPanel")->GetComponent<MainCtr>();
     EXPECT_EQ(main->levelPicture(), engine::Resources::LoadPicture("level/level" + std::to_string(c.picture)))
