@@ -110,6 +110,14 @@ TEST_F(LocalRewardedVideoServiceTest, APlacementReachesItsCapAndOthersDoNot) {
   EXPECT_FALSE(service->layer()->playing());
 }
 
+TEST_F(LocalRewardedVideoServiceTest, AVideoClosedEarlyStillCountsTowardsItsPlacementsCap) {
+  ShowAfterLoad("signdouble");
+  harness.Step(RewardedVideoLayer::kClosableAfterSeconds + 0.1);
+  service->layer()->Close();
+  ASSERT_FALSE(service->layer()->playing());
+  EXPECT_TRUE(service->isRewardedVideoPlacementCapped("signdouble"));
+}
+
 TEST_F(LocalRewardedVideoServiceTest, AShowWithoutAVideoFails) {
   service->showRewardedVideo("addGold");
   EXPECT_EQ(Take(), std::vector<std::string>{"show failed"});
