@@ -29,21 +29,21 @@ struct Pcm {
 
 Pcm ReadPcm(const std::string& file) {
   Pcm pcm;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &bytes)) {
+  if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &bytes)) {
     ADD_FAILURE() << file << ": " << SDL_GetError();
     return pcm;
   }
-  pcm.rate = spec.freq;
-  pcm.signed16 = spec.format == AUDIO_S16LSB;
-  if (pcm.signed16 && spec.channels > 0) {
-    const size_t frames = bytes / 2 / spec.channels;
-    pcm.channels.assign(spec.channels, std::vector<int16_t>(frames));
+  pcm.rate = format.freq;
+  pcm.signed16 = format.format == AUDIO_S16LSB;
+  if (pcm.signed16 && format.channels > 0) {
+    const size_t frames = bytes / 2 / format.channels;
+    pcm.channels.assign(format.channels, std::vector<int16_t>(frames));
     const auto* samples = reinterpret_cast<const int16_t*>(buffer);
     for (size_t i = 0; i < frames; ++i)
-      for (size_t c = 0; c < pcm.channels.size(); ++c) pcm.channels[c][i] = samples[i * spec.channels + c];
+      for (size_t c = 0; c < pcm.channels.size(); ++c) pcm.channels[c][i] = samples[i * format.channels + c];
   }
   SDL_FreeWAV(buffer);
   return pcm;
