@@ -20,6 +20,8 @@ bool AppUtil::ShowRate() {
   return !(remote && remote->GetBoolConfig(willRemove));
 }
 
+std::string AppUtil::StorePageAddress() { return engine::Prefs::GetString(StorePage, DefaultStorePage); }
+
 // Saturates instead of wrapping: a balance near the int limit must not turn negative.
 void AppUtil::SaveAddGold(int gold) {
   const long long sum = static_cast<long long>(GetInt(GOLD, 0)) + gold;

@@ -2,6 +2,7 @@
 // stored state (music and sound switches, tutorial pending, rate prompt) in one static class.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -50,6 +51,11 @@ class AppUtil {
   static constexpr std::string_view UserHead = "userHead";
   static constexpr std::string_view UserName = "userName";
   static constexpr std::string_view UserFirst = "userFirst";
+  // The game's store page, opened by the rate panel and appended to the share text. A stored
+  // setting so a build for another store (or a test) can point elsewhere; http(s) only.
+  static constexpr std::string_view StorePage = "StorePage";
+  static constexpr std::string_view DefaultStorePage =
+      "https://play.google.com/store/apps/details?id=com.quilvane.hexpuzzle";
   // A remote-configuration key, not a stored one.
   static constexpr std::string_view willRemove = "willRemove";
 
@@ -57,6 +63,8 @@ class AppUtil {
   static bool OpenSource();
   static bool ShowGuide();
   static bool ShowRate();
+
+  static std::string StorePageAddress();
 
   static void SaveAddGold(int gold);
   static void SaveGold(int gold);

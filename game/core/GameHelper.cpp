@@ -8,6 +8,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/render/Texture.h"
 #include "game/app/AppUtil.h"
+#include "game/app/SceneNames.h"
 #include "game/core/HudHooks.h"
 #include "game/core/SquareCtr.h"
 #include "game/services/GoogleHelper.h"
@@ -324,7 +325,7 @@ Vec3 GameHelper::PieceCellPosition(const Grid& mask, int i, int j) {
 HudHooks* GameHelper::hud() const { return UI ? UI->GetComponent<HudHooks>() : nullptr; }
 
 GuideHooks* GameHelper::guide() const {
-  const GameObject* mainPanel = UI ? UI->FindChild("mainPanel") : nullptr;
+  const GameObject* mainPanel = UI ? UI->FindChild(kMainPanel) : nullptr;
   return mainPanel ? mainPanel->GetComponent<GuideHooks>() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,7 +37,8 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   int BlockCount = 0;
   int StepCount = 0;
   Grid datas;
-  std::vector<std::shared_ptr<engine::Texture>> imgs;  // the chosen picture pack, or empty
+  // The chosen picture pack as picture paths (loaded only for the level that shows one), or empty.
+  std::vector<std::string> imgs;
   BlockViews blocks;
 
   void Reset();

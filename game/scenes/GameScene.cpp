@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/app/LayoutKit.h"
+#include "game/app/SceneNames.h"
 #include "game/scenes/AppServices.h"
 #include "game/scenes/Templates.h"
 #include "game/solo/CameraCtr.h"
@@ -62,7 +63,7 @@ MainCtr* BuildBoardPanel(GameObject* ui, UICtr* hud) {
   GameObject* bottom = GameObject::Create("Bottom", ui);
   bottom->SetLocalPosition(kBottomMarkerAt);
 
-  GameObject* panel = GameObject::Create("mainPanel", ui);
+  GameObject* panel = GameObject::Create(std::string(kMainPanel), ui);
   panel->SetLocalPosition({0, (kTopMarkerAt.y + kBottomMarkerAt.y) / 2, 0});
   panel->SetSize(kBoardSize);
   GameObject* light = layout::Picture("LightIvO", panel, {}, kLightSize, "light");
@@ -83,7 +84,7 @@ MainCtr* BuildBoardPanel(GameObject* ui, UICtr* hud) {
 
 void BuildTray(GameObject* ui, UICtr* hud) {
   hud->line = layout::Picture("line", ui, kTrayAt, kTraySize, "tray");
-  GameObject* tray = GameObject::Create("itemPanel", ui);
+  GameObject* tray = GameObject::Create(std::string(kItemPanel), ui);
   tray->SetLocalPosition(kTrayAt);
   tray->SetSize(kTraySize);
 }
@@ -103,7 +104,7 @@ void BuildGameScene() {
   PlaceAppServices();
 
   layout::Picture("Background", nullptr, {}, kCanvasSize, "background_game");
-  GameObject* ui = GameObject::Create("UI");
+  GameObject* ui = GameObject::Create(std::string(kUI));
   ui->SetSize(kCanvasSize);
   auto* hud = ui->AddComponent<UICtr>();
 
@@ -111,7 +112,7 @@ void BuildGameScene() {
   MainCtr* main = BuildBoardPanel(ui, hud);
   BuildTray(ui, hud);
   BuildBottomBar(ui, hud);
-  hud->BtnShare = layout::IconButton("btn_share", ui, {}, "btn_share", [] {});
+  hud->BtnShare = layout::IconButton(std::string(kBtnShare), ui, {}, "btn_share", [] {});
   GameObject* hand = layout::Picture("Handle", ui, {}, kHandSize, "hand");
   main->Handle = hand->GetComponent<engine::Image>();
 }

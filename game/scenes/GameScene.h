@@ -2,11 +2,9 @@
 // "mainPanel", the tray "itemPanel", the markers, the bars, the share button and the hand.
 #pragma once
 
-#include <string_view>
+#include "game/app/SceneNames.h"
 
 namespace game {
-
-inline constexpr std::string_view kGameScene = "GameScene";
 
 void BuildGameScene();
 

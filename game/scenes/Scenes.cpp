@@ -3,9 +3,14 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "game/scenes/GameScene.h"
+#include "game/scenes/HomeScene.h"
 
 namespace game {
 
-void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(std::string(kGameScene), BuildGameScene); }
+void RegisterScenes(engine::SceneManager& scenes) {
+  scenes.Register(std::string(kHomeScene), BuildHomeScene);
+  scenes.Register(std::string(kGameScene), BuildGameScene);
+}
 
 }  // namespace game

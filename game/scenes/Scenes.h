@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/scenes/GameScene.h"
+#include "game/app/SceneNames.h"
 
 namespace engine {
 class SceneManager;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PolygonImage.h"
 #include "game/app/AppUtil.h"
+#include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
 #include "game/core/LevelPartition.h"
 #include "game/core/SquareCtr.h"
@@ -36,8 +37,8 @@ void MainCtr::Awake() {
 
 void MainCtr::Start() {
   PreData();
-  UI = GameObject::Find("UI");
-  BtnShare = UI ? UI->FindChild("btn_share") : nullptr;
+  UI = GameObject::Find(kUI);
+  BtnShare = UI ? UI->FindChild(kBtnShare) : nullptr;
   if (AppUtil::ShowGuide())
     StartGuidePre();
   else
@@ -49,7 +50,7 @@ void MainCtr::PreData() {
   if (n <= 0) n += 100;  // 0 reads as 100; a negative stored level still names a real picture
   const GameHelper& helper = GameHelper::Instance();
   if (!AppUtil::ShowGuide() && !helper.imgs.empty()) {
-    texture2d = helper.imgs[static_cast<size_t>(n) % helper.imgs.size()];
+    texture2d = engine::Resources::LoadPicture(helper.imgs[static_cast<size_t>(n) % helper.imgs.size()]);
     return;
   }
   texture2d = engine::Resources::LoadPicture("level/level" + std::to_string(n));
@@ -125,7 +126,7 @@ void MainCtr::StartNormal() {
   const int count = LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1));
   helper.BlockCount = count;
 
-  GameObject* tray = UI ? UI->FindChild("itemPanel") : nullptr;
+  GameObject* tray = UI ? UI->FindChild(kItemPanel) : nullptr;
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
   const std::vector<Grid> masks = LevelPartition::splitDatas(board, count);
   const auto rows = TrayLayout::Rows(static_cast<int>(masks.size()), GameHelper::GetAllWidth(masks));
@@ -166,7 +167,7 @@ void MainCtr::StartGuidePre() {
   const Grid board = BuildBoard();
   GameHelper& helper = GameHelper::Instance();
   helper.BlockCount = 2;
-  GameObject* tray = UI ? UI->FindChild("itemPanel") : nullptr;
+  GameObject* tray = UI ? UI->FindChild(kItemPanel) : nullptr;
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
   const std::vector<Grid> masks = LevelPartition::splitDatas(board, 2);
 

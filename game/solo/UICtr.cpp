@@ -11,6 +11,7 @@
 #include "game/app/App.h"
 #include "game/app/AppUtil.h"
 #include "game/app/AudioUtil.h"
+#include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
 #include "game/services/AdManager.h"
@@ -28,11 +29,11 @@ void UICtr::Start() {
   if (LightIvO) engine::DOFade(LightIvO.get(), 0, 0.01f);
   GameHelper::Instance().UI = gameObject();
   if (BtnShare) BtnShare->SetActive(false);
-  itemPanel = gameObject()->FindChild("itemPanel");
-  mainPanel = gameObject()->FindChild("mainPanel");
-  SettingPannel = gameObject()->FindChild("PanelSetting");
-  CompletePannel = gameObject()->FindChild("PanelComplete");
-  resultPannel = gameObject()->FindChild("PanelResult");
+  itemPanel = gameObject()->FindChild(kItemPanel);
+  mainPanel = gameObject()->FindChild(kMainPanel);
+  SettingPannel = gameObject()->FindChild(kPanelSetting);
+  CompletePannel = gameObject()->FindChild(kPanelComplete);
+  resultPannel = gameObject()->FindChild(kPanelResult);
   AdManager::Instance().AddRAD(std::string(AdManager::back), [] {});
   if (TvLevel) TvLevel->SetText("Level " + std::to_string(engine::Prefs::GetInt(AppUtil::Level, 1)));
 }
@@ -69,7 +70,7 @@ void UICtr::Success() {
   }
   GameHelper::Instance().Reset();
   // The solved board stays up a moment, then the next level opens.
-  Invoke("NextLevel", kNextLevelDelay, [] { engine::Scenes::Load("GameScene"); });
+  Invoke("NextLevel", kNextLevelDelay, [] { engine::Scenes::Load(std::string(kGameScene)); });
 }
 
 void UICtr::ItemPannelHiden() {

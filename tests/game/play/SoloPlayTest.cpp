@@ -218,10 +218,10 @@ TEST_F(SoloPlayTest, TheLevelPictureFollowsTheStoredLevel) {
 
 TEST_F(SoloPlayTest, APicturePackReplacesTheNumberedPictures) {
   for (int k = 1; k <= 12; ++k)
-    helper().imgs.push_back(engine::Resources::LoadPicture("level/level" + std::to_string(k)));
+    helper().imgs.push_back("level/level" + std::to_string(k));
   OpenLevel(30);
   const auto* main = harness.Find("UI/mainPanel")->GetComponent<MainCtr>();
-  EXPECT_EQ(main->levelPicture(), helper().imgs[6]);
+  EXPECT_EQ(main->levelPicture(), engine::Resources::LoadPicture(helper().imgs[6]));
 }
 
 TEST_F(SoloPlayTest, PiecesRestOnTheirStaticCopiesAndTheShareButtonOnTheLastCell) {

@@ -1,0 +1,34 @@
+// The names by which scenes and scene objects are looked up: the three scenes, the children of a
+// level scene's "UI" that the HUD finds, the panels, and the buttons that the autoplayer presses.
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+// Scenes.
+inline constexpr std::string_view kHomeScene = "HomeScene";
+inline constexpr std::string_view kGameScene = "GameScene";
+inline constexpr std::string_view kRobotScene = "RobotScene";
+
+// The HUD root of a level scene and its direct children.
+inline constexpr std::string_view kUI = "UI";
+inline constexpr std::string_view kMainPanel = "mainPanel";
+inline constexpr std::string_view kItemPanel = "itemPanel";
+inline constexpr std::string_view kBtnShare = "btn_share";
+inline constexpr std::string_view kPanelSetting = "PanelSetting";
+inline constexpr std::string_view kPanelComplete = "PanelComplete";
+inline constexpr std::string_view kPanelResult = "PanelResult";
+
+// Panels that several screens place.
+inline constexpr std::string_view kPanelGold = "PanelGold";
+inline constexpr std::string_view kPanelRate = "PanelRate";
+inline constexpr std::string_view kPanelDaily = "PanelDaily";
+
+// The home screen's root and the play button that starts a solo level with the standard pictures.
+inline constexpr std::string_view kHomeUI = "HomeUI";
+inline constexpr std::string_view kHomePlayButton = "btn_playNow";
+// The level-complete panel's next-level button.
+inline constexpr std::string_view kCompleteNextButton = "btnNext";
+
+}  // namespace game

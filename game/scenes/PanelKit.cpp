@@ -1,0 +1,77 @@
+#include "game/scenes/PanelKit.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/LayoutKit.h"
+
+namespace game::panel {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+constexpr engine::Color kDim = engine::Color::Hex(0x0d1b33, 0.6f);
+constexpr Vec2 kRibbonSize{560, 130};
+constexpr float kRibbonOverlap = 20;  // how far the ribbon reaches above the body's top edge
+constexpr Vec2 kCloseSize{110, 110};
+constexpr float kCloseInset = 22;
+}  // namespace
+
+GameObject* Root(std::string name, GameObject* parent) {
+  GameObject* root = GameObject::Create(std::move(name), parent);
+  root->SetSize(kCanvasSize);
+  engine::Image* dim = layout::Box("Dim", root, {}, kCanvasSize, kDim, layout::Art("dim", {16, 16}));
+  dim->SetRaycastTarget(true);
+  return root;
+}
+
+GameObject* Body(GameObject* root, Vec3 at, Vec2 size) {
+  const bool small = size.x * size.y <= kSmallBody.x * kSmallBody.y;
+  return layout::Picture("Body", root, at, size, small ? "panel_small" : "panel");
+}
+
+engine::Text* Title(GameObject* body, std::string text) {
+  const Vec3 at{0, body->size().y / 2 + kRibbonOverlap - kRibbonSize.y / 2 + 30, 0};
+  GameObject* ribbon = layout::Picture("Title", body, at, kRibbonSize, "ribbon");
+  return layout::Label("TvTitle", ribbon, {0, 12, 0}, {kRibbonSize.x - 120, 70}, std::move(text), kTitleFontSize);
+}
+
+GameObject* CloseButton(GameObject* body, std::function<void()> onClick) {
+  const Vec3 at{body->size().x / 2 - kCloseInset, body->size().y / 2 - kCloseInset, 0};
+  GameObject* close = layout::IconButton("btn_close", body, at, "btn_close", std::move(onClick));
+  close->SetSize(kCloseSize);
+  return close;
+}
+
+engine::Button* TextButton(std::string name, GameObject* parent, Vec3 at, std::string_view art, std::string caption,
+                           std::function<void()> onClick, Vec2 size) {
+  GameObject* object = layout::Picture(std::move(name), parent, at, size, art);
+  object->GetComponent<engine::Image>()->SetRaycastTarget(true);
+  layout::Label("Caption", object, {0, 4, 0}, {size.x - 24, size.y - 20}, std::move(caption), kButtonFontSize);
+  auto* button = object->AddComponent<engine::Button>();
+  button->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+engine::Text* Row(std::string name, GameObject* parent, Vec3 at, Vec2 size, std::string text, float fontSize,
+                  bool centred) {
+  GameObject* object = GameObject::Create(std::move(name), parent);
+  object->SetLocalPosition(at);
+  object->SetSize(size);
+  auto* row = object->AddComponent<engine::Text>();
+  row->SetText(std::move(text));
+  row->SetFontSize(fontSize);
+  row->SetBold(true);
+  row->SetColor(kBodyText);
+  row->SetWrap(true);
+  row->SetAlignment(centred ? engine::TextAlign::Center : engine::TextAlign::Left);
+  row->SetVerticalAlignment(engine::TextVerticalAlign::Middle);
+  row->SetShadow(engine::Color::Clear(), {});
+  row->SetRaycastTarget(false);
+  return row;
+}
+
+}  // namespace game::panel
