@@ -6,7 +6,7 @@ set -euo pipefail
 QUILVANE_PACKAGES=(
   cmake g++ pkg-config make ninja-build
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev fonts-dejavu-core
+  nlohmann-json3-dev fonts-dejavu-core tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   # SDL's offscreen video driver renders through EGL on Mesa's llvmpipe: glvnd's libEGL and
   # libGL, Mesa's EGL vendor library, the DRI drivers (swrast), and libGLES for the GLES renderer.

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/core/Prefs.h"
+#include "engine/core/WallClock.h"
 #include "game/app/RemoteSwitch.h"
 
 namespace game {
@@ -21,6 +22,15 @@ bool AppUtil::ShowRate() {
 }
 
 std::string AppUtil::StorePageAddress() { return engine::Prefs::GetString(StorePage, DefaultStorePage); }
+
+std::string AppUtil::FormatDate(std::time_t moment) {
+  const std::tm local = engine::LocalTime(moment);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y:%m:%d", &local);
+  return text;
+}
+std::string AppUtil::Today() { return FormatDate(engine::WallClock::Get().Now()); }
+std::string AppUtil::Yesterday() { return FormatDate(engine::ShiftDays(engine::WallClock::Get().Now(), -1)); }
 
 // Saturates instead of wrapping: a balance near the int limit must not turn negative.
 void AppUtil::SaveAddGold(int gold) {

@@ -2,6 +2,7 @@
 // stored state (music and sound switches, tutorial pending, rate prompt) in one static class.
 #pragma once
 
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,11 @@ class AppUtil {
   static bool ShowRate();
 
   static std::string StorePageAddress();
+
+  // Calendar days as the daily reward stores and compares them: "yyyy:MM:dd", local time.
+  static std::string FormatDate(std::time_t moment);
+  static std::string Today();
+  static std::string Yesterday();
 
   static void SaveAddGold(int gold);
   static void SaveGold(int gold);

@@ -58,8 +58,7 @@ void AdManager::RAD::StartActionDo(Action action) {
 
 engine::Routine AdManager::RAD::ActionDo(Action action) {
   co_await engine::WaitForSecondsRealtime{kCallbackDelaySeconds};
-  if (!action) co_return;
-  // A callback may belong to a panel that is long gone; whatever it throws stops here.
+  // A callback whose panel went meanwhile is dropped by the call itself; whatever it throws stops here.
   try {
     action();
   } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/OwnedCall.h"
 #include "engine/core/Routine.h"
 #include "game/app/SceneSingleton.h"
 #include "game/services/RewardedVideoService.h"
@@ -16,7 +17,9 @@ namespace game {
 
 class AdManager final : public SceneSingleton<AdManager> {
  public:
-  using Action = std::function<void()>;
+  // Every callback runs later (after a video, 0.3 s after its event): one that captures a panel
+  // must be owned by it, AdManager::Action(this, [this] {...}), and is dropped once it is gone.
+  using Action = engine::OwnedCall;
 
   // Placements.
   static constexpr std::string_view addGold = "addGold";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Harness.h"
@@ -133,6 +134,42 @@ TEST_F(AdManagerTest, ARewardedEventWithoutAPendingRegisteredShowDoesNothing) {
   Frames(40);
   EXPECT_EQ(c.reward, 1);
   EXPECT_FALSE(AdManager::rads.contains("addGold"));
+}
+
+// A panel's callbacks capture the panel. It may be destroyed (a scene load) between the reward
+// and the delayed call; the call must then be dropped, not run into freed memory.
+struct PanelCounter final : engine::Component {
+  int rewards = 0, loads = 0;
+};
+
+TEST_F(AdManagerTest, ACallbackWhoseOwnerWasDestroyedMeanwhileIsDropped) {
+  engine::GameObject* panel = engine::GameObject::Create("PanelComplete");
+  auto* counter = panel->AddComponent<PanelCounter>();
+  int paid = 0;  // outside the panel, so a call that should have been dropped shows in any build
+  ads->AddRAD("addGold", AdManager::Action(counter, [counter] { ++counter->loads; }));
+  fake->onShow = FakeRewardedVideoService::Outcome::Held;
+  ads->ShowRAD("addGold", AdManager::Action(counter, [counter, &paid] { ++counter->rewards, ++paid; }), {},
+               AdManager::Action(counter, [counter] { ++counter->loads; }));
+  Frames(31);
+  ASSERT_EQ(counter->loads, 2) << "registration and the show each found the video";
+
+  fake->Finish(FakeRewardedVideoService::Outcome::Watched);  // the reward call now waits 0.3 s
+  Frames(2);
+  engine::GameObject::Destroy(panel);  // a scene load takes the panel away meanwhile
+  int plain = 0;
+  ads->AddRAD("signdouble", Count(plain));  // an unowned call in the same wait still runs
+  Frames(40);
+  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(plain, 1);
+}
+
+TEST_F(AdManagerTest, AnOwnedCallbackRunsWhileItsOwnerLives) {
+  engine::GameObject* panel = engine::GameObject::Create("PanelGold");
+  auto* counter = panel->AddComponent<PanelCounter>();
+  ads->AddRAD("addGold", {});
+  ads->ShowRAD("addGold", AdManager::Action(counter, [counter] { ++counter->rewards; }), {}, {});
+  Frames(31);
+  EXPECT_EQ(counter->rewards, 1);
 }
 
 TEST_F(AdManagerTest, TheLongFormsKeepTheKeyApartFromThePlacement) {
