@@ -1,0 +1,65 @@
+// The versus standings: the match's participants in rank order, the two robots' timed progress,
+// and the questions the versus screens ask of them (who leads, the player's rank, the warning).
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "game/app/SceneSingleton.h"
+#include "game/versus/PlayerData.h"
+
+namespace game {
+
+class VersusHudHooks;
+
+class GameCountCtr final : public SceneSingleton<GameCountCtr> {
+ public:
+  static constexpr std::string_view kRobot1Routine = "EAutoRobot11";
+  static constexpr std::string_view kRobot2Routine = "EAutoRobot22";
+  // A robot's wait before each step: whole seconds from the first bound up to, not including, the second.
+  static constexpr int kMinStepSeconds = 5;
+  static constexpr int kStepSecondsBound = 20;
+  // How long a robot shows its finished first round before it moves on to the second.
+  static constexpr float kRoundChangeSeconds = 1;
+
+  // Index 0 leads. Records are replaced by copies when they change place, so look a participant
+  // up again after anything that may re-sort.
+  std::vector<std::shared_ptr<PlayerData>> players;
+
+  // Stops both robots (a pending wait or round change is dropped) and empties the standings.
+  void Reset();
+  void RobotStart();
+  // One step of the robot after its wait; longorshort false first moves a robot that has just
+  // finished round one on to round two.
+  engine::Routine EAutoRobot11(bool longorshort);
+  engine::Routine EAutoRobot22(bool longorshort);
+  void AutoRobot1();
+  void AutoRobot2();
+
+  std::shared_ptr<PlayerData> FindPlayerWithType(int type) const;
+  void SortMe();
+  void NofityPlayerAdd() { SortMe(); }
+  bool selfIsBest(int type) const;
+  bool PlayerSuccess() const;
+  int PlayerInSort() const;
+  bool HasOneSuccess() const;
+  bool needFlash() const;
+
+ private:
+  struct Robot {
+    int type;
+    std::string_view routine;
+  };
+  static Robot Robot1();
+  static Robot Robot2();
+
+  engine::Routine RobotWait(Robot robot, bool longorshort);
+  void RobotStep(Robot robot);
+  bool NearTheEnd(int type) const;
+  // The running level scene's versus hooks, or null when no live HUD implementing them is recorded.
+  static VersusHudHooks* hud();
+};
+
+}  // namespace game
