@@ -1,0 +1,18 @@
+#include "game/home/DailyItemCtr.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/app/AppUtil.h"
+
+namespace game {
+
+void DailyItemCtr::Update() {
+  const bool claimed = dayNum < engine::Prefs::GetInt(AppUtil::DailyDays, 0);
+  if (trueIcon) trueIcon->SetActive(claimed);
+  const engine::Color colour = claimed ? signedColor : unSignedColor;
+  if (tvName) tvName->SetColor(colour);
+  if (tvGold) tvGold->SetColor(colour);
+}
+
+}  // namespace game
