@@ -107,6 +107,8 @@ void DailyCtr::GoldFlight(int dayIndex) {
   if (dayIndex >= static_cast<int>(dailyItems.size())) return;
   const DailyItemCtr* tile = dailyItems[static_cast<size_t>(dayIndex)].get();
   if (!tile || !tile->goldIcon || !toGold) return;
+  // The tiles never overlap, so bringing this one to the front only lets its coin fly over the others.
+  tile->gameObject()->SetAsLastSibling();
   GameObject* coin = CopyIcon(tile->goldIcon.get());
   AudioUtil::Instance().GetGold();
   engine::DOScale(coin, {kFlightScale, kFlightScale, 1}, kFlightSeconds);

@@ -1,6 +1,5 @@
-// The daily reward panel: once a day it pays gold that grows over consecutive days of claiming,
-// doubled after a rewarded video, flies a coin from the day's tile to the gold counter, and slides
-// its content in when shown and out when hidden.
+// The daily reward panel: pays gold once a day, growing over a streak of days and doubled after a
+// video, flies a coin from the day's tile to the gold counter, and slides its content in and out.
 #pragma once
 
 #include <string>
