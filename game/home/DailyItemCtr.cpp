@@ -7,7 +7,13 @@
 
 namespace game {
 
-void DailyItemCtr::Update() {
+// A panel shown from another component's Update gives its tiles their first Update a frame later;
+// this keeps the tile right on its first frame too.
+void DailyItemCtr::OnEnable() { ShowClaimed(); }
+
+void DailyItemCtr::Update() { ShowClaimed(); }
+
+void DailyItemCtr::ShowClaimed() {
   const bool claimed = dayNum < engine::Prefs::GetInt(AppUtil::DailyDays, 0);
   if (trueIcon) trueIcon->SetActive(claimed);
   const engine::Color colour = claimed ? signedColor : unSignedColor;

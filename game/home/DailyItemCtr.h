@@ -25,7 +25,11 @@ class DailyItemCtr final : public engine::Component {
   engine::Ref<engine::Text> tvGold;
 
  protected:
+  void OnEnable() override;
   void Update() override;
+
+ private:
+  void ShowClaimed();
 };
 
 }  // namespace game

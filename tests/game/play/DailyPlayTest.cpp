@@ -161,6 +161,27 @@ TEST_F(DailyPlayTest, TheContentSlidesInOnEveryShowingAndIsParkedOffScreenOnHide
   EXPECT_EQ(Clicks(), 2);
 }
 
+// Shows a panel from its Update, as the home screen does when it opens the reward by itself.
+struct Opener final : engine::Component {
+  engine::Ref<GameObject> panel;
+  void Update() override {
+    if (panel) panel->SetActive(true);
+    panel.reset();
+  }
+};
+
+TEST_F(DailyPlayTest, OpenedFromAnotherComponentTheTilesAreRightFromTheFirstFrame) {
+  engine::Prefs::SetInt(AppUtil::DailyDays, 2);
+  engine::Prefs::SetString(AppUtil::DailyDate, "2026:12:22");
+  engine::GameObject::Create("Opener")->AddComponent<Opener>()->panel = panel();
+  harness.Frame();  // the opener starts and opens the panel, after the tiles' turn in this frame
+  ASSERT_TRUE(panel()->activeSelf());
+  EXPECT_TRUE(Find("Day2/IconTrue")->activeSelf());
+  EXPECT_FALSE(Find("Day3/IconTrue")->activeSelf());
+  const auto* day2 = Find("Day2")->GetComponent<DailyItemCtr>();
+  EXPECT_EQ(day2->tvName->color(), day2->signedColor);
+}
+
 TEST_F(DailyPlayTest, ShownAgainBeforeTheHideSlideEndsTheContentStillSettlesInPlace) {
   Show();
   Tap("btn_close");
