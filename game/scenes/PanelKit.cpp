@@ -18,6 +18,9 @@ constexpr Vec2 kRibbonSize{560, 130};
 constexpr float kRibbonOverlap = 20;  // how far the ribbon reaches above the body's top edge
 constexpr Vec2 kCloseSize{110, 110};
 constexpr float kCloseInset = 22;
+// The video icon of a video button, as a share of the button's height, and its inset from the left.
+constexpr float kVideoIconShare = 0.8f;
+constexpr float kVideoIconInset = 14;
 }  // namespace
 
 GameObject* Root(std::string name, GameObject* parent) {
@@ -53,6 +56,22 @@ engine::Button* TextButton(std::string name, GameObject* parent, Vec3 at, std::s
   layout::Label("Caption", object, {0, 4, 0}, {size.x - 24, size.y - 20}, std::move(caption), kButtonFontSize);
   auto* button = object->AddComponent<engine::Button>();
   button->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+engine::Button* VideoButton(std::string name, GameObject* parent, Vec3 at, std::string caption,
+                            std::function<void()> onClick, Vec2 size) {
+  engine::Button* button = TextButton(std::move(name), parent, at, "button_orange", std::move(caption),
+                                      std::move(onClick), size);
+  const float icon = size.y * kVideoIconShare;
+  const float iconX = -size.x / 2 + kVideoIconInset + icon / 2;
+  layout::Picture("IconVideo", button->gameObject(), {iconX, 4, 0}, {icon, icon}, "btn_video");
+  // The caption takes the room right of the icon.
+  GameObject* label = button->gameObject()->FindChild("Caption");
+  const float left = iconX + icon / 2;
+  const float right = size.x / 2 - kVideoIconInset;
+  label->SetLocalPosition({(left + right) / 2, 4, 0});
+  label->SetSize({right - left, size.y - 20});
   return button;
 }
 

@@ -40,6 +40,9 @@ engine::GameObject* CloseButton(engine::GameObject* body, std::function<void()> 
 // A coloured button ("button_green", "button_orange" or "button_blue") with a caption.
 engine::Button* TextButton(std::string name, engine::GameObject* parent, engine::Vec3 at, std::string_view art,
                            std::string caption, std::function<void()> onClick, engine::Vec2 size = kButtonSize);
+// An orange button offering a rewarded video: the video icon at its left, the caption beside it.
+engine::Button* VideoButton(std::string name, engine::GameObject* parent, engine::Vec3 at, std::string caption,
+                            std::function<void()> onClick, engine::Vec2 size = kButtonSize);
 // A line of body text, left-aligned or centred.
 engine::Text* Row(std::string name, engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size, std::string text,
                   float fontSize = kRowFontSize, bool centred = true);
