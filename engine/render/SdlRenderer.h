@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -38,6 +39,7 @@ class SdlRenderer final : public Renderer {
   SdlRenderer(const RendererOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software);
   void DrawLastFrame();
   void SubmitBatch(const DrawList::Batch& batch);
+  void ApplyClip(const std::optional<Rect>& clip);
   void FillBars();
 
   RendererOptions options_;
