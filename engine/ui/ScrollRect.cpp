@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr float kSettled = 0.01f;  // canvas units
+
 // How far past an end a drag of `overshoot` shows: it gives less the further it goes, never more
 // than a viewport's length.
 float Rubber(float overshoot, float viewLength) {
@@ -69,7 +71,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& event) {
   if (!content) return;
   dragging_ = true;
   velocity_ = {};
-  pointerStart_ = LocalPoint(event.position);
+  // From the press, not from where the drag was recognised, so the content keeps up with the finger.
+  pointerStart_ = LocalPoint(event.pressPosition);
   contentStart_ = lastPosition_ = contentPosition();
 }
 
@@ -114,7 +117,12 @@ void ScrollRect::Update() {
     if (!enabled) {
       speed = 0;
     } else if (overshoot != 0) {
-      position = SmoothDamp(position, position - overshoot, speed, elasticity, dt);
+      const float end = position - overshoot;
+      position = SmoothDamp(position, end, speed, elasticity, dt);
+      if (std::fabs(position - end) < kSettled) {  // the spring only approaches its end
+        position = end;
+        speed = 0;
+      }
     } else {
       speed *= keep;
       if (std::fabs(speed) < 1) speed = 0;
