@@ -73,8 +73,8 @@ constexpr Vec2 kPackListSize{700, 560};
 
 // Flat-topped hex cells of the logo, in the cell's own units: a loose honeycomb of seven.
 constexpr std::array<Vec2, 7> kLogoCells{{{-198, 19}, {-132, 57}, {-66, 19}, {0, 57}, {66, 19}, {132, 57}, {198, 19}}};
-constexpr std::array<Color, 7> kLogoTints{{Color::Hex(0xffd54a), Color::Hex(0x6cc8ff), Color::Hex(0x8ee06a),
-                                           Color::Hex(0xff9a6a), Color::Hex(0xb98cff), Color::Hex(0x6cc8ff),
+constexpr std::array<Color, 7> kLogoTints{{Color::Hex(0xffd54a), Color::Hex(0xff8fb8), Color::Hex(0x8ee06a),
+                                           Color::Hex(0xff9a6a), Color::Hex(0xb98cff), Color::Hex(0x5fc0ff),
                                            Color::Hex(0xffd54a)}};
 
 engine::Text* ResizeCaption(engine::Button* button, float fontSize) {

@@ -29,7 +29,8 @@ constexpr Vec2 kLockSize{88, 88};
 constexpr float kCountY = -88;  // between the well and the divider
 constexpr Vec2 kCountSize{130, 30};
 constexpr float kCountFontSize = 22;
-constexpr float kCountGap = 6;  // between the number and the word
+constexpr float kCountGap = 6;     // between the number and the word
+constexpr float kCountSplitX = -22;  // where they meet: left of centre, as the word is the longer part
 constexpr float kBottomRowY = -130;  // below the divider: the name, then the price or the check
 constexpr Vec3 kNameAt{-70, kBottomRowY, 0};
 constexpr Vec2 kNameSize{170, 46};
@@ -79,11 +80,11 @@ ImgItem* BuildPackTile(GameObject* parent, Vec3 at, const PackInfo& pack, GameOb
 
   item->tvName = Print("tvName", tile, kNameAt, kNameSize, item->itemName, kNameFontSize, panel::kBodyText,
                        engine::TextAlign::Center);
-  // "16 pictures", centred as a whole: the number ends where the word begins.
+  // "16 pictures" about centred: the number ends where the word begins.
   const float half = kCountSize.x / 2 + kCountGap / 2;
-  item->tvNum = Print("tvNum", tile, {-half, kCountY, 0}, kCountSize, std::to_string(pack.pictures), kCountFontSize,
-                      kCountText, engine::TextAlign::Right);
-  Print("TvPictures", tile, {half, kCountY, 0}, kCountSize, "pictures", kCountFontSize, kCountText,
+  item->tvNum = Print("tvNum", tile, {kCountSplitX - half, kCountY, 0}, kCountSize, std::to_string(pack.pictures),
+                      kCountFontSize, kCountText, engine::TextAlign::Right);
+  Print("TvPictures", tile, {kCountSplitX + half, kCountY, 0}, kCountSize, "pictures", kCountFontSize, kCountText,
         engine::TextAlign::Left);
 
   GameObject* unlock = layout::Picture("btUnLock", tile, kUnlockAt, kUnlockSize, "button_green");

@@ -13,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Resources.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -146,6 +148,10 @@ TEST_F(HomePlayTest, TooLittleGoldOpensTheShopAndALockedTileDoesNothingButClick)
   EXPECT_EQ(GetInt(AppUtil::GOLD), night.price - 1);
   EXPECT_FALSE(engine::Prefs::HasKey(night.name));
   EXPECT_TRUE(Shown(tile + "/btUnLock"));
+  GameObject* content = harness.Find(std::string(kHomeUI) + "/PackList/Content");
+  const float listAt = content->localPosition().y;
+  harness.Wheel(Harness::CanvasPoint(Tile(night)), {0, -1});
+  EXPECT_EQ(content->localPosition().y, listAt) << "the shop lies over the list";
 
   harness.Find(std::string(kHomeUI) + "/" + std::string(kPanelGold))->SetActive(false);
   const int clicks = Clicks();
@@ -288,7 +294,8 @@ TEST_F(HomePlayTest, MissingCoversLeaveEmptyFramesAndNothingBreaks) {
   }
 }
 
-// For a look at the screen: QUILVANE_SHOT_DIR keeps the pictures (at rest and scrolled to the end).
+// For a look at the screen: QUILVANE_SHOT_DIR keeps the pictures, at rest and scrolled to the end,
+// at the canvas's own size and at a small and a large phone's.
 TEST_F(HomePlayTest, Screenshots) {
   const char* keep = std::getenv("QUILVANE_SHOT_DIR");
   const std::filesystem::path dir = keep ? std::filesystem::path(keep) : harness.dataDir();
@@ -298,9 +305,30 @@ TEST_F(HomePlayTest, Screenshots) {
   OpenHome();
   harness.Frame();
   ASSERT_TRUE(harness.Screenshot(dir / "home.png"));
-  GameObject* list = harness.Find(std::string(kHomeUI) + "/PackList");
-  for (int i = 0; i < 8; ++i) harness.Wheel(Harness::CanvasPoint(list), {0, -1});
+  const auto scrollToEnd = [&] {
+    for (int i = 0; i < 8; ++i) harness.Wheel(Harness::CanvasPoint(harness.Find(std::string(kHomeUI) + "/PackList")), {0, -1});
+  };
+  scrollToEnd();
   ASSERT_TRUE(harness.Screenshot(dir / "home_scrolled.png"));
+
+  for (const Vec2 size : {Vec2{450, 800}, Vec2{1080, 1920}}) {
+    engine::RendererOptions options;
+    options.width = static_cast<int>(size.x);
+    options.height = static_cast<int>(size.y);
+    options.headless = true;
+    options.vsync = false;
+    auto phone = engine::SdlRenderer::Create(options);
+    ASSERT_TRUE(phone);
+    phone->Render(harness.engine().world());  // the screen's density, for the art built next
+    OpenHome();
+    harness.Frame();
+    const std::string name = "home_" + std::to_string(options.width) + "x" + std::to_string(options.height);
+    phone->Render(harness.engine().world());
+    ASSERT_TRUE(phone->SaveScreenshot(dir / (name + ".png")));
+    scrollToEnd();
+    phone->Render(harness.engine().world());
+    ASSERT_TRUE(phone->SaveScreenshot(dir / (name + "_scrolled.png")));
+  }
 }
 
 }  // namespace
