@@ -266,7 +266,8 @@ GameObject* InputSystem::Raycast(Vec2 position) const {
   // Items come in drawing order, so the last one that passes is the topmost.
   ForEachDrawable(engine_.world(), [&](const DrawItem& item) {
     if (item.raycastBlocked || !item.drawable->raycastTarget()) return;
-    if (item.clip && !item.clip->Contains(position)) return;  // masked away: not there for the pointer either
+    // Masked away: not there for the pointer either (an empty clip hides everything, even its corner).
+    if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0 || !item.clip->Contains(position))) return;
     const Affine& m = item.objectToWorld;
     // Scaled to nothing (a pop-in tween at zero): its inverse would map every point to its centre.
     if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return;
