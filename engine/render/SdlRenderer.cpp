@@ -93,7 +93,7 @@ void SdlRenderer::DrawLastFrame() {
   SetDrawColor(renderer_, options_.background);
   SDL_RenderFillRectF(renderer_, &canvasArea);
   for (size_t i = 0; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  ApplyClip(std::nullopt);
   FillBars();
 }
 
@@ -130,6 +130,8 @@ void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
 }
 
 void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+  if (clip == appliedClip_) return;  // most batches share the unclipped state
+  appliedClip_ = clip;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

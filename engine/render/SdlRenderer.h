@@ -53,6 +53,7 @@ class SdlRenderer final : public Renderer {
   std::vector<std::weak_ptr<Texture>> madeTextures_;
   size_t pruneAt_ = 64;
   bool geometryFailureLogged_ = false;
+  std::optional<Rect> appliedClip_;  // what SDL clips to now
 };
 
 std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options);
