@@ -66,21 +66,24 @@ InputSystem::~InputSystem() {
 }
 
 void InputSystem::PointerDown(int pointerId, Vec2 position) {
-  queue_.push_back({Event::Kind::Down, pointerId, position, {}, SDLK_UNKNOWN});
+  queue_.push_back({Event::Kind::Down, pointerId, position, {}, {}, SDLK_UNKNOWN});
 }
 void InputSystem::PointerMove(int pointerId, Vec2 position) {
-  queue_.push_back({Event::Kind::Move, pointerId, position, {}, SDLK_UNKNOWN});
+  queue_.push_back({Event::Kind::Move, pointerId, position, {}, {}, SDLK_UNKNOWN});
 }
 void InputSystem::PointerUp(int pointerId, Vec2 position) {
-  queue_.push_back({Event::Kind::Up, pointerId, position, {}, SDLK_UNKNOWN});
+  queue_.push_back({Event::Kind::Up, pointerId, position, {}, {}, SDLK_UNKNOWN});
 }
 void InputSystem::TypeText(std::string utf8) {
-  queue_.push_back({Event::Kind::Text, 0, {}, std::move(utf8), SDLK_UNKNOWN});
+  queue_.push_back({Event::Kind::Text, 0, {}, {}, std::move(utf8), SDLK_UNKNOWN});
 }
 void InputSystem::ComposeText(std::string utf8) {
-  queue_.push_back({Event::Kind::Composition, 0, {}, std::move(utf8), SDLK_UNKNOWN});
+  queue_.push_back({Event::Kind::Composition, 0, {}, {}, std::move(utf8), SDLK_UNKNOWN});
 }
-void InputSystem::PressKey(SDL_Keycode key) { queue_.push_back({Event::Kind::Key, 0, {}, {}, key}); }
+void InputSystem::Scroll(Vec2 position, Vec2 delta) {
+  queue_.push_back({Event::Kind::Scroll, kMousePointerId, position, delta, {}, SDLK_UNKNOWN});
+}
+void InputSystem::PressKey(SDL_Keycode key) { queue_.push_back({Event::Kind::Key, 0, {}, {}, {}, key}); }
 
 void InputSystem::Dispatch() {
   if (dispatching_) {
@@ -112,6 +115,9 @@ void InputSystem::Handle(const Event& event) {
       return;
     case Event::Kind::Up:
       HandleUp(event.pointerId, event.position);
+      return;
+    case Event::Kind::Scroll:
+      HandleScroll(event.position, event.delta);
       return;
     case Event::Kind::Text:
     case Event::Kind::Composition:
@@ -198,6 +204,21 @@ void InputSystem::HandleUp(int pointerId, Vec2 position) {
   Release(*gesture, position, true);
 }
 
+void InputSystem::HandleScroll(Vec2 position, Vec2 delta) {
+  positions_[kMousePointerId] = position;
+  GameObject* hit = Raycast(position);
+  GameObject* target = hit ? FindHandlerObject<IScrollHandler>(hit) : nullptr;
+  if (!target) return;
+  PointerEventData data;
+  data.pointerId = kMousePointerId;
+  data.position = position;
+  data.pressPosition = position;
+  data.pointerCurrentRaycast = hit;
+  data.scrollDelta = delta;
+  const bool never = false;
+  Execute<IScrollHandler>(target, never, [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
 void InputSystem::Release(Gesture& gesture, Vec2 position, bool allowClick) {
   if (gesture.ended) return;
   gesture.ended = true;  // the gesture is out of gestures_ now; nothing can cancel it twice
@@ -245,6 +266,8 @@ GameObject* InputSystem::Raycast(Vec2 position) const {
   // Items come in drawing order, so the last one that passes is the topmost.
   ForEachDrawable(engine_.world(), [&](const DrawItem& item) {
     if (item.raycastBlocked || !item.drawable->raycastTarget()) return;
+    // Masked away: not there for the pointer either (an empty clip hides everything, even its corner).
+    if (item.clip && (item.clip->width <= 0 || item.clip->height <= 0 || !item.clip->Contains(position))) return;
     const Affine& m = item.objectToWorld;
     // Scaled to nothing (a pop-in tween at zero): its inverse would map every point to its centre.
     if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return;
@@ -332,6 +355,14 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& t
         PointerDown(kMousePointerId, p);
       else
         PointerUp(kMousePointerId, p);
+      return;
+    }
+    case SDL_MOUSEWHEEL: {
+      const SDL_MouseWheelEvent& w = event.wheel;
+      if (w.which == SDL_TOUCH_MOUSEID) return;
+      const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      Scroll(toCanvas({static_cast<float>(w.mouseX), static_cast<float>(w.mouseY)}),
+             {w.preciseX * flip, w.preciseY * flip});
       return;
     }
     case SDL_MOUSEMOTION: {

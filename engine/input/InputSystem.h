@@ -40,12 +40,15 @@ class InputSystem {
   void PointerDown(int pointerId, Vec2 position);
   void PointerMove(int pointerId, Vec2 position);
   void PointerUp(int pointerId, Vec2 position);
+  // The mouse wheel turned by delta notches with the mouse at position (canvas units); goes to
+  // the nearest scroll handler up from the element under the mouse.
+  void Scroll(Vec2 position, Vec2 delta);
   // Text and keys for the focused field, queued in order with the pointer events.
   void TypeText(std::string utf8);
   void ComposeText(std::string utf8);
   void PressKey(SDL_Keycode key);
 
-  // Turns SDL mouse (left button), finger, text and key events into the calls above.
+  // Turns SDL mouse (left button and wheel), finger, text and key events into the calls above.
   // Mouse events synthesised from touches and touches synthesised from the mouse are dropped,
   // so each press counts once. Finger coordinates (0..1 across the window) are scaled by
   // windowSize, which must be in the same window coordinates that toCanvas takes.
@@ -78,9 +81,10 @@ class InputSystem {
 
  private:
   struct Event {
-    enum class Kind { Down, Move, Up, Text, Composition, Key } kind;
+    enum class Kind { Down, Move, Up, Scroll, Text, Composition, Key } kind;
     int pointerId = 0;
     Vec2 position;
+    Vec2 delta;  // Scroll only
     std::string text;
     SDL_Keycode key = SDLK_UNKNOWN;
   };
@@ -94,6 +98,7 @@ class InputSystem {
   void HandleDown(int pointerId, Vec2 position);
   void HandleMove(int pointerId, Vec2 position);
   void HandleUp(int pointerId, Vec2 position);
+  void HandleScroll(Vec2 position, Vec2 delta);
   // Sends the up (and the drag end) of a gesture; the click only when allowed.
   void Release(Gesture& gesture, Vec2 position, bool allowClick);
   void UpdatePosition(PointerEventData& data, Vec2 position);

@@ -24,6 +24,8 @@ struct PointerEventData {
   Ref<GameObject> pointerCurrentRaycast;
   bool dragging = false;
   bool eligibleForClick = false;  // false once a drag began
+  // A mouse wheel turn, in notches: y > 0 away from the user (towards the top of a list), x > 0 to the right.
+  Vec2 scrollDelta;
 };
 
 inline constexpr int kMousePointerId = -1;

@@ -42,4 +42,11 @@ class IEndDragHandler {
   virtual void OnEndDrag(PointerEventData& event) = 0;
 };
 
+// The mouse wheel turned over the object (or one of its children): event.scrollDelta says how far.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& event) = 0;
+};
+
 }  // namespace engine

@@ -5,19 +5,21 @@ namespace engine {
 void DrawList::Clear() {
   for (size_t i = 0; i < used_; ++i) batches_[i].texture.reset();  // no picture kept alive by a stale batch
   used_ = 0;
+  clip_.reset();
 }
 
 void DrawList::Add(const std::shared_ptr<Texture>& texture, const Vertex* vertices, int vertexCount, const int* indices,
                    int indexCount) {
   if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
-  if (used_ == 0 || batches_[used_ - 1].texture != texture) {
+  if (used_ == 0 || batches_[used_ - 1].texture != texture || batches_[used_ - 1].clip != clip_) {
     if (used_ < batches_.size()) {
       Batch& reused = batches_[used_];
       reused.texture = texture;
       reused.vertices.clear();
       reused.indices.clear();
+      reused.clip = clip_;
     } else {
-      batches_.push_back({texture, {}, {}});
+      batches_.push_back({texture, {}, {}, clip_});
     }
     ++used_;
   }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,8 +26,11 @@ class DrawList {
     std::shared_ptr<Texture> texture;  // null: untextured
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    std::optional<Rect> clip;  // canvas units; nothing of the batch shows outside it
   };
-  // Appends triangles; consecutive calls with the same texture share one batch.
+  // The clip rectangle of the triangles added from now on (none: the whole canvas).
+  void SetClip(std::optional<Rect> clip) { clip_ = clip; }
+  // Appends triangles; consecutive calls with the same texture and clip share one batch.
   void Add(const std::shared_ptr<Texture>& texture, const Vertex* vertices, int vertexCount, const int* indices,
            int indexCount);
   // Empties the list but keeps the batches' buffers for the next frame.
@@ -37,6 +41,7 @@ class DrawList {
  private:
   std::vector<Batch> batches_;  // reused between frames to avoid reallocations
   size_t used_ = 0;
+  std::optional<Rect> clip_;
 };
 
 }  // namespace engine

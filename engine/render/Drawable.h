@@ -28,4 +28,12 @@ class AlphaGroup {
   virtual bool blocksRaycasts() const = 0;  // false: the subtree cannot be hit
 };
 
+// A component that confines its object's subtree (itself included) to a rectangle: nothing of it
+// is drawn or hit outside (RectMask). Nested areas intersect.
+class ClipArea {
+ public:
+  virtual ~ClipArea() = default;
+  virtual Rect clipRect() const = 0;  // in the object's own coordinates
+};
+
 }  // namespace engine

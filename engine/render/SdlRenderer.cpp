@@ -93,6 +93,7 @@ void SdlRenderer::DrawLastFrame() {
   SetDrawColor(renderer_, options_.background);
   SDL_RenderFillRectF(renderer_, &canvasArea);
   for (size_t i = 0; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
+  ApplyClip(std::nullopt);
   FillBars();
 }
 
@@ -111,6 +112,7 @@ void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
       }
     }
   }
+  ApplyClip(batch.clip);
   sdlVertices_.resize(batch.vertices.size());
   for (size_t i = 0; i < batch.vertices.size(); ++i) {
     const Vertex& v = batch.vertices[i];
@@ -125,6 +127,22 @@ void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
     geometryFailureLogged_ = true;
     Log::Error(std::string("Renderer: SDL_RenderGeometry failed: ") + SDL_GetError());
   }
+}
+
+void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+  if (clip == appliedClip_) return;  // most batches share the unclipped state
+  appliedClip_ = clip;
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Canvas y points up, pixels down: the clip's top edge gives the pixel rectangle's first row.
+  const Vec2 topLeft = canvas_.CanvasToPixel({clip->x, clip->y + clip->height});
+  const Vec2 bottomRight = canvas_.CanvasToPixel({clip->x + clip->width, clip->y});
+  const int left = static_cast<int>(std::lround(topLeft.x)), top = static_cast<int>(std::lround(topLeft.y));
+  const SDL_Rect pixels{left, top, std::max(1, static_cast<int>(std::lround(bottomRight.x)) - left),
+                        std::max(1, static_cast<int>(std::lround(bottomRight.y)) - top)};
+  SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void SdlRenderer::FillBars() {

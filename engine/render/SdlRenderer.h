@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -38,6 +39,7 @@ class SdlRenderer final : public Renderer {
   SdlRenderer(const RendererOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software);
   void DrawLastFrame();
   void SubmitBatch(const DrawList::Batch& batch);
+  void ApplyClip(const std::optional<Rect>& clip);
   void FillBars();
 
   RendererOptions options_;
@@ -51,6 +53,7 @@ class SdlRenderer final : public Renderer {
   std::vector<std::weak_ptr<Texture>> madeTextures_;
   size_t pruneAt_ = 64;
   bool geometryFailureLogged_ = false;
+  std::optional<Rect> appliedClip_;  // what SDL clips to now
 };
 
 std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options);

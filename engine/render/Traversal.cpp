@@ -10,36 +10,68 @@
 namespace engine {
 namespace {
 
-void Visit(GameObject& object, const Affine& parentToWorld, float parentAlpha, bool parentBlocked,
+struct Inherited {
+  float alpha = 1;
+  bool blocked = false;
+  std::optional<Rect> clip;
+};
+
+void Visit(GameObject& object, const Affine& parentToWorld, const Inherited& parent,
            const std::function<void(const DrawItem&)>& visit) {
   if (!object.activeInHierarchy() || object.isDestroyed()) return;
   const Affine toWorld =
       parentToWorld * Affine::Compose(object.localPosition(), object.localRotation(), object.localScale());
-  float alpha = parentAlpha;
-  bool blocked = parentBlocked;
+  Inherited own = parent;
   const auto& components = object.components();
   for (const auto& c : components) {
     if (!c->enabled()) continue;
     if (auto* group = dynamic_cast<AlphaGroup*>(c.get())) {
-      alpha *= group->groupAlpha();
-      blocked = blocked || !group->blocksRaycasts();
+      own.alpha *= group->groupAlpha();
+      own.blocked = own.blocked || !group->blocksRaycasts();
+    }
+    if (auto* area = dynamic_cast<ClipArea*>(c.get())) {
+      const Rect bounds = BoundsInWorld(toWorld, area->clipRect());
+      own.clip = own.clip ? Intersect(*own.clip, bounds) : bounds;
     }
   }
   for (const auto& c : components) {
     if (!c->enabled()) continue;
-    if (auto* drawable = dynamic_cast<Drawable*>(c.get())) visit({&object, drawable, toWorld, alpha, blocked});
+    if (auto* drawable = dynamic_cast<Drawable*>(c.get()))
+      visit({&object, drawable, toWorld, own.alpha, own.blocked, own.clip});
   }
   // Children are visited by index so that a visitor never sees a half-changed child list.
-  for (int i = 0; i < object.childCount(); ++i) Visit(*object.child(i), toWorld, alpha, blocked, visit);
+  for (int i = 0; i < object.childCount(); ++i) Visit(*object.child(i), toWorld, own, visit);
 }
 
 }  // namespace
+
+Rect BoundsInWorld(const Affine& objectToWorld, Rect local) {
+  const Vec2 corners[4] = {objectToWorld.Apply(Vec2{local.x, local.y}),
+                           objectToWorld.Apply(Vec2{local.x + local.width, local.y}),
+                           objectToWorld.Apply(Vec2{local.x, local.y + local.height}),
+                           objectToWorld.Apply(Vec2{local.x + local.width, local.y + local.height})};
+  float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+  for (const Vec2& p : corners) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+  }
+  return {left, bottom, right - left, top - bottom};
+}
+
+Rect Intersect(Rect a, Rect b) {
+  const float left = std::max(a.x, b.x), right = std::min(a.x + a.width, b.x + b.width);
+  const float bottom = std::max(a.y, b.y), top = std::min(a.y + a.height, b.y + b.height);
+  if (right <= left || top <= bottom) return {a.x, a.y, 0, 0};
+  return {left, bottom, right - left, top - bottom};
+}
 
 void ForEachDrawable(World& world, const std::function<void(const DrawItem&)>& visit) {
   bool layered = false;
   for (int i = 0; i < world.rootCount() && !layered; ++i) layered = SortingLayer::Of(*world.root(i)) != 0;
   if (!layered) {  // the usual frame: no overlay up, nothing to sort
-    for (int i = 0; i < world.rootCount(); ++i) Visit(*world.root(i), Affine{}, 1.f, false, visit);
+    for (int i = 0; i < world.rootCount(); ++i) Visit(*world.root(i), Affine{}, {}, visit);
     return;
   }
   std::vector<std::pair<int, GameObject*>> roots;
@@ -47,7 +79,7 @@ void ForEachDrawable(World& world, const std::function<void(const DrawItem&)>& v
   for (int i = 0; i < world.rootCount(); ++i) roots.emplace_back(SortingLayer::Of(*world.root(i)), world.root(i));
   // Stable, so roots of one layer keep their sibling order (a scene loaded later lands on top).
   std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [layer, root] : roots) Visit(*root, Affine{}, 1.f, false, visit);
+  for (const auto& [layer, root] : roots) Visit(*root, Affine{}, {}, visit);
 }
 
 }  // namespace engine

@@ -1,10 +1,11 @@
 // Walks the active hierarchy in drawing order (roots by SortingLayer, then in order; each object
 // before its children, siblings in order), handing every enabled Drawable to a visitor with its
-// world transform and the alpha of its enclosing groups. The renderer draws in this order;
+// world transform, the alpha of its enclosing groups and the clip rectangle of its ClipAreas. The renderer draws in this order;
 // pointer routing hits in reverse.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Math.h"
 
@@ -20,7 +21,14 @@ struct DrawItem {
   Affine objectToWorld;
   float alpha;          // product of the enclosing AlphaGroups' alphas
   bool raycastBlocked;  // an enclosing AlphaGroup does not block raycasts
+  // Canvas-axis-aligned bounds of the enclosing ClipAreas (their intersection), or none.
+  std::optional<Rect> clip;
 };
+
+// The canvas-axis-aligned bounding box of a rectangle of an object's own coordinates.
+Rect BoundsInWorld(const Affine& objectToWorld, Rect local);
+// The overlap of two rectangles; zero-sized (at a's corner) when they do not meet.
+Rect Intersect(Rect a, Rect b);
 
 void ForEachDrawable(World& world, const std::function<void(const DrawItem&)>& visit);
 

@@ -52,6 +52,11 @@ void Harness::PointerDown(Vec2 at, int pointerId) { engine().Service<InputSystem
 void Harness::PointerMove(Vec2 to, int pointerId) { engine().Service<InputSystem>().PointerMove(pointerId, to); }
 void Harness::PointerUp(Vec2 at, int pointerId) { engine().Service<InputSystem>().PointerUp(pointerId, at); }
 
+void Harness::Wheel(Vec2 at, Vec2 notches) {
+  engine().Service<InputSystem>().Scroll(at, notches);
+  Frame();
+}
+
 void Harness::Tap(Vec2 at) {
   PointerDown(at);
   Frame();

@@ -47,6 +47,8 @@ class Harness {
   void PointerDown(Vec2 at, int pointerId = 0);
   void PointerMove(Vec2 to, int pointerId = 0);
   void PointerUp(Vec2 at, int pointerId = 0);
+  // The mouse wheel turned by notches (y > 0: towards the top of a list) with the mouse at `at`, and a frame.
+  void Wheel(Vec2 at, Vec2 notches);
   // A press and release at one point, a frame apart, with a frame after.
   void Tap(Vec2 at);
   bool Tap(std::string_view path);  // at the object's world position; false when not found

@@ -150,6 +150,33 @@ TEST_F(SdlRendererTest, TextureOutlivesItsRendererAndDrawsInTheNextOne) {
   EXPECT_EQ(shot->PixelAt(187, 333), (Pixel{0, 0, 255, 255}));
 }
 
+// Clips its subtree to its object's rectangle.
+class Clip final : public Component, public ClipArea {
+ public:
+  Rect clipRect() const override { return gameObject()->rect(); }
+};
+
+TEST_F(SdlRendererTest, ClippedBatchesStopAtTheirAreaAndLaterOnesDrawEverywhere) {
+  auto renderer = Open(375, 667);  // half a pixel per canvas unit
+  ASSERT_TRUE(renderer);
+  // The area covers canvas x -100..100, y 0..200; the red square inside it reaches y -200..200.
+  GameObject* area = GameObject::Create("area");
+  area->SetLocalPosition({0, 100, 0});
+  area->SetSize({200, 200});
+  area->AddComponent<Clip>();
+  Square* red = AddSquare({0, -100, 0}, {400, 400}, nullptr, Color::Hex(0xff0000));
+  red->gameObject()->SetParent(area, false);
+  AddSquare({0, -250, 0}, {100, 100}, nullptr, Color::Hex(0x0000ff));  // after it, unclipped
+  auto shot = Shot(*renderer, "clip.png");
+  ASSERT_TRUE(shot);
+  const Pixel white{255, 255, 255, 255};
+  // Canvas (x, y) is pixel (187.5 + x / 2, 333.5 - y / 2).
+  EXPECT_EQ(shot->PixelAt(187, 333 - 50), (Pixel{255, 0, 0, 255})) << "inside the area";
+  EXPECT_EQ(shot->PixelAt(187, 333 + 50), white) << "below the area";
+  EXPECT_EQ(shot->PixelAt(187 + 70, 333 - 50), white) << "beside the area";
+  EXPECT_EQ(shot->PixelAt(187, 333 + 125), (Pixel{0, 0, 255, 255}));
+}
+
 TEST_F(SdlRendererTest, HighDpiAwareEventMappingAndResize) {
   auto renderer = Open(750, 1334);
   ASSERT_TRUE(renderer);
