@@ -14,18 +14,26 @@ using engine::Vec3;
 
 namespace {
 constexpr engine::Color kDim = engine::Color::Hex(0x0d1b33, 0.6f);
+constexpr engine::Color kLightDim = engine::Color::Hex(0x0d1b33, 0.3f);
 constexpr Vec2 kRibbonSize{560, 130};
 constexpr float kRibbonOverlap = 20;  // how far the ribbon reaches above the body's top edge
 constexpr Vec2 kCloseSize{110, 110};
 constexpr float kCloseInset = 22;
-}  // namespace
+constexpr float kVideoIconShare = 0.62f;  // the video icon's side, of the button's height
 
-GameObject* Root(std::string name, GameObject* parent) {
+GameObject* RootDimmedBy(std::string name, GameObject* parent, engine::Color dimming) {
   GameObject* root = GameObject::Create(std::move(name), parent);
   root->SetSize(kCanvasSize);
-  engine::Image* dim = layout::Box("Dim", root, {}, kCanvasSize, kDim, layout::Art("dim", {16, 16}));
+  engine::Image* dim = layout::Box("Dim", root, {}, kCanvasSize, dimming, layout::Art("dim", {16, 16}));
   dim->SetRaycastTarget(true);
   return root;
+}
+}  // namespace
+
+GameObject* Root(std::string name, GameObject* parent) { return RootDimmedBy(std::move(name), parent, kDim); }
+
+GameObject* RootOverBoard(std::string name, GameObject* parent) {
+  return RootDimmedBy(std::move(name), parent, kLightDim);
 }
 
 GameObject* Body(GameObject* root, Vec3 at, Vec2 size) {
@@ -53,6 +61,19 @@ engine::Button* TextButton(std::string name, GameObject* parent, Vec3 at, std::s
   layout::Label("Caption", object, {0, 4, 0}, {size.x - 24, size.y - 20}, std::move(caption), kButtonFontSize);
   auto* button = object->AddComponent<engine::Button>();
   button->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+engine::Button* VideoButton(std::string name, GameObject* parent, Vec3 at, std::string_view art, std::string caption,
+                            std::function<void()> onClick, Vec2 size) {
+  engine::Button* button = TextButton(std::move(name), parent, at, art, std::move(caption), std::move(onClick), size);
+  GameObject* object = button->gameObject();
+  const float icon = size.y * kVideoIconShare;
+  const float captionWidth = size.x - 24 - icon;
+  GameObject* label = object->FindChild("Caption");
+  label->SetLocalPosition({icon / 2, 4, 0});
+  label->SetSize({captionWidth, size.y - 20});
+  layout::Picture("Video", object, {icon / 2 - captionWidth / 2 - 6, 4, 0}, {icon, icon}, "btn_video");
   return button;
 }
 
