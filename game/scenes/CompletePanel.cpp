@@ -42,6 +42,8 @@ constexpr Vec3 kDoubleAt{-38, -180, 0};
 constexpr Vec3 kNextAt{180, -180, 0};
 constexpr Vec2 kButtonSize{210, 100};
 
+constexpr Vec2 SlotSize(int k) { return k == 1 ? kMiddleSlotSize : kSlotSize; }
+
 GameObject* Star(std::string name, GameObject* body, Vec3 at, Vec2 size, std::string_view art) {
   GameObject* star = layout::Picture(std::move(name), body, at, size, art);
   star->SetActive(false);
@@ -77,13 +79,15 @@ GameObject* BuildCompletePanel(GameObject* ui, GameObject* goldTarget, GameObjec
   back->SetSize(kBackSize);
   complete->btnBack = back->GetComponent<engine::Button>();
 
+  complete->gold_origin = layout::Picture("gold_origin", body, kRewardCoinAt, kRewardCoinSize, "coin");
+  panel::Row("TvReward", body, kRewardLabelAt, kRewardLabelSize, "+" + std::to_string(AppUtil::CompleteSuccess),
+             kRewardFontSize);
+  // The stars rise from the reward row, over it.
   GameObject* slots[3];
   GameObject* stars[3];
-  for (int k = 0; k < 3; ++k) {
-    const Vec2 size = k == 1 ? kMiddleSlotSize : kSlotSize;
-    slots[k] = Star("iv" + std::to_string(k + 1) + "bg", body, kSlotAt[k], size, "star_off");
-    stars[k] = Star("iv" + std::to_string(k + 1), body, kStarStart, size, "star_on");
-  }
+  for (int k = 0; k < 3; ++k)
+    slots[k] = Star("iv" + std::to_string(k + 1) + "bg", body, kSlotAt[k], SlotSize(k), "star_off");
+  for (int k = 0; k < 3; ++k) stars[k] = Star("iv" + std::to_string(k + 1), body, kStarStart, SlotSize(k), "star_on");
   complete->iv1bg = slots[0];
   complete->iv2bg = slots[1];
   complete->iv3bg = slots[2];
@@ -91,9 +95,6 @@ GameObject* BuildCompletePanel(GameObject* ui, GameObject* goldTarget, GameObjec
   complete->iv2 = stars[1];
   complete->iv3 = stars[2];
 
-  complete->gold_origin = layout::Picture("gold_origin", body, kRewardCoinAt, kRewardCoinSize, "coin");
-  panel::Row("TvReward", body, kRewardLabelAt, kRewardLabelSize, "+" + std::to_string(AppUtil::CompleteSuccess),
-             kRewardFontSize);
   complete->btnDouble = Faded(panel::VideoButton("btnDouble", body, kDoubleAt, "button_orange", "x2",
                                                  [complete] { complete->OnDoubleClick(); }, kButtonSize));
   complete->btnNext = Faded(panel::TextButton(std::string(kCompleteNextButton), body, kNextAt,

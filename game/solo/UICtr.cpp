@@ -67,6 +67,10 @@ void UICtr::Success() {
   // Counted before the panel starts: it decides on the rate prompt from this count.
   App::Instance().AllPlayCount++;
   ItemPannelHiden();
+  // A hide of the tutorial's hand still fading out (the last piece pressed and dropped within one
+  // frame) cancels every tween when it ends, the panel's sequence with them: let it end first.
+  if (auto* main = mainPanel ? mainPanel->GetComponent<MainCtr>() : nullptr; main && main->Handle)
+    engine::DOTween::Kill(main->Handle.get(), true);
   if (CompletePannel) {
     CompletePannel->SetActive(true);
     if (auto* complete = CompletePannel->GetComponent<CompleteCtr>()) complete->ComleteAnim();

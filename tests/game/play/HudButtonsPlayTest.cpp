@@ -95,6 +95,8 @@ TEST_F(HudButtonsPlayTest, TheTutorialsHintPlacesTheGuidedPieceAndHintsCanFinish
   EXPECT_EQ(AppUtil::GetSaveGold(), 10);
   EXPECT_EQ(engine::Prefs::GetInt(AppUtil::GUIDE, 0), 1) << "the tutorial is done";
   EXPECT_TRUE(Shown("UI/PanelComplete"));
+  harness.Step(3);
+  EXPECT_EQ(AppUtil::GetSaveGold(), 10 + AppUtil::CompleteSuccess) << "the panel's sequence runs";
 }
 
 // A piece dropped elsewhere than in its own place can cover the places of all the others.

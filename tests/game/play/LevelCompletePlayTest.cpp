@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/GameObject.h"
@@ -128,6 +129,37 @@ TEST_F(LevelCompletePlayTest, TheTutorialEndsOnThePanelWhichPaysTwoGoldAtOneSeco
   EXPECT_EQ(AppUtil::GetSaveGold(), AppUtil::CompleteSuccess);
 }
 
+// Touching a tutorial piece hides the hand, and that hide cancels every tween when it ends; a
+// press and drop within one frame (as a scripted pointer sends them) must not cancel the panel's.
+TEST_F(LevelCompletePlayTest, TheLastTutorialPieceDroppedInTheFrameOfItsPressStillRunsThePanel) {
+  harness.LoadScene(std::string(kGameScene));
+  harness.Frame();
+  const std::vector<SquareCtr*> pieces = bot.Pieces();
+  bot.DragToOwnPlace(*pieces[0]);
+  harness.Step(0.5);
+  SquareCtr& last = *pieces[1];
+  const engine::Vec3 first = last.FirstBlock->position();
+  const engine::Vec3 cell = GameHelper::Instance()
+                                .blocks[static_cast<size_t>(last.firstXY.x)][static_cast<size_t>(last.firstXY.y)]
+                                ->position();
+  // Once pressed the piece is lifted by 400 and grows to full size around its own origin.
+  const engine::Vec3 lifted =
+      last.gameObject()->position() + engine::Vec3{0, 400, 0} + (first - last.gameObject()->position()) * 2;
+  const engine::Vec2 press{first.x, first.y};
+  const engine::Vec2 drop = press + engine::Vec2{cell.x - lifted.x, cell.y - lifted.y};
+  harness.PointerDown(press);
+  harness.PointerMove(press + (drop - press) * 0.5f);
+  harness.PointerMove(drop);
+  harness.PointerUp(drop);
+  harness.Frame();
+  ASSERT_TRUE(panel()->activeSelf());
+  solvedAt = now() - kFrame;
+  StepTo(3);
+  EXPECT_EQ(AppUtil::GetSaveGold(), AppUtil::CompleteSuccess);
+  EXPECT_EQ(stars(), 3);
+  EXPECT_TRUE(button(std::string(kCompleteNextButton))->IsInteractable());
+}
+
 TEST_F(LevelCompletePlayTest, TheMovesDecideTheStarsAndTheLastStarWhenTheButtonsTakePresses) {
   struct Case {
     int extraMoves;
@@ -158,6 +190,7 @@ TEST_F(LevelCompletePlayTest, TheMovesDecideTheStarsAndTheLastStarWhenTheButtons
     }
     EXPECT_EQ(alpha(std::string(kCompleteNextButton)), 1);
     EXPECT_EQ(alpha("btnDouble"), 1);
+    Shot("complete-" + std::to_string(c.stars) + "-stars.png");
     harness.audio().Clear();
   }
 }
