@@ -1,5 +1,5 @@
 // The level-complete panel "PanelComplete" under a level scene's "UI": title, gold flight to
-// goldTarget, three star slots, next and double buttons; ratePanel is the rate prompt it may open.
+// goldTarget, three star slots, back, double and next buttons; ratePanel is the rate prompt it may open.
 // Returns the panel's root, hidden.
 #pragma once
 

@@ -14,6 +14,7 @@ using engine::Vec3;
 
 namespace {
 constexpr engine::Color kDim = engine::Color::Hex(0x0d1b33, 0.6f);
+constexpr engine::Color kLightDim = engine::Color::Hex(0x0d1b33, 0.3f);
 constexpr Vec2 kRibbonSize{560, 130};
 constexpr float kRibbonOverlap = 20;  // how far the ribbon reaches above the body's top edge
 constexpr Vec2 kCloseSize{110, 110};
@@ -21,14 +22,20 @@ constexpr float kCloseInset = 22;
 // The video icon of a video button, as a share of the button's height, and its inset from the left.
 constexpr float kVideoIconShare = 0.8f;
 constexpr float kVideoIconInset = 14;
-}  // namespace
 
-GameObject* Root(std::string name, GameObject* parent) {
+GameObject* RootDimmedBy(std::string name, GameObject* parent, engine::Color dimming) {
   GameObject* root = GameObject::Create(std::move(name), parent);
   root->SetSize(kCanvasSize);
-  engine::Image* dim = layout::Box("Dim", root, {}, kCanvasSize, kDim, layout::Art("dim", {16, 16}));
+  engine::Image* dim = layout::Box("Dim", root, {}, kCanvasSize, dimming, layout::Art("dim", {16, 16}));
   dim->SetRaycastTarget(true);
   return root;
+}
+}  // namespace
+
+GameObject* Root(std::string name, GameObject* parent) { return RootDimmedBy(std::move(name), parent, kDim); }
+
+GameObject* RootOverBoard(std::string name, GameObject* parent) {
+  return RootDimmedBy(std::move(name), parent, kLightDim);
 }
 
 GameObject* Body(GameObject* root, Vec3 at, Vec2 size) {

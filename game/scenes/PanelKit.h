@@ -31,6 +31,8 @@ inline constexpr engine::Color kBodyText{0.36f, 0.23f, 0.13f, 1};
 // press so nothing below reacts while the panel is up. The root is created active; the caller
 // hides it (SetActive(false)) once its controller is attached.
 engine::GameObject* Root(std::string name, engine::GameObject* parent);
+// The same with a lighter backdrop, for a panel over a finished board that stays worth seeing.
+engine::GameObject* RootOverBoard(std::string name, engine::GameObject* parent);
 // The framed body ("panel" or "panel_small" art by size) centred at `at`; content goes under it.
 engine::GameObject* Body(engine::GameObject* root, engine::Vec3 at, engine::Vec2 size);
 // A ribbon with the title across the top edge of body.

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
+#include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
 
@@ -50,7 +52,17 @@ engine::Routine AutoPlayer::Play() {
   for (;;) {
     co_await engine::WaitForSeconds{kPause};
     SquareCtr* piece = NextPiece();
-    if (!piece) continue;
+    if (!piece) {
+      // A solved level: on to the next one once the panel's next button takes presses.
+      engine::GameObject* next = engine::GameObject::Find(kCompleteNextButton);
+      auto* button = next ? next->GetComponent<engine::Button>() : nullptr;
+      if (!button || !button->IsInteractable()) continue;
+      const Vec2 at = Flat(next->position());
+      input.PointerDown(kPointerId, at);
+      co_await engine::NextFrame{};
+      input.PointerUp(kPointerId, at);
+      continue;
+    }
     const engine::Ref<SquareCtr> held = piece;
     const Vec2 press = Flat(piece->FirstBlock->position());
     input.PointerDown(kPointerId, press);

@@ -15,6 +15,9 @@
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
 #include "game/services/AdManager.h"
+#include "game/services/GoogleHelper.h"
+#include "game/services/Share.h"
+#include "game/solo/CompleteCtr.h"
 #include "game/solo/MainCtr.h"
 
 namespace game {
@@ -61,16 +64,26 @@ void UICtr::StartGuide(int i) {
 void UICtr::Success() {
   if (line) line->SetActive(false);
   if (BottomBtn) BottomBtn->SetActive(false);
+  // Counted before the panel starts: it decides on the rate prompt from this count.
   App::Instance().AllPlayCount++;
   ItemPannelHiden();
+  // A hide of the tutorial's hand still fading out (the last piece pressed and dropped within one
+  // frame) cancels every tween when it ends, the panel's sequence with them: let it end first.
+  if (auto* main = mainPanel ? mainPanel->GetComponent<MainCtr>() : nullptr; main && main->Handle)
+    engine::DOTween::Kill(main->Handle.get(), true);
+  if (CompletePannel) {
+    CompletePannel->SetActive(true);
+    if (auto* complete = CompletePannel->GetComponent<CompleteCtr>()) complete->ComleteAnim();
+  }
   if (AppUtil::ShowGuide()) {
     engine::Prefs::SetInt(AppUtil::GUIDE, 1);
   } else if (BtnShare) {
     BtnShare->SetActive(true);
+    // On the solved board's corner, above the panel's backdrop so that it can be pressed, and
+    // below the panels that the complete panel may open.
+    if (CompletePannel) BtnShare->SetSiblingIndex(CompletePannel->GetSiblingIndex());
   }
   GameHelper::Instance().Reset();
-  // The solved board stays up a moment, then the next level opens.
-  Invoke("NextLevel", kNextLevelDelay, [] { engine::Scenes::Load(std::string(kGameScene)); });
 }
 
 void UICtr::ItemPannelHiden() {
@@ -81,9 +94,72 @@ void UICtr::ItemPannelHiden() {
   }
 }
 
+void UICtr::SuccessAddCoin() { AppUtil::SaveAddGold(AppUtil::CompleteSuccess); }
+
+void UICtr::OnBackClick() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  DoneBackClick();
+}
+
+void UICtr::DoneBackClick() {
+  engine::Scenes::Load(std::string(kHomeScene));
+  GameHelper::Instance().Reset();
+}
+
 void UICtr::OnRefreshClick() {
   AudioUtil::Instance().PlayBtnClickAudio();
   GameHelper::Instance().CancelOneStep();
+}
+
+void UICtr::OnHelpClick() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  const int balance = engine::Prefs::GetInt(AppUtil::GOLD, 0);
+  if (balance < AppUtil::HelpCoin) {
+    if (GoldPannel) GoldPannel->SetActive(true);
+    return;
+  }
+  if (AppUtil::ShowGuide()) {
+    HelpTutorial(balance);
+    return;
+  }
+  if (!itemPanel) return;
+  GameHelper& helper = GameHelper::Instance();
+  for (GameObject* child : itemPanel->children()) {
+    auto* piece = child->GetComponent<SquareCtr>();
+    if (!piece || piece->Matched || piece->type != 1 || !helper.CanHelpSquare(*piece)) continue;
+    AppUtil::SaveGold(balance - AppUtil::HelpCoin);
+    helper.HelpSquare(*piece);
+    return;
+  }
+}
+
+void UICtr::HelpTutorial(int balance) {
+  auto* main = mainPanel ? mainPanel->GetComponent<MainCtr>() : nullptr;
+  if (!main) return;
+  const auto placed = [] { return static_cast<int>(GameHelper::Instance().squares.size()); };
+  // Charged only when there is a guided piece to give for it.
+  if (!main->GetCurrentGuide(placed())) return;
+  AppUtil::SaveGold(balance - AppUtil::HelpCoin);
+  main->GuideAnimStop([main = engine::Ref<MainCtr>(main), placed] {
+    SquareCtr* piece = main ? main->GetCurrentGuide(placed()) : nullptr;
+    if (piece && !piece->Matched) GameHelper::Instance().HelpSquare(*piece);
+  });
+}
+
+void UICtr::OnSettingClick() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  if (SettingPannel) SettingPannel->SetActive(true);
+}
+
+void UICtr::OnAddGoldClick() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  if (GoldPannel) GoldPannel->SetActive(true);
+}
+
+void UICtr::OnShareClick() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  Share::Instance().ShareText(std::string(kShareText) + "\n" + " " + AppUtil::StorePageAddress());
+  GoogleHelper::Instance().ShareEvent();
 }
 
 }  // namespace game

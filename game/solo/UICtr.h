@@ -1,6 +1,8 @@
 // The level scene's head-up display on "UI": the gold and level labels, the pulsing light, the
-// undo button, and the hooks through which the board model reports drops, guidance and success.
+// in-level buttons, the hooks of the board model, and the start of the level-complete flow.
 #pragma once
+
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -32,10 +34,19 @@ class UICtr final : public engine::Component, public HudHooks {
   void StartGuide(int i) override;
 
   void ItemPannelHiden();
-  void OnRefreshClick();
+  void SuccessAddCoin();
 
-  // How long the solved board stays on screen before the next level opens.
-  static constexpr float kNextLevelDelay = 1.5f;
+  // Buttons.
+  void OnBackClick();
+  void DoneBackClick();
+  void OnRefreshClick();
+  void OnHelpClick();
+  void OnSettingClick();
+  void OnAddGoldClick();
+  void OnShareClick();
+
+  // What the share button hands to the share sheet.
+  static constexpr std::string_view kShareText = "I'm playing Quilvane. It's really wonderful! Let's play together! ";
 
  protected:
   void Awake() override;
@@ -43,6 +54,9 @@ class UICtr final : public engine::Component, public HudHooks {
   void Update() override;
 
  private:
+  // The hint while the tutorial runs: the guided piece, placed once the hand has gone.
+  void HelpTutorial(int balance);
+
   bool lightShow = false;
   engine::Ref<engine::GameObject> itemPanel;
   engine::Ref<engine::GameObject> mainPanel;

@@ -1,6 +1,10 @@
 #include "tests/game/play/SoloBot.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
 #include "game/solo/AutoPlayer.h"
@@ -56,6 +60,18 @@ void SoloBot::SolveLevel() {
     if (!piece) return;
     DragToOwnPlace(*piece);
   }
+}
+
+bool SoloBot::NextLevel() {
+  const auto next = [this] {
+    engine::GameObject* button = harness_.Find(std::string(kCompleteNextButton));
+    return button && button->activeInHierarchy() && button->GetComponent<engine::Button>()->IsInteractable() ? button
+                                                                                                            : nullptr;
+  };
+  if (!harness_.StepUntil([&] { return next() != nullptr; }, 4)) return false;
+  harness_.Tap(engine::testing::Harness::CanvasPoint(next()));
+  harness_.Frame();
+  return true;
 }
 
 }  // namespace game

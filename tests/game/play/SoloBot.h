@@ -26,6 +26,9 @@ class SoloBot {
   void DragToPoint(SquareCtr& piece, engine::Vec2 point);
   // Places every movable piece in its own place, as long as one can be moved.
   void SolveLevel();
+  // On a solved level: waits until the level-complete panel's next button takes presses, presses
+  // it and lets the next level start. False when the button never became usable.
+  bool NextLevel();
 
  private:
   engine::Vec2 CellCentre(CellXY cell) const;

@@ -82,7 +82,7 @@ TEST_F(SoloPlayTest, AFreshInstallPlaysTheTutorialByDraggingThenNumberedLevels) 
   EXPECT_EQ(GetInt("Level", 1), 1) << "the tutorial does not count as a level";
 
   for (int level = 1; level <= 3; ++level) {
-    ASSERT_TRUE(harness.StepUntil([&] { return bot.Pieces().size() >= 3 && !bot.Pieces()[0]->Matched; }, 3));
+    ASSERT_TRUE(bot.NextLevel());
     ASSERT_EQ(helper().datas.cols(), 8) << "a normal 5 x 8 level follows";
     const int count = helper().BlockCount;
     EXPECT_TRUE(count == 3 || count == 4) << count;

@@ -1,0 +1,190 @@
+#include "game/solo/CompleteCtr.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/app/App.h"
+#include "game/app/AppUtil.h"
+#include "game/app/AudioUtil.h"
+#include "game/app/SceneNames.h"
+#include "game/core/GameHelper.h"
+#include "game/services/AdManager.h"
+#include "game/versus/GameCountCtr.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kSetUpFadeSeconds = 0.01f;
+constexpr float kGoldFlightScale = 2;
+constexpr float kTitleStartScale = 1.5f;
+constexpr float kPathBend = 100;
+// The double's own flight, timed from the reward.
+constexpr float kDoubleFlightAt = 0.25f;
+constexpr float kDoublePayAt = 0.75f;
+
+// Fades an object with everything under it; an object without a CanvasGroup is left as it is.
+engine::Tween FadeGroup(const engine::Ref<GameObject>& object, float alpha, float duration) {
+  if (!object) return {};
+  auto* group = object->GetComponent<engine::CanvasGroup>();
+  return group ? engine::DOFade(group, alpha, duration) : engine::Tween();
+}
+engine::Tween FadeGroup(const engine::Ref<engine::Button>& button, float alpha, float duration) {
+  return FadeGroup(engine::Ref<GameObject>(button ? button->gameObject() : nullptr), alpha, duration);
+}
+
+void Insert(engine::Sequence& sequence, float at, const engine::Tween& tween) {
+  if (tween) sequence.Insert(at, tween);
+}
+
+void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
+  if (button) button->SetInteractable(on);
+}
+
+}  // namespace
+
+void CompleteCtr::Start() {
+  SetInteractable(btnNext, false);
+  SetInteractable(btnDouble, false);
+  FadeGroup(btnDouble, 0, kSetUpFadeSeconds);
+  FadeGroup(btnNext, 0, kSetUpFadeSeconds);
+  FadeGroup(gold, 0, kSetUpFadeSeconds);
+  source = gameObject()->GetComponent<engine::AudioSource>();
+  // Registered now so that a video is loading before the player asks to double.
+  AdManager::Instance().AddRAD(std::string(AdManager::addGold), std::string(AdManager::addGold), [] {});
+}
+
+void CompleteCtr::ComleteAnim() {
+  // Everything the sequence depends on is read now, before the HUD resets the board model.
+  const int stars = GameHelper::Instance().StarCount();
+  const Vec3 slot1 = iv1bg ? iv1bg->position() : Vec3{};
+  const Vec3 slot2 = iv2bg ? iv2bg->position() : Vec3{};
+  const Vec3 slot3 = iv3bg ? iv3bg->position() : Vec3{};
+
+  SetInteractable(btnBack, false);
+  if (ivTop) {
+    ivTop->SetActive(true);
+    ivTop->SetLocalScale(kTitleStartScale);
+  }
+
+  engine::Sequence sequence = engine::DOTween::Sequence();
+  // The sequence dies with the panel, and its callbacks with it.
+  sequence.SetTarget(gameObject());
+  if (ivTop) Insert(sequence, 0, engine::DOScale(ivTop.get(), 1, kTitleSeconds).SetEase(engine::Ease::OutBounce));
+
+  if (gold && goldTarget) {
+    Insert(sequence, kGoldShowAt, FadeGroup(gold, 1, kGoldFlightAt - kGoldShowAt));
+    Insert(sequence, kGoldShowAt, engine::DOScale(gold.get(), kGoldFlightScale, kGoldFlightAt - kGoldShowAt));
+    Insert(sequence, kGoldFlightAt, GoldPath(gold->position(), goldTarget->position(), kGoldFlightSeconds));
+    Insert(sequence, kGoldFlightAt, engine::DOScale(gold.get(), 1, kGoldFlightSeconds));
+  }
+  sequence.InsertCallback(kPayAt, [this] { SuccessAddCoin(); });
+  Insert(sequence, kPayAt, FadeGroup(gold, 0, kGoldHideSeconds));
+
+  sequence.InsertCallback(kFirstStarAt, [this] {
+    GoldReset();
+    for (const auto& slot : {iv1bg, iv2bg, iv3bg})
+      if (slot) slot->SetActive(true);
+  });
+  PlaceStar(sequence, kFirstStarAt, iv1.get(), slot1);
+  if (stars >= 2) PlaceStar(sequence, kFirstStarAt + kStarSeconds, iv2.get(), slot2);
+  if (stars >= 3) PlaceStar(sequence, kFirstStarAt + 2 * kStarSeconds, iv3.get(), slot3);
+
+  const float buttonsAt = ButtonsFadeAt(stars);
+  Insert(sequence, buttonsAt, FadeGroup(btnDouble, 1, kButtonsFadeSeconds));
+  Insert(sequence, buttonsAt, FadeGroup(btnNext, 1, kButtonsFadeSeconds));
+  sequence.InsertCallback(buttonsAt + kButtonsUsableAfter, [this] {
+    SetButtonsUsable(true);
+    if (RatePromptDue()) ShowRatePanel();
+  });
+}
+
+void CompleteCtr::PlaceStar(engine::Sequence& sequence, float at, GameObject* star, Vec3 slot) {
+  if (!star) return;
+  sequence.InsertCallback(at, [this, star = engine::Ref<GameObject>(star)] {
+    if (star) star->SetActive(true);
+    PlayStar();
+  });
+  sequence.Insert(at, engine::DOMove(star, slot, kStarSeconds));
+}
+
+engine::Tween CompleteCtr::GoldPath(Vec3 from, Vec3 to, float duration) const {
+  const float mx = (from.x + to.x) / 2;
+  const float my = (from.y + to.y) / 2;
+  const float z = from.z + to.z;
+  return engine::DOCubicPath(gold.get(), from, {mx - kPathBend, my + kPathBend, z}, {mx - kPathBend, my - kPathBend, z},
+                             to, duration);
+}
+
+void CompleteCtr::SetButtonsUsable(bool usable) {
+  SetInteractable(btnDouble, usable);
+  SetInteractable(btnNext, usable);
+  SetInteractable(btnBack, usable);
+}
+
+bool CompleteCtr::RatePromptDue() {
+  const int played = App::Instance().AllPlayCount;
+  return AppUtil::ShowRate() && played != 0 && played % AppUtil::ShowRateCount == 0;
+}
+
+void CompleteCtr::PlayStar() {
+  if (AppUtil::OpenSource() && ComStar && source) source->PlayOneShot(ComStar);
+}
+
+void CompleteCtr::SuccessAddCoin() {
+  if (AppUtil::OpenSource() && addGold && source) source->PlayOneShot(addGold);
+  AddSuccessCoin();
+}
+
+void CompleteCtr::AddSuccessCoin() { AppUtil::SaveAddGold(AppUtil::CompleteSuccess); }
+
+void CompleteCtr::GoldReset() {
+  if (gold && gold_origin) gold->SetPosition(gold_origin->position());
+}
+
+void CompleteCtr::ShowRatePanel() {
+  if (PanelRate) PanelRate->SetActive(true);
+}
+
+void CompleteCtr::OnNextClick() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  GameCountCtr::Instance().Reset();
+  engine::Scenes::Load(std::string(kGameScene));
+}
+
+void CompleteCtr::OnDoubleClick() {
+  if (doubled_) return;
+  const std::string placement(AdManager::addGold);
+  // The reward comes a while later, perhaps after this panel has gone with its scene.
+  AdManager::Instance().ShowRAD(placement, placement, AdManager::Action(this, [this] { GoldDouble(); }), [] {}, [] {});
+}
+
+void CompleteCtr::GoldDouble() {
+  // A second video watched before the button went dim must not pay again.
+  if (doubled_) return;
+  doubled_ = true;
+  engine::Sequence sequence = engine::DOTween::Sequence();
+  sequence.SetTarget(gameObject());
+  if (gold && goldTarget) {
+    Insert(sequence, 0, FadeGroup(gold, 1, kDoubleFlightAt));
+    Insert(sequence, 0, engine::DOScale(gold.get(), kGoldFlightScale, kDoubleFlightAt));
+    Insert(sequence, kDoubleFlightAt,
+           GoldPath(gold->position(), goldTarget->position(), kDoublePayAt - kDoubleFlightAt));
+    Insert(sequence, kDoubleFlightAt, engine::DOScale(gold.get(), 1, kDoublePayAt - kDoubleFlightAt));
+  }
+  sequence.InsertCallback(kDoublePayAt, [this] {
+    AddSuccessCoin();
+    SetInteractable(btnDouble, false);
+  });
+  Insert(sequence, kDoublePayAt, FadeGroup(gold, 0, kGoldHideSeconds));
+}
+
+}  // namespace game

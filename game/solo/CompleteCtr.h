@@ -1,0 +1,76 @@
+// The level-complete panel "PanelComplete": the timed sequence of title, gold flight and payment,
+// stars and buttons, the doubling of the reward through a rewarded video, and the next level.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class CompleteCtr final : public engine::Component {
+ public:
+  // Layout.
+  engine::Ref<engine::Button> btnBack;
+  engine::Ref<engine::GameObject> ivTop;
+  engine::Ref<engine::GameObject> gold;  // fades through a CanvasGroup, as do the two buttons below
+  engine::Ref<engine::GameObject> gold_origin;
+  engine::Ref<engine::GameObject> goldTarget;
+  engine::Ref<engine::GameObject> iv1bg, iv2bg, iv3bg;
+  engine::Ref<engine::GameObject> iv1, iv2, iv3;
+  engine::Ref<engine::Button> btnNext;
+  engine::Ref<engine::Button> btnDouble;
+  std::shared_ptr<engine::AudioClip> addGold;  // may be absent
+  std::shared_ptr<engine::AudioClip> ComStar;
+  engine::Ref<engine::GameObject> PanelRate;  // may be absent
+
+  // The sequence's times, from the call of ComleteAnim.
+  static constexpr float kTitleSeconds = 0.25f;
+  static constexpr float kGoldShowAt = 0.25f;
+  static constexpr float kGoldFlightAt = 0.5f;
+  static constexpr float kGoldFlightSeconds = 0.5f;
+  static constexpr float kPayAt = 1.0f;
+  static constexpr float kGoldHideSeconds = 0.1f;
+  static constexpr float kFirstStarAt = 1.5f;
+  static constexpr float kStarSeconds = 0.25f;
+  static constexpr float kButtonsFadeSeconds = 1.0f;
+  static constexpr float kButtonsUsableAfter = 0.25f;
+  // When the buttons fade in: the end of the last star's flight.
+  static constexpr float ButtonsFadeAt(int stars) { return kFirstStarAt + kStarSeconds * static_cast<float>(stars); }
+
+  void ComleteAnim();
+  void OnNextClick();
+  void OnDoubleClick();
+  void PlayStar();
+  void SuccessAddCoin();
+  void AddSuccessCoin();
+  void GoldReset();
+  void GoldDouble();
+  void ShowRatePanel();
+
+ protected:
+  void Start() override;
+
+ private:
+  // The gold icon's curve from `from` to `to`, bending out to the left of their midpoint.
+  engine::Tween GoldPath(engine::Vec3 from, engine::Vec3 to, float duration) const;
+  // Shows a star, plays its sound and sends it to the slot position over kStarSeconds.
+  void PlaceStar(engine::Sequence& sequence, float at, engine::GameObject* star, engine::Vec3 slot);
+  void SetButtonsUsable(bool usable);
+  static bool RatePromptDue();
+
+  engine::AudioSource* source = nullptr;
+  bool doubled_ = false;  // the video's reward has been paid; it pays only once
+};
+
+}  // namespace game
