@@ -33,7 +33,8 @@ void PaintGondola(Canvas& canvas, Vec hang, float size, Rgb colour) {
   canvas.Circle(hang, 5, Hex(0x37474f));
   const Vec body = hang + Vec{0, size * 0.85f};
   canvas.Box(body, size * 0.42f, size * 0.36f, 0, size * 0.1f,
-             Paint::Linear(body - Vec{size * 0.4f, 0}, Lighter(colour, 0.2f), body + Vec{size * 0.4f, 0}, Darker(colour, 0.15f)));
+             Paint::Linear(body - Vec{size * 0.4f, 0}, Lighter(colour, 0.2f), body + Vec{size * 0.4f, 0},
+                           Darker(colour, 0.15f)));
   canvas.Box(body - Vec{0, size * 0.08f}, size * 0.32f, size * 0.14f, 0, 3, Hex(0xe1f5fe));
   canvas.Line(body - Vec{0, size * 0.22f}, body + Vec{0, size * 0.06f}, 2, colour);
   canvas.Box(body - Vec{0, size * 0.38f}, size * 0.3f, size * 0.05f, 0, 2, Darker(colour, 0.3f));
@@ -47,10 +48,12 @@ void PaintChalet(Canvas& canvas, Vec foot, float size, Rng& rng) {
   for (int k = 0; k < 4; ++k)
     canvas.Line(foot + Vec{-half, -size * (0.4f + 0.08f * static_cast<float>(k))},
                 foot + Vec{half, -size * (0.4f + 0.08f * static_cast<float>(k))}, 1.5f, Darker(wood, 0.3f), 0.6f);
-  canvas.Polygon({foot + Vec{-half * 1.3f, -size * 0.72f}, foot + Vec{0, -size * 1.1f}, foot + Vec{half * 1.3f, -size * 0.72f}},
-                 Darker(wood, 0.35f));
-  canvas.Polygon({foot + Vec{-half * 1.1f, -size * 0.74f}, foot + Vec{0, -size * 1.02f}, foot + Vec{half * 1.1f, -size * 0.74f}},
-                 Hex(0xffffff), 0.9f);  // snow left on the roof
+  canvas.Polygon(
+      {foot + Vec{-half * 1.3f, -size * 0.72f}, foot + Vec{0, -size * 1.1f}, foot + Vec{half * 1.3f, -size * 0.72f}},
+      Darker(wood, 0.35f));
+  canvas.Polygon(
+      {foot + Vec{-half * 1.1f, -size * 0.74f}, foot + Vec{0, -size * 1.02f}, foot + Vec{half * 1.1f, -size * 0.74f}},
+      Hex(0xffffff), 0.9f);  // snow left on the roof
   for (int s = -1; s <= 1; s += 2)
     canvas.Box(foot + Vec{static_cast<float>(s) * half * 0.5f, -size * 0.58f}, size * 0.1f, size * 0.09f, 0, 1,
                Hex(0xfff3c4));
@@ -99,6 +102,15 @@ void PaintCableCar(Canvas& canvas, Rng& rng, int variant) {
   const Vec apex{peakX, h * rng.Range(0.14f, 0.2f)};
   PaintPeak(canvas, apex, w * 0.32f, h * 0.66f, Lighter(Mix(alp.farRock, alp.nearRock, 0.5f), 0.15f),
             Darker(alp.nearRock, 0.15f), true, sunLeft, rng);
+  // Ledges, screes and snow patches all over its faces, so that no piece of it is bare.
+  const float peakHeight = h * 0.66f - apex.y;
+  for (int k = 0; k < 90; ++k) {
+    const float down = rng.Range(0.3f, 1), across = rng.Range(-0.85f, 0.85f) * down * w * 0.32f;
+    const Vec at = apex + Vec{across, down * peakHeight};
+    const float length = rng.Range(20, 60), tilt = rng.Range(-0.3f, 0.3f) + (across < 0 ? 0.4f : -0.4f);
+    const Rgb tone = rng.Chance(0.3f) ? Hex(0xf5f8ff) : Darker(alp.nearRock, rng.Range(0.2f, 0.4f));
+    canvas.Line(at, at + Rotate(Vec{length, 0}, tilt), rng.Range(3, 6), tone, 0.7f);
+  }
   const std::vector<float> meadow = RollingLine(canvas.width(), h * 0.66f, 30, 520, rng);
   canvas.Band(meadow, {}, Paint::Linear({0, h * 0.62f}, Lighter(alp.meadow, 0.15f), {0, h}, Darker(alp.meadow, 0.1f)));
   // Forests on the lower slopes.
@@ -119,7 +131,8 @@ void PaintCableCar(Canvas& canvas, Rng& rng, int variant) {
     canvas.Polygon({head + Vec{-6, 0}, head + Vec{6, 0}, {head.x + 18, foot}, {head.x - 18, foot}}, Hex(0x78909c));
     canvas.Box(head, 26, 4, 0, 1, Hex(0x546e7a));
   }
-  const std::vector<Rgb> cars = {Hex(0xe53935), Hex(0xffca28), Hex(0x1e88e5), Hex(0x43a047), Hex(0xff7043), Hex(0x8e24aa)};
+  const std::vector<Rgb> cars = {Hex(0xe53935), Hex(0xffca28), Hex(0x1e88e5),
+                                 Hex(0x43a047), Hex(0xff7043), Hex(0x8e24aa)};
   const int gondolas = rng.Int(4, 7);
   for (int k = 0; k < gondolas; ++k) {
     const float t = (static_cast<float>(k) + rng.Range(0.3f, 0.7f)) / static_cast<float>(gondolas);

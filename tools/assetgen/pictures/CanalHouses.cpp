@@ -38,7 +38,8 @@ void PaintGable(Canvas& canvas, float x, float width, float top, Rgb wall, int k
       canvas.Cover({x, top - width * 0.8f}, {x + width, top + 2}, wall, 1, [&](Vec p) {
         return std::max(EllipseDistance(p, {mid, top}, width * 0.5f, width * 0.8f, 0), p.y - top - 2);
       });
-      canvas.Polygon({{mid - width * 0.12f, top - width * 0.78f}, {mid, top - width * 0.95f},
+      canvas.Polygon({{mid - width * 0.12f, top - width * 0.78f},
+                      {mid, top - width * 0.95f},
                       {mid + width * 0.12f, top - width * 0.78f}},
                      Darker(wall, 0.2f));
       break;
@@ -47,7 +48,8 @@ void PaintGable(Canvas& canvas, float x, float width, float top, Rgb wall, int k
       canvas.Polygon({{x, top + 1}, {mid - width * 0.26f, top - width * 0.3f}, {mid - width * 0.26f, top + 1}}, wall);
       canvas.Polygon({{x + width, top + 1}, {mid + width * 0.26f, top - width * 0.3f}, {mid + width * 0.26f, top + 1}},
                      wall);
-      canvas.Polygon({{mid - width * 0.3f, top - width * 0.78f}, {mid, top - width * 0.98f},
+      canvas.Polygon({{mid - width * 0.3f, top - width * 0.78f},
+                      {mid, top - width * 0.98f},
                       {mid + width * 0.3f, top - width * 0.78f}},
                      Hex(0xffffff));
       break;
@@ -55,9 +57,9 @@ void PaintGable(Canvas& canvas, float x, float width, float top, Rgb wall, int k
       canvas.Polygon({{x, top + 1}, {mid, top - width * 0.7f}, {x + width, top + 1}}, wall);
       canvas.Polygon({{x - 4, top + 4}, {mid, top - width * 0.74f}, {mid, top - width * 0.64f}, {x + 6, top + 4}},
                      Hex(0xffffff), 0.8f);
-      canvas.Polygon({{x + width + 4, top + 4}, {mid, top - width * 0.74f}, {mid, top - width * 0.64f},
-                      {x + width - 6, top + 4}},
-                     Hex(0xffffff), 0.8f);
+      canvas.Polygon(
+          {{x + width + 4, top + 4}, {mid, top - width * 0.74f}, {mid, top - width * 0.64f}, {x + width - 6, top + 4}},
+          Hex(0xffffff), 0.8f);
       break;
   }
   // A hoisting beam and a little round window in the gable.
@@ -66,8 +68,8 @@ void PaintGable(Canvas& canvas, float x, float width, float top, Rgb wall, int k
   canvas.Circle({mid, top - width * 0.12f}, width * 0.05f, Hex(0x37474f));
 }
 
-void PaintFront(Canvas& canvas, float x, float width, float height, float ground, Rgb wall, const std::vector<Rgb>& blooms,
-                Rng& rng) {
+void PaintFront(Canvas& canvas, float x, float width, float height, float ground, Rgb wall,
+                const std::vector<Rgb>& blooms, Rng& rng) {
   const float top = ground - height;
   canvas.Box({x + width / 2, top + height / 2}, width / 2, height / 2, 0, 0,
              Paint::Linear({x, top}, Lighter(wall, 0.1f), {x + width, top}, Darker(wall, 0.1f)));

@@ -43,8 +43,8 @@ void PaintBurst(Canvas& canvas, Vec at, float r, Rgb colour, Rgb tip, int kind, 
       case 1:  // rings of dots
         for (int d = 1; d <= 4; ++d) {
           const float t = static_cast<float>(d) / 4;
-          canvas.Circle(Polar(at, reach * t, a) + Vec{0, reach * 0.1f * t * t}, std::max(1.5f, r * 0.03f * (1.2f - t * 0.5f)),
-                        d == 4 ? tip : colour);
+          canvas.Circle(Polar(at, reach * t, a) + Vec{0, reach * 0.1f * t * t},
+                        std::max(1.5f, r * 0.03f * (1.2f - t * 0.5f)), d == 4 ? tip : colour);
         }
         break;
       default: {  // a willow: long curved trails falling at the ends
@@ -81,7 +81,8 @@ void PaintTownHouse(Canvas& canvas, float x, float width, float height, float gr
   canvas.Box({x + width / 2, top + height / 2}, width / 2, height / 2, 0, 1, wall);
   const Rgb roof = Darker(wall, 0.35f);
   if (rng.Chance(0.3f)) {  // a spire
-    canvas.Polygon({{x + width * 0.2f, top + 1}, {x + width / 2, top - width * 1.3f}, {x + width * 0.8f, top + 1}}, roof);
+    canvas.Polygon({{x + width * 0.2f, top + 1}, {x + width / 2, top - width * 1.3f}, {x + width * 0.8f, top + 1}},
+                   roof);
   } else if (rng.Chance(0.5f)) {
     canvas.Polygon({{x - 4, top + 1}, {x + width / 2, top - width * 0.5f}, {x + width + 4, top + 1}}, roof);
   } else {
@@ -114,14 +115,16 @@ void PaintFireworks(Canvas& canvas, Rng& rng, int variant) {
   for (const Vec& at : CellSpots(canvas.size(), 0, quay - 100, 45, rng)) {
     const Rgb colour = rng.Pick(show.sparks), tip = rng.Pick(show.sparks);
     PaintBurst(canvas, at, rng.Range(50, 95), colour, tip, kind++, rng);
-    if (rng.Chance(0.3f)) PaintBurst(canvas, at + Vec{rng.Range(-60, 60), rng.Range(-40, 40)}, rng.Range(18, 30), tip, colour, kind, rng);
+    if (rng.Chance(0.3f))
+      PaintBurst(canvas, at + Vec{rng.Range(-60, 60), rng.Range(-40, 40)}, rng.Range(18, 30), tip, colour, kind, rng);
   }
   for (int k = 0, n = rng.Int(3, 6); k < n; ++k)
     PaintRocket(canvas, {rng.Range(w * 0.05f, w * 0.95f), quay - 60}, rng.Range(120, 260), rng.Pick(show.sparks));
 
   // The town along the quay: a far row, then the near houses of every colour.
   for (float x = rng.Range(-30, 0); x < w; x += rng.Range(40, 80))
-    PaintTownHouse(canvas, x, rng.Range(50, 90), rng.Range(80, 170), quay - 14, Mix(show.top, show.horizon, 0.45f), rng);
+    PaintTownHouse(canvas, x, rng.Range(50, 90), rng.Range(80, 170), quay - 14, Mix(show.top, show.horizon, 0.45f),
+                   rng);
   const std::vector<Rgb> walls = {Hex(0x5c4d9a), Hex(0x3f6fa0), Hex(0x8a4f8f), Hex(0x2f7f86), Hex(0x9a5a6a)};
   for (float x = rng.Range(-20, 0); x < w;) {
     const float width = rng.Range(70, 120);

@@ -37,10 +37,10 @@ void PaintLighthouse(Canvas& canvas, Vec foot, float height, Rgb band, bool lit)
 void PaintFishingBoat(Canvas& canvas, Vec at, float size, Rgb hull, Rng& rng) {
   const float half = size * 0.6f;
   canvas.Ellipse(at + Vec{0, size * 0.16f}, half * 1.1f, size * 0.06f, 0, Hex(0x0d47a1), 0.25f);
-  canvas.Polygon({at + Vec{-half, -size * 0.2f}, at + Vec{half * 1.1f, -size * 0.26f}, at + Vec{half * 0.8f, size * 0.12f},
-                  at + Vec{-half * 0.8f, size * 0.12f}},
-                 Paint::Linear(at - Vec{0, size * 0.2f}, Lighter(hull, 0.15f), at + Vec{0, size * 0.12f},
-                               Darker(hull, 0.2f)));
+  canvas.Polygon(
+      {at + Vec{-half, -size * 0.2f}, at + Vec{half * 1.1f, -size * 0.26f}, at + Vec{half * 0.8f, size * 0.12f},
+       at + Vec{-half * 0.8f, size * 0.12f}},
+      Paint::Linear(at - Vec{0, size * 0.2f}, Lighter(hull, 0.15f), at + Vec{0, size * 0.12f}, Darker(hull, 0.2f)));
   canvas.Line(at + Vec{-half * 0.95f, -size * 0.16f}, at + Vec{half * 1.05f, -size * 0.22f}, size * 0.035f,
               Hex(0xffffff));
   const float cabin = rng.Range(-0.3f, 0.1f) * half;
@@ -52,8 +52,8 @@ void PaintFishingBoat(Canvas& canvas, Vec at, float size, Rgb hull, Rng& rng) {
   canvas.Line({mast, at.y - size * 0.85f}, {at.x - half * 0.9f, at.y - size * 0.2f}, 1.5f, Hex(0x5d4037));
   for (int k = 0; k < 4; ++k) {
     const float t = (static_cast<float>(k) + 0.5f) / 4;
-    const Vec flag = Vec{mast, at.y - size * 0.85f} + (Vec{at.x - half * 0.9f, at.y - size * 0.2f} -
-                                                        Vec{mast, at.y - size * 0.85f}) * t;
+    const Vec flag = Vec{mast, at.y - size * 0.85f} +
+                     (Vec{at.x - half * 0.9f, at.y - size * 0.2f} - Vec{mast, at.y - size * 0.85f}) * t;
     canvas.Polygon({flag, flag + Vec{-size * 0.05f, size * 0.02f}, flag + Vec{-size * 0.02f, size * 0.08f}},
                    k % 2 ? Hex(0xffeb3b) : Hex(0xef5350));
   }
@@ -157,8 +157,8 @@ void PaintHarbour(Canvas& canvas, Rng& rng, int variant) {
       case 0:
         canvas.Box(foot - Vec{0, 22}, 30, 22, 0, 3, Hex(0xa1662f));
         for (int k = -1; k <= 1; ++k)
-          canvas.Line(foot + Vec{-28, -22 + 12.f * static_cast<float>(k)}, foot + Vec{28, -22 + 12.f * static_cast<float>(k)}, 3,
-                      Hex(0x6d3f1a));
+          canvas.Line(foot + Vec{-28, -22 + 12.f * static_cast<float>(k)},
+                      foot + Vec{28, -22 + 12.f * static_cast<float>(k)}, 3, Hex(0x6d3f1a));
         break;
       case 1:
         for (int k = 0; k < 4; ++k)

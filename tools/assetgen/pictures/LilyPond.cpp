@@ -34,12 +34,13 @@ void PaintPad(Canvas& canvas, Vec at, float r, Rgb colour, Rng& rng) {
   canvas.Cover(at - Vec{r, r}, at + Vec{r, r},
                Paint::Radial(at - Vec{r * 0.3f, r * 0.3f}, r * 1.4f, Lighter(colour, 0.25f), Darker(colour, 0.15f)), 1,
                [&](Vec p) {
-                 const float wedge = PolygonDistance(p, {at, Polar(tip, r * 0.35f, notch + kPi / 2),
-                                                         Polar(tip, r * 0.35f, notch - kPi / 2)});
+                 const float wedge = PolygonDistance(
+                     p, {at, Polar(tip, r * 0.35f, notch + kPi / 2), Polar(tip, r * 0.35f, notch - kPi / 2)});
                  return std::max(CircleDistance(p, at, r), -wedge);
                });
   for (int k = 1; k < 7; ++k)
-    canvas.Line(at, Polar(at, r * 0.85f, notch + static_cast<float>(k) * 2 * kPi / 7), 1.5f, Darker(colour, 0.2f), 0.5f);
+    canvas.Line(at, Polar(at, r * 0.85f, notch + static_cast<float>(k) * 2 * kPi / 7), 1.5f, Darker(colour, 0.2f),
+                0.5f);
 }
 
 // A water lily open from above: two rings of pointed petals round a golden heart.
@@ -56,7 +57,8 @@ void PaintLily(Canvas& canvas, Vec at, float r, Rgb petals, Rng& rng) {
     }
   }
   canvas.Circle(at, r * 0.2f, Hex(0xffc107));
-  for (int k = 0; k < 8; ++k) canvas.Circle(Polar(at, r * 0.13f, turn + static_cast<float>(k)), r * 0.04f, Hex(0xff8f00));
+  for (int k = 0; k < 8; ++k)
+    canvas.Circle(Polar(at, r * 0.13f, turn + static_cast<float>(k)), r * 0.04f, Hex(0xff8f00));
 }
 
 // A koi from above, bending as it swims.
@@ -83,11 +85,13 @@ void PaintFrog(Canvas& canvas, Vec at, float size) {
   const Rgb green = Hex(0x7cb342);
   for (int s = -1; s <= 1; s += 2) {
     const float fs = static_cast<float>(s);
-    canvas.Ellipse(at + Vec{fs * size * 0.45f, size * 0.3f}, size * 0.28f, size * 0.14f, fs * 0.6f, Darker(green, 0.15f));
+    canvas.Ellipse(at + Vec{fs * size * 0.45f, size * 0.3f}, size * 0.28f, size * 0.14f, fs * 0.6f,
+                   Darker(green, 0.15f));
     canvas.Circle(at + Vec{fs * size * 0.22f, -size * 0.35f}, size * 0.16f, green);
     canvas.Circle(at + Vec{fs * size * 0.22f, -size * 0.38f}, size * 0.08f, Hex(0x212121));
   }
-  canvas.Ellipse(at, size * 0.42f, size * 0.38f, 0, Paint::Radial(at - Vec{0, size * 0.2f}, size * 0.6f, Lighter(green, 0.3f), green));
+  canvas.Ellipse(at, size * 0.42f, size * 0.38f, 0,
+                 Paint::Radial(at - Vec{0, size * 0.2f}, size * 0.6f, Lighter(green, 0.3f), green));
 }
 
 void PaintDragonfly(Canvas& canvas, Vec at, float size, Rgb colour, float heading) {
@@ -112,7 +116,8 @@ void PaintLilyPond(Canvas& canvas, Rng& rng, int variant) {
   for (int k = 0; k < 40; ++k) {
     const Vec at{rng.Range(0, w), rng.Range(0, h)};
     for (int ring = 1; ring <= 3; ++ring)
-      canvas.Ring(at, 10.f * static_cast<float>(ring) + rng.Range(0, 6), 1.5f, Hex(0xffffff), 0.35f / static_cast<float>(ring));
+      canvas.Ring(at, 10.f * static_cast<float>(ring) + rng.Range(0, 6), 1.5f, Hex(0xffffff),
+                  0.35f / static_cast<float>(ring));
   }
   // One thing to each cell: a koi turning under the surface, open water with a ring spreading or
   // a pad with a lily or a frog on it. The koi go first, under the stepping stones and the pads.

@@ -6,6 +6,7 @@
 #include "tools/assetgen/pictures/CellSpots.h"
 #include "tools/assetgen/pictures/Flora.h"
 #include "tools/assetgen/pictures/MountainRange.h"
+#include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Scenery.h"
 #include "tools/assetgen/pictures/Themes.h"
 
@@ -118,10 +119,7 @@ void PaintRiver(Canvas& canvas, float from, Rgb meadow, const Sky& sky, Rng& rng
   }
 }
 
-}  // namespace
-
-void PaintMountains(Canvas& canvas, Rng& rng, int variant) {
-  const Light& light = LightFor(variant);
+void PaintMountainScene(Canvas& canvas, Rng& rng, int variant, const Light& light) {
   const Sky& sky = SkyFor(light.time, variant + rng.Int(0, 2));
   const float w = canvas.size().x, h = canvas.size().y;
   const bool sunLeft = rng.Chance(0.5f);
@@ -194,6 +192,22 @@ void PaintMountains(Canvas& canvas, Rng& rng, int variant) {
                    Paint::Linear(at - Vec{r, r}, Hex(0xb0a8a0), at + Vec{r, r}, Hex(0x6d6560)));
   }
   PaintMeadowFlowers(canvas, rng, bank, 140, {Hex(0xffffff), Hex(0xffd54f), Hex(0xba68c8), Hex(0xff8a80)});
+}
+
+}  // namespace
+
+void PaintMountains(Canvas& canvas, Rng& rng, int variant) {
+  PaintMountainScene(canvas, rng, variant, LightFor(variant));
+}
+
+void PaintPackMountains(Canvas& canvas, Rng& rng, int variant) {
+  // The pack's own light: warm rock at sunset, blue-green ranges in the morning, golden autumn by day.
+  static const std::vector<Light> lights = {
+      {TimeOfDay::kSunset, {Hex(0xf0a890), Hex(0xd08478), Hex(0xa8646e), Hex(0x7a4a62)}, Hex(0x2f5a4a), Hex(0x8fbf5a)},
+      {TimeOfDay::kMorning, {Hex(0x9fd8d0), Hex(0x6fb8b8), Hex(0x4f98a0), Hex(0x3a7080)}, Hex(0x2a6a48), Hex(0xa8d86a)},
+      {TimeOfDay::kDay, {Hex(0xc8b89a), Hex(0xa8946e), Hex(0x8a7450), Hex(0x6a5a3e)}, Hex(0xc0602a), Hex(0xe0b04a)},
+  };
+  PaintMountainScene(canvas, rng, variant, lights[static_cast<size_t>(variant % static_cast<int>(lights.size()))]);
 }
 
 }  // namespace assetgen::pictures

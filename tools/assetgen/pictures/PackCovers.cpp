@@ -24,7 +24,8 @@ std::vector<float> Wave(const Canvas& canvas, float base, float amplitude, float
 std::vector<Vec> Star(Vec at, float r, int points, float inner) {
   std::vector<Vec> corners;
   for (int k = 0; k < 2 * points; ++k)
-    corners.push_back(Polar(at, k % 2 ? r * inner : r, -kPi / 2 + static_cast<float>(k) * kPi / static_cast<float>(points)));
+    corners.push_back(
+        Polar(at, k % 2 ? r * inner : r, -kPi / 2 + static_cast<float>(k) * kPi / static_cast<float>(points)));
   return corners;
 }
 
@@ -75,10 +76,11 @@ void PaintNightCover(Canvas& canvas) {
   // A crescent moon.
   const Vec moon{190 * u, 44 * u};
   canvas.Glow(moon, 60 * u, Hex(0xd1c4e9), 0.45f);
-  canvas.Cover(moon - Vec{28 * u, 28 * u}, moon + Vec{28 * u, 28 * u},
-               Paint::Radial(moon, 26 * u, Hex(0xfffbe6), Hex(0xffe08a)), 1, [&](Vec p) {
-                 return std::max(CircleDistance(p, moon, 26 * u), -CircleDistance(p, moon + Vec{12 * u, -7 * u}, 22 * u));
-               });
+  canvas.Cover(
+      moon - Vec{28 * u, 28 * u}, moon + Vec{28 * u, 28 * u}, Paint::Radial(moon, 26 * u, Hex(0xfffbe6), Hex(0xffe08a)),
+      1, [&](Vec p) {
+        return std::max(CircleDistance(p, moon, 26 * u), -CircleDistance(p, moon + Vec{12 * u, -7 * u}, 22 * u));
+      });
   // A firework over the hills.
   const Vec burst{64 * u, 70 * u};
   canvas.Glow(burst, 34 * u, Hex(0xff80ab), 0.4f);
@@ -141,8 +143,8 @@ void PaintCitiesCover(Canvas& canvas) {
       canvas.Polygon({{x0, top + 1}, {mid, top - 20 * u}, {x1, top + 1}}, walls[k]);
     else
       for (int s = 0; s < 3; ++s)
-        canvas.Box({mid, top - (static_cast<float>(s) + 0.5f) * 6 * u}, (20 - 6 * static_cast<float>(s)) * u, 3.2f * u, 0, 0,
-                   walls[k]);
+        canvas.Box({mid, top - (static_cast<float>(s) + 0.5f) * 6 * u}, (20 - 6 * static_cast<float>(s)) * u, 3.2f * u,
+                   0, 0, walls[k]);
     canvas.Line({x0, top}, {x0, 146 * u}, 0.6f * u, Hex(0x000000), 0.2f);
     for (float y = top + 10 * u; y < 128 * u; y += 17 * u)
       for (const float dx : {-9.f, 9.f}) {
@@ -156,9 +158,11 @@ void PaintCitiesCover(Canvas& canvas) {
   canvas.Box({120 * u, 166 * u}, 120 * u, 14 * u, 0, 0, Hex(0x2a7fa8));
   for (int k = 0; k < 6; ++k)
     for (int r = 0; r < 3; ++r)
-      canvas.Line({(static_cast<float>(k) * 40 + 6 + 8 * static_cast<float>(r % 2)) * u, (158 + 7 * static_cast<float>(r)) * u},
-                  {(static_cast<float>(k) * 40 + 30 + 8 * static_cast<float>(r % 2)) * u, (158 + 7 * static_cast<float>(r)) * u},
-                  1.6f * u, Lighter(walls[k], 0.2f), 0.8f);
+      canvas.Line(
+          {(static_cast<float>(k) * 40 + 6 + 8 * static_cast<float>(r % 2)) * u, (158 + 7 * static_cast<float>(r)) * u},
+          {(static_cast<float>(k) * 40 + 30 + 8 * static_cast<float>(r % 2)) * u,
+           (158 + 7 * static_cast<float>(r)) * u},
+          1.6f * u, Lighter(walls[k], 0.2f), 0.8f);
 }
 
 void PaintMountainsCover(Canvas& canvas) {
@@ -181,8 +185,12 @@ void PaintMountainsCover(Canvas& canvas) {
     canvas.Polygon({apex, {apex.x - half, base}, {apex.x, base}}, p.lit);
     canvas.Polygon({apex, {apex.x + half, base}, {apex.x, base}}, p.shade);
     const float cap = 0.32f, dy = (base - apex.y) * cap, dx = half * cap;
-    canvas.Polygon({apex, {apex.x + dx, apex.y + dy}, {apex.x + dx * 0.4f, apex.y + dy * 0.8f}, {apex.x, apex.y + dy},
-                    {apex.x - dx * 0.45f, apex.y + dy * 0.78f}, {apex.x - dx, apex.y + dy}},
+    canvas.Polygon({apex,
+                    {apex.x + dx, apex.y + dy},
+                    {apex.x + dx * 0.4f, apex.y + dy * 0.8f},
+                    {apex.x, apex.y + dy},
+                    {apex.x - dx * 0.45f, apex.y + dy * 0.78f},
+                    {apex.x - dx, apex.y + dy}},
                    Hex(0xffffff));
   }
   canvas.Band(Wave(canvas, 132 * u, 5 * u, 180 * u, 1), {}, Hex(0x7ccf5a));
@@ -228,7 +236,8 @@ void PaintPatternsCover(Canvas& canvas) {
           break;
         case 4:
           for (int y = -1; y <= 1; ++y)
-            for (int x = -1; x <= 1; ++x) canvas.Circle(at + Vec{static_cast<float>(x), static_cast<float>(y)} * (16 * u), 5 * u, print);
+            for (int x = -1; x <= 1; ++x)
+              canvas.Circle(at + Vec{static_cast<float>(x), static_cast<float>(y)} * (16 * u), 5 * u, print);
           break;
         default:
           canvas.Box(at, 16 * u, 16 * u, kPi / 4, 0, print);

@@ -9,7 +9,6 @@
 #include "tools/assetgen/pictures/PackCovers.h"
 #include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Rng.h"
-#include "tools/assetgen/pictures/Themes.h"
 
 namespace assetgen::pictures {
 
@@ -30,20 +29,24 @@ struct PackArt {
   void (*cover)(Canvas&);
 };
 
-// The new scenes lead each pack; the level families it borrows are held to the pack's theme
-// (the city at dusk for the night, day and sunset for the cities, and so on).
+// The new scenes lead each pack; the level families it borrows come in the pack's own colours
+// and are held to its theme (the city at dusk for the night, by day and at sunset for the cities).
 constexpr std::array<PackArt, 6> kArt{{
-    {"sea", {{{PaintHarbour, 0, 2}, {PaintUnderwater, 1, 1}, {PaintHarbour, 1, 2}, {PaintSeaside, 1, 1}}},
-     PaintSeaCover},
-    {"night", {{{PaintFireworks, 0, 2}, {PaintNightSky, 1, 1}, {PaintFireworks, 1, 2}, {PaintSkyline, 2, 3}}},
+    {"sea", {{{PaintHarbour, 0, 2}, {PaintPackUnderwater}, {PaintHarbour, 1, 2}, {PaintPackSeaside}}}, PaintSeaCover},
+    {"night",
+     {{{PaintFireworks, 0, 2}, {PaintPackNightSky}, {PaintFireworks, 1, 2}, {PaintPackSkyline, 2, 3}}},
      PaintNightCover},
-    {"gardens", {{{PaintLilyPond, 0, 2}, {PaintGarden, 1, 2}, {PaintLilyPond, 1, 2}, {PaintGarden, 2, 2}}},
+    {"gardens",
+     {{{PaintLilyPond, 0, 2}, {PaintPackGarden, 1, 2}, {PaintLilyPond, 1, 2}, {PaintPackGarden, 0, 2}}},
      PaintGardensCover},
-    {"cities", {{{PaintCanalHouses, 0, 2}, {PaintSkyline, 1, 3}, {PaintCanalHouses, 1, 2}, {PaintSkyline, 3, 3}}},
+    {"cities",
+     {{{PaintCanalHouses, 0, 2}, {PaintPackSkyline, 0, 3}, {PaintCanalHouses, 1, 2}, {PaintPackSkyline, 1, 3}}},
      PaintCitiesCover},
-    {"mountains", {{{PaintCableCar, 0, 2}, {PaintMountains, 1, 2}, {PaintCableCar, 1, 2}, {PaintMountains, 2, 2}}},
+    {"mountains",
+     {{{PaintCableCar, 0, 2}, {PaintPackMountains}, {PaintCableCar, 1, 2}, {PaintPackMountains, 4}}},
      PaintMountainsCover},
-    {"patterns", {{{PaintQuilt, 0, 2}, {PaintGeometric, 1, 1}, {PaintQuilt, 1, 2}, {PaintMosaic, 1, 1}}},
+    {"patterns",
+     {{{PaintQuilt, 0, 2}, {PaintPackGeometric}, {PaintQuilt, 1, 2}, {PaintPackMosaic}}},
      PaintPatternsCover},
 }};
 
@@ -85,10 +88,10 @@ Canvas Shrink(const Canvas& large, int factor) {
 Canvas PaintPackPicture(const game::PackInfo& pack, int k) {
   Canvas canvas(kLevelPictureWidth, kLevelPictureHeight);
   const PackArt& art = *ArtFor(pack.id);
-  const int index = k - 1, rounds = static_cast<int>(art.turns.size());
-  const Turn& turn = art.turns[static_cast<size_t>(index % rounds)];
+  const int index = k - 1, turns = static_cast<int>(art.turns.size());
+  const Turn& turn = art.turns[static_cast<size_t>(index % turns)];
   Rng rng(Seed(pack.id, k));
-  turn.paint(canvas, rng, turn.first + turn.step * (index / rounds));
+  turn.paint(canvas, rng, turn.first + turn.step * (index / turns));
   const ValueNoise noise(rng.Next());
   canvas.Texture(NoiseField(noise, canvas.width(), canvas.height(), 380, 380, 3, 8), 0.06f);
   return canvas;

@@ -19,7 +19,8 @@ Vec Heart(float t) {  // the classic heart curve, about 1 unit across, upright o
 
 std::vector<Vec> Star(Vec at, float r, float turn) {
   std::vector<Vec> points;
-  for (int k = 0; k < 10; ++k) points.push_back(Polar(at, k % 2 ? r * 0.45f : r, turn + static_cast<float>(k) * kPi / 5));
+  for (int k = 0; k < 10; ++k)
+    points.push_back(Polar(at, k % 2 ? r * 0.45f : r, turn + static_cast<float>(k) * kPi / 5));
   return points;
 }
 
@@ -54,8 +55,9 @@ void PaintPatch(Canvas& canvas, Vec at, float half, float turn, const Swatch& sw
       for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c)
           if ((r + c) % 2)
-            canvas.Box(local({-half + cell * (static_cast<float>(c) + 0.5f), -half + cell * (static_cast<float>(r) + 0.5f)}),
-                       cell / 2, cell / 2, turn, 0, print);
+            canvas.Box(
+                local({-half + cell * (static_cast<float>(c) + 0.5f), -half + cell * (static_cast<float>(r) + 0.5f)}),
+                cell / 2, cell / 2, turn, 0, print);
       break;
     }
     case 3: {  // a heart
@@ -77,19 +79,19 @@ void PaintPatch(Canvas& canvas, Vec at, float half, float turn, const Swatch& sw
     case 6: {  // two triangles meeting on the diagonal, with a small square in one
       const Vec a = local({-half, -half}), b = local({half, -half}), c = local({half, half});
       canvas.Polygon({a, b, c}, print);
-      canvas.Box(local({-half * 0.4f, half * 0.4f}), half * 0.25f, half * 0.25f, turn + kPi / 4, 0, Lighter(print, 0.35f));
+      canvas.Box(local({-half * 0.4f, half * 0.4f}), half * 0.25f, half * 0.25f, turn + kPi / 4, 0,
+                 Lighter(print, 0.35f));
       break;
     }
     default:  // nested frames
       for (int k = 0; k < 3; ++k)
-        canvas.Box(at, half * (0.85f - 0.27f * static_cast<float>(k)), half * (0.85f - 0.27f * static_cast<float>(k)), turn, 0,
-                   k % 2 ? ground : (k == 0 ? print : Lighter(print, 0.4f)));
+        canvas.Box(at, half * (0.85f - 0.27f * static_cast<float>(k)), half * (0.85f - 0.27f * static_cast<float>(k)),
+                   turn, 0, k % 2 ? ground : (k == 0 ? print : Lighter(print, 0.4f)));
       break;
   }
   // The cloth's weave and the stitches along its edge.
-  canvas.Cover(at - Vec{half * 1.5f, half * 1.5f}, at + Vec{half * 1.5f, half * 1.5f}, Hex(0x000000), 0.2f, [&](Vec p) {
-    return std::abs(clip(p)) - 1.5f;
-  });
+  canvas.Cover(at - Vec{half * 1.5f, half * 1.5f}, at + Vec{half * 1.5f, half * 1.5f}, Hex(0x000000), 0.2f,
+               [&](Vec p) { return std::abs(clip(p)) - 1.5f; });
   for (int side = 0; side < 4; ++side)
     for (float t = -half + 8; t < half - 8; t += 16) {
       const Vec from = local(Rotate({t, half - 7}, static_cast<float>(side) * kPi / 2));
@@ -102,7 +104,7 @@ void PaintPatch(Canvas& canvas, Vec at, float half, float turn, const Swatch& sw
 
 void PaintQuilt(Canvas& canvas, Rng& rng, int variant) {
   const Swatch& swatch =
-      Swatches()[static_cast<size_t>((variant * 5 + 2 + rng.Int(0, 2)) % static_cast<int>(Swatches().size()))];
+      PackSwatches()[static_cast<size_t>((variant * 3 + rng.Int(0, 2)) % static_cast<int>(PackSwatches().size()))];
   const bool onCorner = variant % 2 == 1;
   const float half = rng.Range(62, 80);
   const float turn = onCorner ? kPi / 4 : 0;
@@ -123,7 +125,8 @@ void PaintQuilt(Canvas& canvas, Rng& rng, int variant) {
                                    turn);
     canvas.Circle(at + Vec{2, 3}, 14, Hex(0x000000), 0.25f);
     canvas.Circle(at, 13, rng.Pick(swatch));
-    for (int h = 0; h < 4; ++h) canvas.Circle(Polar(at, 5, static_cast<float>(h) * kPi / 2 + kPi / 4), 2, Hex(0x37474f));
+    for (int h = 0; h < 4; ++h)
+      canvas.Circle(Polar(at, 5, static_cast<float>(h) * kPi / 2 + kPi / 4), 2, Hex(0x37474f));
   }
 }
 
