@@ -104,12 +104,17 @@ void PaintCableCar(Canvas& canvas, Rng& rng, int variant) {
             Darker(alp.nearRock, 0.15f), true, sunLeft, rng);
   // Ledges, screes and snow patches all over its faces, so that no piece of it is bare.
   const float peakHeight = h * 0.66f - apex.y;
-  for (int k = 0; k < 90; ++k) {
+  for (int k = 0; k < 70; ++k) {
     const float down = rng.Range(0.3f, 1), across = rng.Range(-0.85f, 0.85f) * down * w * 0.32f;
     const Vec at = apex + Vec{across, down * peakHeight};
-    const float length = rng.Range(20, 60), tilt = rng.Range(-0.3f, 0.3f) + (across < 0 ? 0.4f : -0.4f);
-    const Rgb tone = rng.Chance(0.3f) ? Hex(0xf5f8ff) : Darker(alp.nearRock, rng.Range(0.2f, 0.4f));
-    canvas.Line(at, at + Rotate(Vec{length, 0}, tilt), rng.Range(3, 6), tone, 0.7f);
+    if (rng.Chance(0.35f)) {
+      canvas.Ellipse(at, rng.Range(14, 30), rng.Range(5, 9), across < 0 ? 0.5f : -0.5f, Hex(0xf5f8ff), 0.85f);
+      continue;
+    }
+    const float length = rng.Range(24, 56), tilt = rng.Range(-0.15f, 0.15f) + (across < 0 ? 0.35f : -0.35f);
+    const Vec end = at + Rotate(Vec{length, 0}, tilt);
+    canvas.Line(at + Vec{0, 3}, end + Vec{0, 3}, 3, Lighter(alp.nearRock, 0.35f), 0.5f);
+    canvas.Line(at, end, 2.5f, Darker(alp.nearRock, 0.3f), 0.55f);
   }
   const std::vector<float> meadow = RollingLine(canvas.width(), h * 0.66f, 30, 520, rng);
   canvas.Band(meadow, {}, Paint::Linear({0, h * 0.62f}, Lighter(alp.meadow, 0.15f), {0, h}, Darker(alp.meadow, 0.1f)));

@@ -1,5 +1,5 @@
-// A harbour by the sea: a striped lighthouse on a rocky point, cottages along the quay, fishing
-// boats at their moorings, sails and buoys out on the water and gulls over it all.
+// A harbour by the sea: a striped lighthouse on a rocky point or at the end of a breakwater,
+// fishing boats moored along the quay, sails and buoys out on the water and gulls over it all.
 #include <algorithm>
 #include <cmath>
 
@@ -89,45 +89,64 @@ void PaintHarbour(Canvas& canvas, Rng& rng, int variant) {
     canvas.Arc({rng.Range(0, w), y + r}, r, kPi * 1.2f, kPi * 1.8f, 1.5f + 2 * t, Hex(0xffffff), 0.5f);
   }
 
-  // The rocky point with its lighthouse and a keeper's cottage.
-  const float pointX = pointLeft ? w * rng.Range(0.12f, 0.2f) : w * rng.Range(0.8f, 0.88f);
-  const float pointTop = horizon + rng.Range(10, 50);
-  std::vector<Vec> rock;
-  for (int k = 0; k <= 12; ++k) {
-    const float t = static_cast<float>(k) / 12;
-    const float x = pointX + (t - 0.5f) * w * 0.44f;
-    const float bump = std::sin(t * kPi);
-    rock.push_back({x, pointTop + 120 - bump * 130 + rng.Range(-10, 10)});
-  }
-  rock.push_back({pointX + w * 0.22f, h * 0.62f});
-  rock.push_back({pointX - w * 0.22f, h * 0.62f});
-  canvas.Polygon(rock, Paint::Linear({pointX, pointTop}, Hex(0x9e8b7e), {pointX, h * 0.62f}, Hex(0x5d4f48)));
-  for (int k = 0; k < 14; ++k) {
-    const Vec at{pointX + rng.Range(-w * 0.18f, w * 0.18f), rng.Range(pointTop + 40, h * 0.6f)};
-    canvas.Ellipse(at, rng.Range(20, 44), rng.Range(12, 24), rng.Range(-0.4f, 0.4f), Hex(0x7a6a60), 0.8f);
-    canvas.Ellipse(at - Vec{6, 5}, rng.Range(10, 20), rng.Range(5, 10), 0, Hex(0xb8a89a), 0.6f);
-  }
-  canvas.Ellipse({pointX, pointTop - 4}, w * 0.11f, 22, 0, Hex(0x8bc34a));
+  // The lighthouse: on a rocky point with a keeper's cottage, or at the end of a stone breakwater
+  // that reaches out from the side of the harbour.
+  const bool breakwater = (variant / 2) % 2 == 1;
   const std::vector<Rgb> bands = {Hex(0xe53935), Hex(0x1e88e5), Hex(0x43a047), Hex(0xd81b60)};
-  PaintLighthouse(canvas, {pointX, pointTop}, h * rng.Range(0.34f, 0.42f), bands[static_cast<size_t>(variant % 4)],
-                  time != TimeOfDay::kDay);
-  PaintHouse(canvas, {pointX + (pointLeft ? 90.f : -90.f), pointTop + 4}, 60, Hex(0xfff8e1), Hex(0xc62828), rng);
-
-  // Boats out at sea, one to each cell of open water away from the point.
-  for (const Vec& at : CellSpots(canvas.size(), horizon + 20, h * 0.6f, 30, rng)) {
-    if (std::abs(at.x - pointX) < w * 0.24f) continue;
-    const float t = Clamp01((at.y - horizon) / (h * 0.3f));
-    switch (rng.Int(0, 3)) {
-      case 0:
-        PaintBuoy(canvas, at, 16 + 12 * t, rng);
-        break;
-      case 1:
-        PaintFishingBoat(canvas, at, 60 + 40 * t, Vary(rng.Pick(bands), rng, 0.1f), rng);
-        break;
-      default:
-        PaintSailboat(canvas, at, 50 + 40 * t, rng);
-        break;
+  const Rgb band = bands[static_cast<size_t>(variant % 4)];
+  float pointX, pointTop;
+  if (breakwater) {
+    pointX = pointLeft ? w * rng.Range(0.3f, 0.4f) : w * rng.Range(0.6f, 0.7f);
+    pointTop = horizon + rng.Range(50, 80);
+    const float edge = pointLeft ? -20.f : w + 20, toward = pointLeft ? 1.f : -1.f;
+    const Vec farTop{pointX + toward * 40, pointTop + 4}, farFoot{pointX + toward * 40, pointTop + 40};
+    const Vec nearTop{edge, h * 0.66f}, nearFoot{edge, h * 0.78f};
+    canvas.Polygon({nearTop, farTop, farFoot, nearFoot}, Paint::Linear(farTop, Hex(0x9e9690), nearFoot, Hex(0x6d645e)));
+    canvas.Polygon({nearTop, farTop, farTop + Vec{0, 12}, nearTop + Vec{0, 30}}, Hex(0xd7ccc8));
+    for (int k = 1; k < 12; ++k) {
+      const float t = static_cast<float>(k) / 12;
+      const Vec top = nearTop + (farTop - nearTop) * t, foot = nearFoot + (farFoot - nearFoot) * t;
+      canvas.Line(top + Vec{0, 12 + 18 * (1 - t)}, foot, 2, Hex(0x5d544e), 0.6f);
+      canvas.Line(top, top + Vec{0, 12 + 18 * (1 - t)}, 2, Hex(0xa1948a), 0.7f);
     }
+    canvas.Ellipse({pointX, pointTop + 20}, 70, 26, 0, Hex(0x7a6f68));
+    canvas.Ellipse({pointX, pointTop + 10}, 66, 20, 0, Hex(0xd7ccc8));
+    for (int k = 0; k < 8; ++k)  // foam where the sea meets the stones
+      canvas.Arc({pointX + rng.Range(-80, 80), pointTop + rng.Range(34, 46)}, rng.Range(10, 22), kPi * 1.1f, kPi * 1.9f,
+                 3, Hex(0xffffff), 0.8f);
+    PaintLighthouse(canvas, {pointX, pointTop + 8}, h * rng.Range(0.3f, 0.36f), band, time != TimeOfDay::kDay);
+  } else {
+    pointX = pointLeft ? w * rng.Range(0.12f, 0.2f) : w * rng.Range(0.8f, 0.88f);
+    pointTop = horizon + rng.Range(10, 50);
+    std::vector<Vec> rock;
+    for (int k = 0; k <= 12; ++k) {
+      const float t = static_cast<float>(k) / 12;
+      const float x = pointX + (t - 0.5f) * w * 0.44f;
+      const float bump = std::sin(t * kPi);
+      rock.push_back({x, pointTop + 120 - bump * 130 + rng.Range(-10, 10)});
+    }
+    rock.push_back({pointX + w * 0.22f, h * 0.62f});
+    rock.push_back({pointX - w * 0.22f, h * 0.62f});
+    canvas.Polygon(rock, Paint::Linear({pointX, pointTop}, Hex(0x9e8b7e), {pointX, h * 0.62f}, Hex(0x5d4f48)));
+    for (int k = 0; k < 14; ++k) {
+      const Vec at{pointX + rng.Range(-w * 0.18f, w * 0.18f), rng.Range(pointTop + 40, h * 0.6f)};
+      canvas.Ellipse(at, rng.Range(20, 44), rng.Range(12, 24), rng.Range(-0.4f, 0.4f), Hex(0x7a6a60), 0.8f);
+      canvas.Ellipse(at - Vec{6, 5}, rng.Range(10, 20), rng.Range(5, 10), 0, Hex(0xb8a89a), 0.6f);
+    }
+    canvas.Ellipse({pointX, pointTop - 4}, w * 0.11f, 22, 0, Hex(0x8bc34a));
+    PaintLighthouse(canvas, {pointX, pointTop}, h * rng.Range(0.34f, 0.42f), band, time != TimeOfDay::kDay);
+    PaintHouse(canvas, {pointX + (pointLeft ? 90.f : -90.f), pointTop + 4}, 60, Hex(0xfff8e1), Hex(0xc62828), rng);
+  }
+
+  // Boats out at sea, one to each cell of open water away from the lighthouse, some by a buoy.
+  for (const Vec& at : CellSpots(canvas.size(), horizon + 20, h * 0.6f, 30, rng)) {
+    if (std::abs(at.x - pointX) < (breakwater ? w * 0.1f : w * 0.24f)) continue;
+    const float t = Clamp01((at.y - horizon) / (h * 0.3f));
+    if (rng.Chance(0.5f))
+      PaintFishingBoat(canvas, at, 60 + 40 * t, Vary(rng.Pick(bands), rng, 0.1f), rng);
+    else
+      PaintSailboat(canvas, at, 50 + 40 * t, rng);
+    if (rng.Chance(0.5f)) PaintBuoy(canvas, at + Vec{rng.Chance(0.5f) ? -70.f : 70.f, 10}, 18 + 12 * t, rng);
   }
 
   // The quay across the front: stone wall, cobbles, bollards with ropes to the moored boats.

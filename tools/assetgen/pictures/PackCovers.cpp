@@ -36,7 +36,7 @@ void PaintSeaCover(Canvas& canvas) {
   Rng rng(11);
   canvas.Fill(Paint::Linear({0, 0}, Hex(0x4aa3f0), {0, 90 * u}, Hex(0xbfeafc)));
   PaintSun(canvas, {178 * u, 38 * u}, 18 * u, Hex(0xffe36b));
-  PaintCloud(canvas, {60 * u, 40 * u}, 0.22f * u, Hex(0xffffff), Hex(0xb3d9f2), rng);
+  PaintCloud(canvas, {112 * u, 26 * u}, 0.22f * u, Hex(0xffffff), Hex(0xb3d9f2), rng);
   // Rows of waves, darker towards the horizon.
   const Rgb seas[] = {Hex(0x1e88e5), Hex(0x29a8e8), Hex(0x33c3e0), Hex(0x4dd8d8)};
   for (int k = 0; k < 4; ++k) {
@@ -58,8 +58,8 @@ void PaintSeaCover(Canvas& canvas) {
   canvas.Box({34 * u, 37 * u}, 5 * u, 4 * u, 0, 1 * u, Hex(0xfff7c2));
   canvas.Polygon({{27 * u, 33 * u}, {34 * u, 24 * u}, {41 * u, 33 * u}}, Hex(0xe53935));
   PaintSailboat(canvas, {136 * u, 118 * u}, 62 * u, rng);
-  PaintGull(canvas, {104 * u, 34 * u}, 6 * u, Hex(0x37474f));
-  PaintGull(canvas, {122 * u, 48 * u}, 4.5f * u, Hex(0x37474f));
+  PaintGull(canvas, {82 * u, 50 * u}, 6 * u, Hex(0x37474f));
+  PaintGull(canvas, {146 * u, 56 * u}, 4.5f * u, Hex(0x37474f));
 }
 
 void PaintNightCover(Canvas& canvas) {
