@@ -33,9 +33,7 @@ struct PackArt {
 // and are held to its theme (the city at dusk for the night, by day and at sunset for the cities).
 constexpr std::array<PackArt, 6> kArt{{
     {"sea", {{{PaintHarbour, 0, 2}, {PaintPackUnderwater}, {PaintHarbour, 1, 2}, {PaintPackSeaside}}}, PaintSeaCover},
-    {"night",
-     {{{PaintFireworks, 0, 2}, {PaintPackNightSky}, {PaintFireworks, 1, 2}, {PaintPackSkyline, 2, 3}}},
-     PaintNightCover},
+    {"night", {{{PaintFireworks}, {PaintNightFair}, {PaintPackNightSky}, {PaintPackSkyline, 2, 3}}}, PaintNightCover},
     {"gardens",
      {{{PaintLilyPond, 0, 2}, {PaintPackGarden, 1, 2}, {PaintLilyPond, 1, 2}, {PaintPackGarden, 0, 2}}},
      PaintGardensCover},

@@ -10,6 +10,7 @@ namespace assetgen::pictures {
 
 void PaintHarbour(Canvas& canvas, Rng& rng, int variant);
 void PaintFireworks(Canvas& canvas, Rng& rng, int variant);
+void PaintNightFair(Canvas& canvas, Rng& rng, int variant);
 void PaintLilyPond(Canvas& canvas, Rng& rng, int variant);
 void PaintCanalHouses(Canvas& canvas, Rng& rng, int variant);
 void PaintCableCar(Canvas& canvas, Rng& rng, int variant);
