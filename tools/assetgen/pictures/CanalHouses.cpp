@@ -22,7 +22,7 @@ const std::vector<Rgb>& FrontsFor(int variant) {
   return sets[static_cast<size_t>(variant % static_cast<int>(sets.size()))];
 }
 
-// The gable on top of a front from x to x + width at height `top`; returns the roof's tip height.
+// The gable on top of a front from x to x + width at height `top`, in one of four kinds.
 void PaintGable(Canvas& canvas, float x, float width, float top, Rgb wall, int kind) {
   const float mid = x + width / 2;
   switch (kind % 4) {

@@ -126,8 +126,8 @@ void PaintLilyPond(Canvas& canvas, Rng& rng, int variant) {
   for (size_t k = 0; k < spots.size(); ++k) picks.push_back(rng.Uniform());
   for (size_t k = 0; k < spots.size(); ++k)
     if (picks[k] < 0.3f) PaintKoi(canvas, spots[k], rng.Range(120, 170), rng.Range(0, 2 * kPi), rng);
-  const bool acrossLeft = variant % 2 == 0;
-  for (int k = 0; k < 7; ++k) {
+  const bool acrossLeft = variant % 2 == 0, bridge = (variant / 2) % 2 == 1;
+  for (int k = 0; k < (bridge ? 0 : 7); ++k) {
     const float t = (static_cast<float>(k) + 0.5f) / 7;
     const Vec at{acrossLeft ? w * t : w * (1 - t), h * (0.15f + 0.7f * t) + rng.Range(-20, 20)};
     const float r = rng.Range(40, 56);
@@ -170,6 +170,22 @@ void PaintLilyPond(Canvas& canvas, Rng& rng, int variant) {
       PaintDaisy(canvas, down, rng.Range(12, 20), rng.Pick(pond.borders), Hex(0xffb300), rng);
     else
       PaintFlower(canvas, down, rng.Range(12, 18), rng.Pick(pond.borders), rng);
+  }
+  // Or a wooden footbridge from bank to bank, seen from above: planks between two rails.
+  if (bridge) {
+    const Vec from{w * rng.Range(0.3f, 0.45f), -20}, to{w * rng.Range(0.55f, 0.7f), h + 20};
+    const Vec along = (to - from) * (1 / Length(to - from)), side{-along.y, along.x};
+    const float half = 70, angle = std::atan2(along.y, along.x);
+    canvas.Polygon({from + side * (half + 6) + Vec{10, 12}, to + side * (half + 6) + Vec{10, 12},
+                    to - side * (half + 6) + Vec{10, 12}, from - side * (half + 6) + Vec{10, 12}},
+                   Hex(0x0b3d3a), 0.3f);
+    for (float d = 0; d < Length(to - from); d += 26)
+      canvas.Box(from + along * d, 11, half, angle, 2, Vary(Hex(0xc08a5a), rng, 0.08f));
+    for (const float s : {-1.f, 1.f}) {
+      canvas.Line(from + side * (s * half), to + side * (s * half), 9, Hex(0x8d5a32));
+      for (float d = 40; d < Length(to - from); d += 130)
+        canvas.Circle(from + along * d + side * (s * half), 11, Hex(0x6d4424));
+    }
   }
   // Reeds in the corners and dragonflies over the water.
   for (int corner = 0; corner < 2; ++corner) {
