@@ -15,7 +15,7 @@ struct Job {
   std::function<bool(const std::filesystem::path& file)> write;
 };
 
-std::vector<Job> PictureJobs();  // pictures/: level pictures and head pictures
+std::vector<Job> PictureJobs();  // pictures/: level, pack and head pictures, pack covers
 std::vector<Job> SoundJobs();    // sounds/: effects and the music loop
 
 }  // namespace assetgen

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/assetgen/pictures/Flora.h"
+#include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Scenery.h"
 #include "tools/assetgen/pictures/Themes.h"
 
@@ -54,9 +55,8 @@ void PaintBloom(Canvas& canvas, Vec at, float r, int kind, Rgb colour, bool stem
   }
 }
 
-void PaintFlowerBed(Canvas& canvas, Rng& rng, int variant) {
+void PaintFlowerBed(Canvas& canvas, Rng& rng, const std::vector<Rgb>& colours) {
   const float w = canvas.size().x, h = canvas.size().y;
-  const std::vector<Rgb>& colours = BloomColours(variant);
   canvas.Fill(Paint::Linear({0, 0}, Hex(0xb9f6ca), {0, h}, Hex(0x2e7d32)));
   // Out-of-focus light behind the bed.
   for (int k = 0; k < 40; ++k)
@@ -83,9 +83,8 @@ void PaintFlowerBed(Canvas& canvas, Rng& rng, int variant) {
     PaintLadybird(canvas, {rng.Range(20, w - 20), rng.Range(20, h - 20)}, rng.Range(8, 13), rng);
 }
 
-void PaintCottageGarden(Canvas& canvas, Rng& rng, int variant) {
+void PaintCottageGarden(Canvas& canvas, Rng& rng, int variant, const std::vector<Rgb>& colours) {
   const float w = canvas.size().x, h = canvas.size().y;
-  const std::vector<Rgb>& colours = BloomColours(variant);
   const Sky& sky = SkyFor(TimeOfDay::kDay, variant + rng.Int(0, 3));
   const float horizon = h * 0.42f;
   const Vec sun{rng.Range(w * 0.15f, w * 0.85f), rng.Range(70, 140)};
@@ -134,13 +133,27 @@ void PaintCottageGarden(Canvas& canvas, Rng& rng, int variant) {
     PaintButterfly(canvas, {rng.Range(40, w - 40), rng.Range(60, h - 60)}, rng.Range(22, 34), rng.Pick(colours), rng);
 }
 
+void PaintGardenOf(Canvas& canvas, Rng& rng, int variant, const std::vector<Rgb>& colours) {
+  if (variant % 2 == 0)
+    PaintFlowerBed(canvas, rng, colours);
+  else
+    PaintCottageGarden(canvas, rng, variant / 2, colours);
+}
+
 }  // namespace
 
 void PaintGarden(Canvas& canvas, Rng& rng, int variant) {
-  if (variant % 2 == 0)
-    PaintFlowerBed(canvas, rng, variant / 2);
-  else
-    PaintCottageGarden(canvas, rng, variant / 2);
+  PaintGardenOf(canvas, rng, variant, BloomColours(variant / 2));
+}
+
+void PaintPackGarden(Canvas& canvas, Rng& rng, int variant) {
+  // The pack's own beds: lavender and blue, sunflowers and marigolds, roses of white and red.
+  static const std::vector<std::vector<Rgb>> sets = {
+      {Hex(0x9575cd), Hex(0x7986cb), Hex(0x64b5f6), Hex(0xe1bee7), Hex(0xffffff), Hex(0xb39ddb)},
+      {Hex(0xffd600), Hex(0xff9100), Hex(0xffab00), Hex(0xff6d00), Hex(0xfff59d), Hex(0xd84315)},
+      {Hex(0xffffff), Hex(0xff1744), Hex(0xff80ab), Hex(0xfce4ec), Hex(0xc51162), Hex(0xffcdd2)},
+  };
+  PaintGardenOf(canvas, rng, variant, sets[static_cast<size_t>((variant / 2) % static_cast<int>(sets.size()))]);
 }
 
 }  // namespace assetgen::pictures

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tools/assetgen/pictures/Noise.h"
+#include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Palettes.h"
 #include "tools/assetgen/pictures/Themes.h"
 
@@ -176,11 +177,7 @@ void PaintTangrams(Canvas& canvas, const Swatch& swatch, Rng& rng) {
     }
 }
 
-}  // namespace
-
-void PaintGeometric(Canvas& canvas, Rng& rng, int variant) {
-  const Swatch& swatch =
-      Swatches()[static_cast<size_t>((variant * 7 + 3 + rng.Int(0, 2)) % static_cast<int>(Swatches().size()))];
+void PaintGeometricIn(Canvas& canvas, Rng& rng, int variant, const Swatch& swatch) {
   switch (variant % 4) {
     case 0:
       PaintStainedGlass(canvas, swatch, rng);
@@ -195,6 +192,19 @@ void PaintGeometric(Canvas& canvas, Rng& rng, int variant) {
       PaintTangrams(canvas, swatch, rng);
       break;
   }
+}
+
+}  // namespace
+
+void PaintGeometric(Canvas& canvas, Rng& rng, int variant) {
+  const Swatch& swatch =
+      Swatches()[static_cast<size_t>((variant * 7 + 3 + rng.Int(0, 2)) % static_cast<int>(Swatches().size()))];
+  PaintGeometricIn(canvas, rng, variant, swatch);
+}
+
+void PaintPackGeometric(Canvas& canvas, Rng& rng, int variant) {
+  PaintGeometricIn(canvas, rng, variant,
+                   PackSwatches()[static_cast<size_t>((variant * 3 + 1) % static_cast<int>(PackSwatches().size()))]);
 }
 
 }  // namespace assetgen::pictures

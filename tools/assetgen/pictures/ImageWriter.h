@@ -1,5 +1,5 @@
-// Writes a finished canvas to a picture file through SDL_image: JPEG for the level pictures,
-// PNG for the head pictures.
+// Writes a finished canvas to a picture file through SDL_image: JPEG for the level and pack
+// pictures, PNG for the head pictures and the pack covers.
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Palettes.h"
 #include "tools/assetgen/pictures/Themes.h"
 
@@ -169,11 +170,7 @@ void PaintCeramicTiles(Canvas& canvas, const Swatch& swatch, Rng& rng) {
       PaintTileMotif(canvas, {x + size / 2, y + size / 2}, size / 2 - 4, swatch, rng);
 }
 
-}  // namespace
-
-void PaintMosaic(Canvas& canvas, Rng& rng, int variant) {
-  const Swatch& swatch =
-      Swatches()[static_cast<size_t>((variant * 5 + rng.Int(0, 2)) % static_cast<int>(Swatches().size()))];
+void PaintMosaicIn(Canvas& canvas, Rng& rng, int variant, const Swatch& swatch) {
   switch (variant % 3) {
     case 0:
       PaintPebbles(canvas, swatch, rng);
@@ -185,6 +182,19 @@ void PaintMosaic(Canvas& canvas, Rng& rng, int variant) {
       PaintCeramicTiles(canvas, swatch, rng);
       break;
   }
+}
+
+}  // namespace
+
+void PaintMosaic(Canvas& canvas, Rng& rng, int variant) {
+  const Swatch& swatch =
+      Swatches()[static_cast<size_t>((variant * 5 + rng.Int(0, 2)) % static_cast<int>(Swatches().size()))];
+  PaintMosaicIn(canvas, rng, variant, swatch);
+}
+
+void PaintPackMosaic(Canvas& canvas, Rng& rng, int variant) {
+  PaintMosaicIn(canvas, rng, variant,
+                PackSwatches()[static_cast<size_t>((variant * 5 + 2) % static_cast<int>(PackSwatches().size()))]);
 }
 
 }  // namespace assetgen::pictures

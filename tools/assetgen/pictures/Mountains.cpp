@@ -5,6 +5,8 @@
 
 #include "tools/assetgen/pictures/CellSpots.h"
 #include "tools/assetgen/pictures/Flora.h"
+#include "tools/assetgen/pictures/MountainRange.h"
+#include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Scenery.h"
 #include "tools/assetgen/pictures/Themes.h"
 
@@ -34,41 +36,48 @@ Vec Jagged(Vec a, Vec b, float t, float jitter, Rng& rng) {
   return a + d * t + side * rng.Range(-jitter, jitter);
 }
 
-// One range of peaks standing on `base`: each peak lit on the side that faces the sun and in
-// shadow on the other, with a snow cap of jagged edges on the tall ones.
+}  // namespace
+
+void PaintPeak(Canvas& canvas, Vec apex, float halfWidth, float base, Rgb lit, Rgb shade, bool snowy, bool sunLeft,
+               Rng& rng) {
+  const float peak = base - apex.y;
+  const Vec left{apex.x - halfWidth, base + 2}, right{apex.x + halfWidth, base + 2};
+  const Vec foot{apex.x + rng.Range(-0.2f, 0.2f) * halfWidth, base + 2};
+  std::vector<Vec> leftFace = {left}, rightFace = {apex};
+  for (float t = 0.25f; t < 1; t += 0.25f) leftFace.push_back(Jagged(left, apex, t, 8, rng));
+  leftFace.push_back(apex);
+  for (float t = 0.2f; t < 1; t += 0.2f) leftFace.push_back(Jagged(apex, foot, t, 14, rng));
+  leftFace.push_back(foot);
+  for (float t = 0.25f; t < 1; t += 0.25f) rightFace.push_back(Jagged(apex, right, t, 8, rng));
+  rightFace.push_back(right);
+  rightFace.push_back(foot);
+  for (size_t k = leftFace.size() - 2; k > 4; --k) rightFace.push_back(leftFace[k]);
+  canvas.Polygon(leftFace, sunLeft ? lit : shade);
+  canvas.Polygon(rightFace, sunLeft ? shade : lit);
+  if (!snowy) return;
+  const float cap = rng.Range(0.25f, 0.4f);
+  const Vec l = apex + (left - apex) * cap, r = apex + (right - apex) * cap;
+  std::vector<Vec> snow = {apex, r};
+  for (int k = 1; k < 6; ++k) {
+    const float t = static_cast<float>(k) / 6;
+    snow.push_back(r + (l - r) * t + Vec{0, (k % 2 == 0 ? -1.f : 1.f) * peak * 0.06f});
+  }
+  snow.push_back(l);
+  canvas.Polygon(snow, Paint::Linear(apex, Hex(0xffffff), apex + Vec{sunLeft ? halfWidth : -halfWidth, peak * cap},
+                                     Hex(0xc5d3ea)));
+}
+
 void PaintRange(Canvas& canvas, float base, float height, Rgb rock, bool sunLeft, Rng& rng) {
   const float w = canvas.size().x;
   canvas.Box({w / 2, base + 200}, w, 200, 0, 0, Darker(rock, 0.1f));
   const Rgb lit = Lighter(rock, 0.2f), shade = Darker(rock, 0.22f);
   for (float x = rng.Range(-120, 0); x < w + 120; x += rng.Range(130, 260)) {
     const float peak = height * rng.Range(0.55f, 1.0f), halfWidth = peak * rng.Range(0.9f, 1.5f);
-    const Vec apex{x, base - peak}, left{x - halfWidth, base + 2}, right{x + halfWidth, base + 2};
-    const Vec foot{x + rng.Range(-0.2f, 0.2f) * halfWidth, base + 2};
-    std::vector<Vec> leftFace = {left}, rightFace = {apex};
-    for (float t = 0.25f; t < 1; t += 0.25f) leftFace.push_back(Jagged(left, apex, t, 8, rng));
-    leftFace.push_back(apex);
-    for (float t = 0.2f; t < 1; t += 0.2f) leftFace.push_back(Jagged(apex, foot, t, 14, rng));
-    leftFace.push_back(foot);
-    for (float t = 0.25f; t < 1; t += 0.25f) rightFace.push_back(Jagged(apex, right, t, 8, rng));
-    rightFace.push_back(right);
-    rightFace.push_back(foot);
-    for (size_t k = leftFace.size() - 2; k > 4; --k) rightFace.push_back(leftFace[k]);
-    canvas.Polygon(leftFace, sunLeft ? lit : shade);
-    canvas.Polygon(rightFace, sunLeft ? shade : lit);
-    if (peak > height * 0.7f) {
-      const float cap = rng.Range(0.25f, 0.4f);
-      const Vec l = apex + (left - apex) * cap, r = apex + (right - apex) * cap;
-      std::vector<Vec> snow = {apex, r};
-      for (int k = 1; k < 6; ++k) {
-        const float t = static_cast<float>(k) / 6;
-        snow.push_back(r + (l - r) * t + Vec{0, (k % 2 == 0 ? -1.f : 1.f) * peak * 0.06f});
-      }
-      snow.push_back(l);
-      canvas.Polygon(snow, Paint::Linear(apex, Hex(0xffffff), apex + Vec{sunLeft ? halfWidth : -halfWidth, peak * cap},
-                                         Hex(0xc5d3ea)));
-    }
+    PaintPeak(canvas, {x, base - peak}, halfWidth, base, lit, shade, peak > height * 0.7f, sunLeft, rng);
   }
 }
+
+namespace {
 
 // Everything above the shore, mirrored in the water below it, tinted and wobbling, with ripples.
 void PaintLake(Canvas& canvas, float shore, const Sky& sky, Rng& rng) {
@@ -110,10 +119,7 @@ void PaintRiver(Canvas& canvas, float from, Rgb meadow, const Sky& sky, Rng& rng
   }
 }
 
-}  // namespace
-
-void PaintMountains(Canvas& canvas, Rng& rng, int variant) {
-  const Light& light = LightFor(variant);
+void PaintMountainScene(Canvas& canvas, Rng& rng, int variant, const Light& light) {
   const Sky& sky = SkyFor(light.time, variant + rng.Int(0, 2));
   const float w = canvas.size().x, h = canvas.size().y;
   const bool sunLeft = rng.Chance(0.5f);
@@ -186,6 +192,22 @@ void PaintMountains(Canvas& canvas, Rng& rng, int variant) {
                    Paint::Linear(at - Vec{r, r}, Hex(0xb0a8a0), at + Vec{r, r}, Hex(0x6d6560)));
   }
   PaintMeadowFlowers(canvas, rng, bank, 140, {Hex(0xffffff), Hex(0xffd54f), Hex(0xba68c8), Hex(0xff8a80)});
+}
+
+}  // namespace
+
+void PaintMountains(Canvas& canvas, Rng& rng, int variant) {
+  PaintMountainScene(canvas, rng, variant, LightFor(variant));
+}
+
+void PaintPackMountains(Canvas& canvas, Rng& rng, int variant) {
+  // The pack's own light: warm rock at sunset, blue-green ranges in the morning, golden autumn by day.
+  static const std::vector<Light> lights = {
+      {TimeOfDay::kSunset, {Hex(0xf0a890), Hex(0xd08478), Hex(0xa8646e), Hex(0x7a4a62)}, Hex(0x2f5a4a), Hex(0x8fbf5a)},
+      {TimeOfDay::kMorning, {Hex(0x9fd8d0), Hex(0x6fb8b8), Hex(0x4f98a0), Hex(0x3a7080)}, Hex(0x2a6a48), Hex(0xa8d86a)},
+      {TimeOfDay::kDay, {Hex(0xc8b89a), Hex(0xa8946e), Hex(0x8a7450), Hex(0x6a5a3e)}, Hex(0xc0602a), Hex(0xe0b04a)},
+  };
+  PaintMountainScene(canvas, rng, variant, lights[static_cast<size_t>(variant % static_cast<int>(lights.size()))]);
 }
 
 }  // namespace assetgen::pictures

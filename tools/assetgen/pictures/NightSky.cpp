@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/assetgen/pictures/CellSpots.h"
+#include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Scenery.h"
 #include "tools/assetgen/pictures/Themes.h"
 
@@ -166,10 +167,7 @@ void PaintSkyWonder(Canvas& canvas, Vec at, Rng& rng) {
   }
 }
 
-}  // namespace
-
-void PaintNightSky(Canvas& canvas, Rng& rng, int variant) {
-  const Night& night = NightFor(variant + rng.Int(0, 2));
+void PaintNight(Canvas& canvas, Rng& rng, int variant, const Night& night) {
   const float w = canvas.size().x, h = canvas.size().y;
   const float horizon = h * rng.Range(0.62f, 0.68f);
   canvas.Fill(Paint::Linear({0, 0}, night.top, {w * 0.2f, horizon}, night.horizon));
@@ -255,6 +253,23 @@ void PaintNightSky(Canvas& canvas, Rng& rng, int variant) {
     canvas.Glow(at, rng.Range(8, 16), Hex(0xf4ff81), 0.8f);
     canvas.Circle(at, 2, Hex(0xffffe0));
   }
+}
+
+}  // namespace
+
+void PaintNightSky(Canvas& canvas, Rng& rng, int variant) {
+  const Night& night = NightFor(variant + rng.Int(0, 2));
+  PaintNight(canvas, rng, variant, night);
+}
+
+void PaintPackNightSky(Canvas& canvas, Rng& rng, int variant) {
+  // Warmer nights than the levels': plum, rose and deep teal skies with golden glows.
+  static const std::vector<Night> nights = {
+      {Hex(0x2a0f4a), Hex(0x9a3f8a), Hex(0xffd180), Hex(0xff8ad8), Hex(0xffe57f)},
+      {Hex(0x042f3a), Hex(0x12808a), Hex(0xffe0a0), Hex(0xb388ff), Hex(0x69f0ae)},
+      {Hex(0x3a0f2f), Hex(0xc0506a), Hex(0xfff0b0), Hex(0xffab40), Hex(0x80d8ff)},
+  };
+  PaintNight(canvas, rng, variant, nights[static_cast<size_t>(variant % static_cast<int>(nights.size()))]);
 }
 
 }  // namespace assetgen::pictures

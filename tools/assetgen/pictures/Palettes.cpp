@@ -54,6 +54,20 @@ const std::vector<Swatch>& Swatches() {
   return swatches;
 }
 
+const std::vector<Swatch>& PackSwatches() {
+  static const std::vector<Swatch> swatches = {
+      {Hex(0xff8fab), Hex(0xffc2d1), Hex(0xfb6f92), Hex(0xffe5ec), Hex(0x8ecae6), Hex(0xffb703)},
+      {Hex(0xffbe0b), Hex(0xfb8500), Hex(0x8ac926), Hex(0xfff3b0), Hex(0x219ebc), Hex(0xe63946)},
+      {Hex(0x99e2b4), Hex(0x67b99a), Hex(0x88d4ab), Hex(0xdff7e8), Hex(0x36a3a0), Hex(0xf7b267)},
+      {Hex(0x7b2cbf), Hex(0xc77dff), Hex(0xe0aaff), Hex(0xff6d00), Hex(0xffd60a), Hex(0xfdf0d5)},
+      {Hex(0xd00000), Hex(0xffba08), Hex(0x3f88c5), Hex(0x032b43), Hex(0x136f63), Hex(0xf6f7eb)},
+      {Hex(0x00a6fb), Hex(0x0582ca), Hex(0xfee440), Hex(0xf15bb5), Hex(0x00f5d4), Hex(0xfff1e6)},
+      {Hex(0xe76f51), Hex(0xf4a261), Hex(0xe9c46a), Hex(0x2a9d8f), Hex(0x8ab17d), Hex(0xfff8e7)},
+      {Hex(0x9d4edd), Hex(0xff70a6), Hex(0xff9770), Hex(0xffd670), Hex(0xe9ff70), Hex(0x70d6ff)},
+  };
+  return swatches;
+}
+
 Rgb Vary(Rgb c, Rng& rng, float amount) {
   const Rgb turned = TurnHue(c, rng.Range(-amount, amount) * 0.25f);
   return turned * (1 + rng.Range(-amount, amount));

@@ -21,6 +21,8 @@ const Sky& SkyFor(TimeOfDay time, int pick);
 // Five or more bright colours that go together.
 using Swatch = std::vector<Rgb>;
 const std::vector<Swatch>& Swatches();
+// Swatches of the pattern pack, its own: candy, citrus, sea glass and berry colours.
+const std::vector<Swatch>& PackSwatches();
 
 // The colour, slightly moved in hue and brightness, so that neighbouring shapes of one colour differ.
 Rgb Vary(Rgb c, Rng& rng, float amount);

@@ -77,6 +77,11 @@ void PaintBirds(Canvas& canvas, Rng& rng, int count, Vec lo, Vec hi, Rgb colour)
   }
 }
 
+void PaintGull(Canvas& canvas, Vec at, float span, Rgb colour) {
+  canvas.Arc(at - Vec{span, 0}, span, kPi * 1.2f, kPi * 1.9f, std::max(2.f, span * 0.16f), colour);
+  canvas.Arc(at + Vec{span, 0}, span, kPi * 1.1f, kPi * 1.8f, std::max(2.f, span * 0.16f), colour);
+}
+
 std::vector<float> RollingLine(int width, float base, float amplitude, float wavelength, Rng& rng) {
   const float p1 = rng.Range(0, 2 * kPi), p2 = rng.Range(0, 2 * kPi), p3 = rng.Range(0, 2 * kPi);
   const float w1 = wavelength * rng.Range(0.8f, 1.2f), w2 = wavelength * rng.Range(0.4f, 0.6f);

@@ -1,5 +1,5 @@
 // Pieces of outdoor scenes that several themes share: skies with wisps and a sun, clouds, birds,
-// rolling and jagged horizon lines, trees and small houses.
+// gulls, rolling and jagged horizon lines, trees and small houses.
 #pragma once
 
 #include <vector>
@@ -19,6 +19,8 @@ void PaintClouds(Canvas& canvas, Rng& rng, float yFrom, float yTo, Rgb colour, R
 // One cloud of a few puffs on a flat base; scale 1 is about 200 pixels wide.
 void PaintCloud(Canvas& canvas, Vec centre, float scale, Rgb colour, Rgb shade, Rng& rng);
 void PaintBirds(Canvas& canvas, Rng& rng, int count, Vec lo, Vec hi, Rgb colour);
+// One gull in flight, its wings bent; span is one wing's length.
+void PaintGull(Canvas& canvas, Vec at, float span, Rgb colour);
 
 // A smooth line of hills around `base` (y per pixel column), rising and falling by `amplitude`.
 std::vector<float> RollingLine(int width, float base, float amplitude, float wavelength, Rng& rng);

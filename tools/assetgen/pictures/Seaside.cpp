@@ -5,12 +5,20 @@
 
 #include "tools/assetgen/pictures/BeachThings.h"
 #include "tools/assetgen/pictures/CellSpots.h"
+#include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Scenery.h"
 #include "tools/assetgen/pictures/Themes.h"
 
 namespace assetgen::pictures {
 
-void PaintSeaside(Canvas& canvas, Rng& rng, int variant) {
+namespace {
+
+// The colours of the water and the beach.
+struct Shore {
+  Rgb deep, shallow, sand;
+};
+
+void PaintBeach(Canvas& canvas, Rng& rng, int variant, const Shore& shore) {
   const TimeOfDay time =
       variant % 3 == 1 ? TimeOfDay::kSunset : (variant % 3 == 2 ? TimeOfDay::kMorning : TimeOfDay::kDay);
   const Sky& sky = SkyFor(time, variant + rng.Int(0, 2));
@@ -24,7 +32,7 @@ void PaintSeaside(Canvas& canvas, Rng& rng, int variant) {
 
   // The sea, deep at the horizon and turquoise in the shallows.
   const std::vector<float> shoreLine = RollingLine(canvas.width(), h * rng.Range(0.66f, 0.7f), 18, 520, rng);
-  const Rgb deep = Mix(Hex(0x1565c0), sky.top, 0.3f), shallow = Hex(0x4dd0e1);
+  const Rgb deep = Mix(shore.deep, sky.top, 0.3f), shallow = shore.shallow;
   canvas.Band(std::vector<float>(static_cast<size_t>(canvas.width()), horizon), {},
               Paint::Linear({0, horizon}, deep, {0, h * 0.7f}, shallow));
   for (int k = 0; k < rng.Int(1, 3); ++k) {
@@ -69,7 +77,7 @@ void PaintSeaside(Canvas& canvas, Rng& rng, int variant) {
   }
 
   // The sand, with foam along the water's edge and ripples and speckles all over.
-  const Rgb sand = Vary(Hex(0xf3d9a4), rng, 0.08f);
+  const Rgb sand = Vary(shore.sand, rng, 0.08f);
   canvas.Band(Shifted(shoreLine, -6), Shifted(shoreLine, 14), Lighter(shallow, 0.55f));
   canvas.Band(Shifted(shoreLine, 4), {},
               Paint::Linear({0, h * 0.68f}, Darker(sand, 0.1f), {0, h}, Lighter(sand, 0.1f)));
@@ -129,6 +137,22 @@ void PaintSeaside(Canvas& canvas, Rng& rng, int variant) {
   PaintPalm(canvas, {palmLeft ? w * 0.08f : w * 0.92f, h * 0.95f}, h * 0.74f, palmLeft ? 0.35f : -0.35f, rng);
   if (rng.Chance(0.6f))
     PaintPalm(canvas, {palmLeft ? w * 0.2f : w * 0.8f, h * 0.88f}, h * 0.5f, palmLeft ? 0.45f : -0.45f, rng);
+}
+
+}  // namespace
+
+void PaintSeaside(Canvas& canvas, Rng& rng, int variant) {
+  PaintBeach(canvas, rng, variant, {Hex(0x1565c0), Hex(0x4dd0e1), Hex(0xf3d9a4)});
+}
+
+void PaintPackSeaside(Canvas& canvas, Rng& rng, int variant) {
+  // Far-away beaches: an emerald lagoon on white sand, a blue bay on pink sand, a teal cove on gold.
+  static const std::vector<Shore> shores = {
+      {Hex(0x00796b), Hex(0x64ffda), Hex(0xfaf3e0)},
+      {Hex(0x283593), Hex(0x80d8ff), Hex(0xf8d7d0)},
+      {Hex(0x006064), Hex(0x4dd0e1), Hex(0xf0c66e)},
+  };
+  PaintBeach(canvas, rng, variant, shores[static_cast<size_t>(variant % static_cast<int>(shores.size()))]);
 }
 
 }  // namespace assetgen::pictures

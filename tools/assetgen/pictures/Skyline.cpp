@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Palettes.h"
 #include "tools/assetgen/pictures/Scenery.h"
 #include "tools/assetgen/pictures/Themes.h"
@@ -90,10 +91,7 @@ void PaintShop(Canvas& canvas, float x, float width, float ground, Rgb wall, Rng
   canvas.Box({x + width / 2, ground - 20}, width * 0.36f, 14, 0, 2, Hex(0xfff3c4));
 }
 
-}  // namespace
-
-void PaintSkyline(Canvas& canvas, Rng& rng, int variant) {
-  const Street& street = StreetFor(variant);
+void PaintCity(Canvas& canvas, Rng& rng, int variant, const Street& street) {
   const Sky& sky = SkyFor(street.time, variant + rng.Int(0, 2));
   const float w = canvas.size().x, h = canvas.size().y;
   const Vec sun{rng.Range(w * 0.2f, w * 0.8f), rng.Range(110, 220)};
@@ -159,6 +157,29 @@ void PaintSkyline(Canvas& canvas, Rng& rng, int variant) {
     canvas.Box(at + Vec{0, -10}, 28, 10, 0, 3, rng.Pick(street.walls));
     canvas.Box(at + Vec{0, 9}, 44, 3, 0, 1, Hex(0xe53935));
   }
+}
+
+}  // namespace
+
+void PaintSkyline(Canvas& canvas, Rng& rng, int variant) { PaintCity(canvas, rng, variant, StreetFor(variant)); }
+
+void PaintPackSkyline(Canvas& canvas, Rng& rng, int variant) {
+  // The pack's own streets: sunny pastels, a coral and teal sunset and a violet dusk of neon windows.
+  static const std::vector<Street> streets = {
+      {TimeOfDay::kDay,
+       {Hex(0xf8bbd0), Hex(0xb2ebf2), Hex(0xfff59d), Hex(0xc5e1a5), Hex(0xd1c4e9), Hex(0xffccbc)},
+       Hex(0x5c7fa8),
+       Hex(0xe3f2fd)},
+      {TimeOfDay::kSunset,
+       {Hex(0xff7043), Hex(0x26a69a), Hex(0xffca28), Hex(0xec407a), Hex(0x5c6bc0), Hex(0xd4e157)},
+       Hex(0x3a2f5b),
+       Hex(0xfff59d)},
+      {TimeOfDay::kDusk,
+       {Hex(0x7b1fa2), Hex(0x00838f), Hex(0xc2185b), Hex(0x3949ab), Hex(0x00897b), Hex(0x6a1b9a)},
+       Hex(0x1a1238),
+       Hex(0x84ffff)},
+  };
+  PaintCity(canvas, rng, variant, streets[static_cast<size_t>(variant % static_cast<int>(streets.size()))]);
 }
 
 }  // namespace assetgen::pictures

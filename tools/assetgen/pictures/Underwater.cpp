@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/assetgen/pictures/CellSpots.h"
+#include "tools/assetgen/pictures/PackThemes.h"
 #include "tools/assetgen/pictures/Scenery.h"
 #include "tools/assetgen/pictures/Themes.h"
 
@@ -93,16 +94,8 @@ void PaintBubbles(Canvas& canvas, Rng& rng, int count) {
   }
 }
 
-}  // namespace
-
-void PaintUnderwater(Canvas& canvas, Rng& rng, int variant) {
-  static const std::vector<std::vector<Rgb>> waters = {
-      {Hex(0x7fe7ff), Hex(0x1e88e5), Hex(0x0d2f6b)},
-      {Hex(0xa5f3e6), Hex(0x00acc1), Hex(0x01416b)},
-      {Hex(0xb3e5fc), Hex(0x3f7fe0), Hex(0x2a1f6b)},
-  };
-  const std::vector<Rgb>& water =
-      waters[static_cast<size_t>((variant + rng.Int(0, 2)) % static_cast<int>(waters.size()))];
+// The sea from its surface down to the floor, in three colours: surface, middle and depth.
+void PaintSeaFloor(Canvas& canvas, Rng& rng, const std::vector<Rgb>& water) {
   const float w = canvas.size().x, h = canvas.size().y;
   canvas.Sample([&](Vec p) {
     const float t = p.y / h;
@@ -169,6 +162,27 @@ void PaintUnderwater(Canvas& canvas, Rng& rng, int variant) {
   for (int k = 0, n = rng.Int(2, 4); k < n; ++k)
     PaintJellyfish(canvas, {rng.Range(60, w - 60), rng.Range(90, h * 0.6f)}, rng.Range(50, 80), rng);
   PaintBubbles(canvas, rng, 90);
+}
+
+}  // namespace
+
+void PaintUnderwater(Canvas& canvas, Rng& rng, int variant) {
+  static const std::vector<std::vector<Rgb>> waters = {
+      {Hex(0x7fe7ff), Hex(0x1e88e5), Hex(0x0d2f6b)},
+      {Hex(0xa5f3e6), Hex(0x00acc1), Hex(0x01416b)},
+      {Hex(0xb3e5fc), Hex(0x3f7fe0), Hex(0x2a1f6b)},
+  };
+  PaintSeaFloor(canvas, rng, waters[static_cast<size_t>((variant + rng.Int(0, 2)) % static_cast<int>(waters.size()))]);
+}
+
+void PaintPackUnderwater(Canvas& canvas, Rng& rng, int variant) {
+  // Lagoons: green and sunny, violet at dusk, and a warm reef of golden light.
+  static const std::vector<std::vector<Rgb>> waters = {
+      {Hex(0xc8ffb0), Hex(0x1dbf9a), Hex(0x0a5a5a)},
+      {Hex(0xe1c8ff), Hex(0x7e6fe0), Hex(0x2a1a60)},
+      {Hex(0xfff1b0), Hex(0x26c6da), Hex(0x0b4a7a)},
+  };
+  PaintSeaFloor(canvas, rng, waters[static_cast<size_t>(variant % static_cast<int>(waters.size()))]);
 }
 
 }  // namespace assetgen::pictures
