@@ -1,0 +1,73 @@
+// The level-complete sequence: a 10-piece level solved, then every frame of the panel's timed
+// sequence drawn (title, gold flight, stars, buttons fading in); reports the costliest frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Harness.h"
+#include "game/app/AppUtil.h"
+#include "game/core/GameHelper.h"
+#include "game/core/SquareCtr.h"
+#include "game/scenes/Scenes.h"
+#include "game/solo/AutoPlayer.h"
+
+namespace {
+
+using engine::testing::Harness;
+using Clock = std::chrono::steady_clock;
+
+// Long enough for the three-star sequence with its buttons usable (2.5 s) and a little more.
+constexpr double kSequenceSeconds = 2.8;
+
+Harness::Options GameOptions() {
+  Harness::Options options;
+  options.registerScenes = game::RegisterScenes;
+  return options;
+}
+
+double DrawFrameMs(Harness& harness) {
+  const auto start = Clock::now();
+  harness.Frame();
+  engine::Renderer& renderer = *harness.app().renderer();
+  renderer.Render(harness.engine().world());
+  renderer.Present();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_LevelCompleteSequenceCostliestFrame(benchmark::State& state) {
+  Harness harness(GameOptions());
+  if (!harness.app().EnsureRenderer()) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  double worst = 0, total = 0, frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::Prefs::SetInt(game::AppUtil::GUIDE, 1);
+    engine::Prefs::SetInt(game::AppUtil::Level, 150);  // 9 or 10 pieces
+    game::GameHelper::Instance().Reset();
+    harness.LoadScene(std::string(game::kGameScene));
+    DrawFrameMs(harness);
+    // Every piece into its own place, as a dropped piece would go; the last one solves the level.
+    while (game::SquareCtr* piece = game::AutoPlayer::NextPiece()) game::GameHelper::Instance().HelpSquare(*piece);
+    state.ResumeTiming();
+    for (double t = 0; t < kSequenceSeconds; t += engine::Application::kFrameSeconds) {
+      const double ms = DrawFrameMs(harness);
+      worst = std::max(worst, ms);
+      total += ms;
+      ++frames;
+    }
+  }
+  state.counters["costliest_frame_ms"] = benchmark::Counter(worst);
+  state.counters["mean_frame_ms"] = benchmark::Counter(frames > 0 ? total / frames : 0);
+}
+BENCHMARK(BM_LevelCompleteSequenceCostliestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

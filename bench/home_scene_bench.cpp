@@ -1,0 +1,85 @@
+// The home screen: "HomeScene" from its load request to its first drawn frame, and one drawn
+// frame while the picture-pack list scrolls under a dragging pointer.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Harness.h"
+#include "game/app/AppUtil.h"
+#include "game/scenes/Scenes.h"
+
+namespace {
+
+using engine::testing::Harness;
+
+Harness::Options GameOptions() {
+  Harness::Options options;
+  options.registerScenes = game::RegisterScenes;
+  return options;
+}
+
+void DrawFrame(Harness& harness) {
+  harness.Frame();
+  engine::Renderer& renderer = *harness.app().renderer();
+  renderer.Render(harness.engine().world());
+  renderer.Present();
+}
+
+// A returning player: the tutorial done and today's reward claimed, so no panel covers the list.
+void PrepareReturningPlayer() {
+  engine::Prefs::SetInt(game::AppUtil::GUIDE, 1);
+  engine::Prefs::SetInt(game::AppUtil::Level, 12);
+  engine::Prefs::SetString(game::AppUtil::DailyDate, game::AppUtil::Today());
+}
+
+void BM_HomeSceneLoadToFirstFrame(benchmark::State& state) {
+  Harness harness(GameOptions());
+  if (!harness.app().EnsureRenderer()) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  PrepareReturningPlayer();
+  for (auto _ : state) {
+    engine::Scenes::Load(std::string(game::kHomeScene));
+    DrawFrame(harness);  // the load is carried out at the end of this frame
+    DrawFrame(harness);  // the scene's first frame
+  }
+}
+BENCHMARK(BM_HomeSceneLoadToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_HomeFrameWhileThePackListScrolls(benchmark::State& state) {
+  Harness harness(GameOptions());
+  if (!harness.app().EnsureRenderer()) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  PrepareReturningPlayer();
+  harness.LoadScene(std::string(game::kHomeScene));
+  DrawFrame(harness);
+  const engine::GameObject* list = harness.Find("PackList");
+  if (!list) {
+    state.SkipWithError("no pack list");
+    return;
+  }
+  const engine::Vec3 centre = list->position();
+  engine::Vec2 pointer{centre.x, centre.y};
+  harness.PointerDown(pointer);
+  DrawFrame(harness);
+  float direction = 1;
+  for (auto _ : state) {
+    // Up and down within the list, so the content keeps moving and tiles cross the clip edge.
+    pointer.y += direction * 9;
+    if (pointer.y > centre.y + 200 || pointer.y < centre.y - 200) direction = -direction;
+    harness.PointerMove(pointer);
+    DrawFrame(harness);
+  }
+}
+BENCHMARK(BM_HomeFrameWhileThePackListScrolls)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
