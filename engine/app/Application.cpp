@@ -104,7 +104,10 @@ void Application::Frame(double dt) {
   lastRealTime_ = real;
 
   PumpEvents();
+  // What was created since the last frame starts before it can be handed input...
+  engine_->world().RunPendingStarts();
   engine_->Service<InputSystem>().Dispatch();
+  // ...and what the input handlers created starts before its first Update.
   engine_->world().RunPendingStarts();
   engine_->world().RunUpdates();
   engine_->scheduler().RunDue();
