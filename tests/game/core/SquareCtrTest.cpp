@@ -141,6 +141,20 @@ TEST_F(PieceTouchTest, ADropNearAFittingPlaceSnapsTheFirstCellOntoItsCentre) {
   EXPECT_EQ(Played("PieceRemoved"), 1);
 }
 
+// Only a press in the slot picks a piece up; drags that did not start so leave it where it is.
+TEST_F(PieceTouchTest, APlacedPieceMadeMovableAgainStillStaysPut) {
+  Open(false);
+  Release(MoveFirstCellOver(*piece, Press(*piece), CellCentre({1, 2})));
+  ASSERT_TRUE(piece->Matched);
+  piece->selfCanMove(true);
+  const Vec3 placed = piece->gameObject()->position();
+  harness->Drag(FirstCell(*piece), {300, -500});
+  EXPECT_EQ(piece->gameObject()->position(), placed);
+  EXPECT_TRUE(piece->Matched);
+  EXPECT_EQ(helper->StepCount, 1);
+  EXPECT_EQ(helper->squares.size(), 1u);
+}
+
 TEST_F(PieceTouchTest, AStaticTrayCopyNeverMoves) {
   Open(false);
   const Vec3 slot = copy->gameObject()->position();

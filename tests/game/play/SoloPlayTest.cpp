@@ -152,6 +152,34 @@ TEST_F(SoloPlayTest, ATapLiftsAPieceAndPutsItBack) {
   EXPECT_EQ(harness.audio().Count("piece_removed"), 1);
 }
 
+TEST_F(SoloPlayTest, PiecesAreAtTraySizeFromTheFirstFrameTheyAreDrawn) {
+  for (const bool tutorial : {true, false}) {
+    engine::Prefs::SetInt(AppUtil::GUIDE, tutorial ? 0 : 1);
+    GameHelper::Instance().Reset();
+    harness.LoadScene(std::string(kGameScene));
+    for (int frame = 1; frame <= 3; ++frame) {
+      harness.Frame();
+      for (const int type : {1, 2})
+        for (const SquareCtr* piece : bot.Pieces(type))
+          EXPECT_EQ(piece->gameObject()->localScale().x, 0.5f)
+              << (tutorial ? "tutorial" : "level") << ", frame " << frame << ", type " << type;
+    }
+  }
+}
+
+TEST_F(SoloPlayTest, ATapInTheFrameAfterTheLevelIsBuiltKeepsThePieceInItsSlot) {
+  engine::Prefs::SetInt(AppUtil::GUIDE, 1);
+  GameHelper::Instance().Reset();
+  harness.LoadScene(std::string(kGameScene));
+  harness.Frame();  // the level builds its pieces
+  SquareCtr& piece = *bot.Pieces()[0];
+  const engine::Vec3 slot = piece.gameObject()->position();
+  harness.Tap(engine::Vec2{piece.FirstBlock->position().x, piece.FirstBlock->position().y});
+  EXPECT_EQ(harness.audio().Count("piece_removed"), 1) << "the press picked the piece up";
+  EXPECT_EQ(piece.trayPosition(), slot);
+  EXPECT_TRUE(InSlot(piece));
+}
+
 TEST_F(SoloPlayTest, UndoReturnsTheLastPlacedPieceAndKeepsTheStepCount) {
   OpenLevel(30);
   auto pieces = bot.Pieces();
