@@ -109,6 +109,9 @@ bool GameHelper::PlaySet(SquareCtr& square, bool origin) const {
     const GameObject* first = square.FirstBlock.get();
     const GameObject* view = BlockView(anchor);
     if (!first || !view || Vec3::Distance(first->position(), view->position()) > width) return false;
+    // The tutorial's two pieces fill its board: one laid anywhere but its own place leaves the
+    // other no room, so there each piece fits only where it belongs.
+    if (AppUtil::ShowGuide() && anchor != square.firstXY) return false;
   }
   if (datas(anchor.x, anchor.y) != 1) return false;
   for (int k = 1; k < CellCount(square); ++k) {

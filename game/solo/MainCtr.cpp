@@ -202,15 +202,15 @@ void MainCtr::StartGuidePre() {
 
 void MainCtr::StartGuide(int index) {
   GameHelper& helper = GameHelper::Instance();
-  if (index == static_cast<int>(needGuides.size())) {
+  SquareCtr* piece = GetCurrentGuide(index);
+  if (!piece) {
+    if (index < static_cast<int>(needGuides.size())) return;
     if (HudHooks* hud = helper.hud()) {
       hud->LightShowOrStop(false);
       hud->Success();
     }
     return;
   }
-  SquareCtr* piece = GetCurrentGuide(index);
-  if (!piece) return;
   piece->selfCanMove(true);
   piece->MatchedXY = piece->firstXY;
   helper.MatchChooice(*piece, true);
@@ -240,7 +240,10 @@ void MainCtr::StartGuide(int index) {
 
 SquareCtr* MainCtr::GetCurrentGuide(int index) const {
   if (index < 0 || index >= static_cast<int>(needGuides.size())) return nullptr;
-  return needGuides[static_cast<size_t>(index)].get();
+  // After an undo or a drop out of order the pieces still in the tray need not be the last ones.
+  for (const engine::Ref<SquareCtr>& piece : needGuides)
+    if (piece && !piece->Matched) return piece.get();
+  return nullptr;
 }
 
 void MainCtr::GuideAnimStop(std::function<void()> doneBlock) {

@@ -185,9 +185,14 @@ TEST_F(PieceTouchTest, InTheTutorialThePreviewIsTheTutorialsOwn) {
   const std::vector<CellXY> target{{1, 2}, {2, 2}};
   helper->chooiceBlocksXY = target;
 
-  Release(MoveFirstCellOver(*piece, Press(*piece), CellCentre({2, 5})));  // fits there: no preview either
+  Release(MoveFirstCellOver(*piece, Press(*piece), CellCentre({2, 5})));  // would fit there in a level
   EXPECT_EQ(level.guide->stops, 1) << "touching hides the guiding hand";
   EXPECT_FALSE(level.guide->doneBlock);
+  ExpectInSlot(*piece, kSlot);
+  EXPECT_EQ(Played("PieceFlying"), 1) << "in the tutorial a piece fits only in its own place";
+  EXPECT_EQ(helper->chooiceBlocksXY, target);
+
+  Release(MoveFirstCellOver(*piece, Press(*piece), CellCentre({1, 2})));
   EXPECT_TRUE(piece->Matched);
   EXPECT_EQ(helper->chooiceBlocksXY, target) << "neither previewed nor cleared";
   EXPECT_EQ(level.hud->calls.back(), "StartGuide 1");
