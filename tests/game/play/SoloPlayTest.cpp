@@ -244,6 +244,15 @@ TEST_F(SoloPlayTest, TheLevelPictureFollowsTheStoredLevel) {
   }
 }
 
+TEST_F(SoloPlayTest, AStoredLevelFarBelowOneIsStillALevelThatCanBeSolved) {
+  OpenLevel(-41);
+  const int count = helper().BlockCount;
+  EXPECT_TRUE(count == 3 || count == 4) << count;
+  EXPECT_EQ(static_cast<int>(bot.Pieces().size()), count);
+  bot.SolveLevel();
+  EXPECT_EQ(GetInt("Level"), -40);
+}
+
 TEST_F(SoloPlayTest, APicturePackReplacesTheNumberedPictures) {
   for (int k = 1; k <= 12; ++k)
     helper().imgs.push_back("level/level" + std::to_string(k));
