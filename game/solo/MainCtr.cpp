@@ -135,11 +135,11 @@ void MainCtr::StartNormal() {
     std::vector<Grid> rowMasks;
     for (int index : rows[r]) rowMasks.push_back(masks[static_cast<size_t>(index)]);
     const float gap = TrayLayout::Gap(static_cast<int>(rowMasks.size()), GameHelper::GetAllWidth(rowMasks));
-    const float y = rows.size() == 1 ? 0 : (r == 0 ? traySize.y / 4 : -traySize.y / 4);
     for (int layer = 0; layer < AppUtil::MaxLayer; ++layer) {
       float x = gap;
       for (const Grid& mask : rowMasks) {
         const Vec2 size = GameHelper::GetBlockWidthHeight(mask);
+        const float y = TrayLayout::RowY(static_cast<int>(r), static_cast<int>(rows.size()), traySize.y, size.y);
         CreatePiece(tray, mask, AppUtil::MaxLayer - layer, size, {x - traySize.x / 2 + size.x / 4, y, 0});
         x += gap + size.x / 2;
       }

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Resources.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
@@ -279,9 +281,34 @@ TEST_F(SoloPlayTest, PiecesRestOnTheirStaticCopiesAndTheShareButtonOnTheLastCell
 
 TEST_F(SoloPlayTest, EightOrMorePiecesTakeTwoTrayRows) {
   OpenLevel(130);
-  std::set<float> rows;
-  for (SquareCtr* piece : bot.Pieces()) rows.insert(piece->gameObject()->localPosition().y);
+  std::set<bool> rows;  // above or below the tray's middle (a tall piece sits a little nearer to it)
+  for (SquareCtr* piece : bot.Pieces()) rows.insert(piece->gameObject()->localPosition().y > 0);
   EXPECT_EQ(rows.size(), 2u);
+}
+
+// How far the cells of tray pieces reach beyond the tray's rectangle (0 or less: inside).
+float FarthestOutsideTheTray(engine::testing::Harness& harness, const SoloBot& bot) {
+  const engine::GameObject* tray = harness.Find("UI/itemPanel");
+  const engine::Vec3 centre = tray->position();
+  const engine::Vec2 half = tray->size() * 0.5f;
+  float farthest = -1e9f;
+  for (const SquareCtr* piece : bot.Pieces())
+    for (const engine::GameObject* cell : piece->gameObject()->children()) {
+      const engine::Vec3 at = cell->position() - centre;
+      const engine::Vec2 reach = cell->size() * (cell->lossyScale().x / 2);
+      farthest = std::max({farthest, std::fabs(at.x) + reach.x - half.x, std::fabs(at.y) + reach.y - half.y});
+    }
+  return farthest;
+}
+
+TEST_F(SoloPlayTest, EveryPieceLiesInsideTheTrayAtEveryLevel) {
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    harness.engine().random().Seed(seed);
+    for (int level = 60; level <= 160; ++level) {
+      OpenLevel(level);
+      EXPECT_LE(FarthestOutsideTheTray(harness, bot), 1e-3f) << "level " << level << ", seed " << seed;
+    }
+  }
 }
 
 // Two pieces of one shape fit in each other's places; the level stays open until both are right.
