@@ -9,7 +9,6 @@
 #include "game/app/SceneNames.h"
 #include "game/scenes/AppServices.h"
 #include "game/scenes/Templates.h"
-#include "game/solo/CameraCtr.h"
 #include "game/solo/MainCtr.h"
 #include "game/solo/UICtr.h"
 
@@ -100,7 +99,6 @@ void BuildBottomBar(GameObject* ui, UICtr* hud) {
 void BuildGameScene() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->AddComponent<engine::Camera>();
-  camera->AddComponent<CameraCtr>();
   PlaceAppServices();
 
   layout::Picture("Background", nullptr, {}, kCanvasSize, "background_game");

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "game/solo/CameraCtr.h"
 #include "game/solo/TrayLayout.h"
 
 namespace game {
@@ -62,12 +61,6 @@ TEST(TrayLayoutTest, RowsSitInTheTrayHalvesAndTallPiecesMoveInwardsToStayInside)
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(TrayLayout::RowY(c.row, c.rowCount, 400, c.pieceHeight), c.expected)
         << "row " << c.row << " of " << c.rowCount << ", height " << c.pieceHeight;
-}
-
-TEST(CameraCtrTest, WidensOnlyScreensNarrowerThanTheLayout) {
-  EXPECT_FLOAT_EQ(CameraCtr::FittedOrthographicSize(5, 1080, 1920), 5);
-  EXPECT_FLOAT_EQ(CameraCtr::FittedOrthographicSize(4.5f, 1080, 2400), 6);
-  EXPECT_FLOAT_EQ(CameraCtr::FittedOrthographicSize(5, 0, 1920), 5);
 }
 
 }  // namespace
