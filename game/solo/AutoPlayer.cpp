@@ -1,14 +1,21 @@
 #include "game/solo/AutoPlayer.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
+#include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
 
 namespace game {
 
+using engine::GameObject;
 using engine::Vec2;
 
 namespace {
@@ -19,15 +26,21 @@ bool InSlot(const SquareCtr& piece) {
   return engine::Vec3::Distance(piece.gameObject()->position(), piece.trayPosition()) <= 0.01f;
 }
 
+bool Contains(const std::vector<engine::Ref<SquareCtr>>& pieces, const SquareCtr* piece) {
+  return std::any_of(pieces.begin(), pieces.end(), [piece](const engine::Ref<SquareCtr>& p) { return p.get() == piece; });
+}
+
+engine::InputSystem& Input() { return engine::Engine::Get().Service<engine::InputSystem>(); }
+
 }  // namespace
 
-SquareCtr* AutoPlayer::NextPiece() {
-  engine::GameObject* tray = engine::GameObject::Find("UI/itemPanel");
+SquareCtr* AutoPlayer::NextPiece(const std::vector<engine::Ref<SquareCtr>>& leaveAlone) {
+  GameObject* tray = GameObject::Find(std::string(kUI) + "/" + std::string(kItemPanel));
   if (!tray) return nullptr;
-  for (engine::GameObject* child : tray->children()) {
+  for (GameObject* child : tray->children()) {
     auto* piece = child->GetComponent<SquareCtr>();
     if (piece && child->activeInHierarchy() && piece->type == 1 && piece->canMove() && !piece->Matched &&
-        piece->FirstBlock && InSlot(*piece))
+        piece->FirstBlock && InSlot(*piece) && !Contains(leaveAlone, piece))
       return piece;
   }
   return nullptr;
@@ -37,35 +50,98 @@ bool AutoPlayer::DropPoint(const SquareCtr& heldPiece, Vec2 pointer, Vec2& drop)
   const GameHelper& helper = GameHelper::Instance();
   const CellXY home = heldPiece.firstXY;
   if (!heldPiece.FirstBlock || !helper.iSInBlocks(home.x, home.y)) return false;
-  const engine::GameObject* cell = helper.blocks[static_cast<size_t>(home.x)][static_cast<size_t>(home.y)].get();
+  const GameObject* cell = helper.blocks[static_cast<size_t>(home.x)][static_cast<size_t>(home.y)].get();
   if (!cell) return false;
   drop = pointer + (Flat(cell->position()) - Flat(heldPiece.FirstBlock->position()));
   return true;
 }
 
+std::vector<Vec2> AutoPlayer::DragPath(Vec2 press, Vec2 drop, float dragThreshold) {
+  const float reach = dragThreshold + kDragClearance;
+  const Vec2 way = drop - press;
+  const float length = way.Length();
+  if (length >= reach) return {press, drop};
+  // Away from the drop (down, when it lies right under the press) and back.
+  const Vec2 away = length > 0.01f ? way * (-1 / length) : Vec2{0, -1};
+  return {press, press + away * reach, drop};
+}
+
+Vec2 AutoPlayer::PointAlong(const std::vector<Vec2>& path, float t) {
+  if (path.empty()) return {};
+  float total = 0;
+  for (size_t k = 1; k < path.size(); ++k) total += (path[k] - path[k - 1]).Length();
+  float left = std::clamp(t, 0.f, 1.f) * total;
+  for (size_t k = 1; k < path.size(); ++k) {
+    const Vec2 step = path[k] - path[k - 1];
+    const float length = step.Length();
+    if (left <= length && length > 0) return path[k - 1] + step * (left / length);
+    left -= length;
+  }
+  return path.back();
+}
+
+engine::Button* AutoPlayer::PressableButton(const GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+    GameObject* object = button->gameObject();
+    if (object->name() != name || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
+    const GameObject* hit = Input().Raycast(Flat(object->position()));
+    if (hit && (hit == object || hit->IsChildOf(object))) return button;
+  }
+  return nullptr;
+}
+
+engine::Button* AutoPlayer::ButtonToPress() {
+  if (engine::Scenes::Active() == kHomeScene)
+    return PressableButton(GameObject::Find(kHomeUI), kHomePlayButton);
+  // Until the level-complete panel offers its next button the HUD opens the next level by itself.
+  return PressableButton(GameObject::Find(std::string(kUI) + "/" + std::string(kPanelComplete)), kCompleteNextButton);
+}
+
+std::vector<engine::Ref<SquareCtr>> AutoPlayer::GivenUp() {
+  // Pieces of levels that are gone have nothing left to count.
+  failedDrops_.erase(std::remove_if(failedDrops_.begin(), failedDrops_.end(),
+                                    [](const engine::Ref<SquareCtr>& piece) { return !piece; }),
+                     failedDrops_.end());
+  std::vector<engine::Ref<SquareCtr>> givenUp;
+  for (const engine::Ref<SquareCtr>& piece : failedDrops_)
+    if (std::count(failedDrops_.begin(), failedDrops_.end(), piece) >= kMaxAttempts && !Contains(givenUp, piece.get()))
+      givenUp.push_back(piece);
+  return givenUp;
+}
+
 void AutoPlayer::Start() { StartCoroutine("Play", Play()); }
 
 engine::Routine AutoPlayer::Play() {
-  auto& input = engine::Engine::Get().Service<engine::InputSystem>();
   for (;;) {
     co_await engine::WaitForSeconds{kPause};
-    SquareCtr* piece = NextPiece();
+    if (const engine::Button* button = ButtonToPress()) {
+      const Vec2 at = Flat(button->gameObject()->position());
+      Input().PointerDown(kPointerId, at);
+      co_await engine::NextFrame{};
+      Input().PointerUp(kPointerId, at);
+      continue;
+    }
+    SquareCtr* piece = NextPiece(GivenUp());
     if (!piece) continue;
     const engine::Ref<SquareCtr> held = piece;
     const Vec2 press = Flat(piece->FirstBlock->position());
-    input.PointerDown(kPointerId, press);
+    Input().PointerDown(kPointerId, press);
     co_await engine::NextFrame{};
     Vec2 drop;
     if (!held || !DropPoint(*held, press, drop)) {
-      input.PointerUp(kPointerId, press);
+      Input().PointerUp(kPointerId, press);
       continue;
     }
+    const std::vector<Vec2> path = DragPath(press, drop, Input().dragThreshold());
     for (int frame = 1; frame <= kDragFrames; ++frame) {
       const float t = engine::Evaluate(engine::Ease::InOutSine, static_cast<float>(frame) / kDragFrames);
-      input.PointerMove(kPointerId, press + (drop - press) * t);
+      Input().PointerMove(kPointerId, PointAlong(path, t));
       co_await engine::NextFrame{};
     }
-    input.PointerUp(kPointerId, drop);
+    Input().PointerUp(kPointerId, drop);
+    co_await engine::NextFrame{};  // the release is handled
+    if (held && !held->Matched) failedDrops_.push_back(held);
   }
 }
 
