@@ -66,20 +66,6 @@ std::vector<Vec2> AutoPlayer::DragPath(Vec2 press, Vec2 drop, float dragThreshol
   return {press, press + away * reach, drop};
 }
 
-Vec2 AutoPlayer::PointAlong(const std::vector<Vec2>& path, float t) {
-  if (path.empty()) return {};
-  float total = 0;
-  for (size_t k = 1; k < path.size(); ++k) total += (path[k] - path[k - 1]).Length();
-  float left = std::clamp(t, 0.f, 1.f) * total;
-  for (size_t k = 1; k < path.size(); ++k) {
-    const Vec2 step = path[k] - path[k - 1];
-    const float length = step.Length();
-    if (left <= length && length > 0) return path[k - 1] + step * (left / length);
-    left -= length;
-  }
-  return path.back();
-}
-
 engine::Button* AutoPlayer::PressableButton(const GameObject* root, std::string_view name) {
   if (!root) return nullptr;
   for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
@@ -133,11 +119,15 @@ engine::Routine AutoPlayer::Play() {
       Input().PointerUp(kPointerId, press);
       continue;
     }
+    // Each stretch of the way ends exactly on its point, so the way out surely passes the threshold.
     const std::vector<Vec2> path = DragPath(press, drop, Input().dragThreshold());
-    for (int frame = 1; frame <= kDragFrames; ++frame) {
-      const float t = engine::Evaluate(engine::Ease::InOutSine, static_cast<float>(frame) / kDragFrames);
-      Input().PointerMove(kPointerId, PointAlong(path, t));
-      co_await engine::NextFrame{};
+    const int frames = kDragFrames / static_cast<int>(path.size() - 1);
+    for (size_t k = 1; k < path.size(); ++k) {
+      for (int frame = 1; frame <= frames; ++frame) {
+        const float t = engine::Evaluate(engine::Ease::InOutSine, static_cast<float>(frame) / static_cast<float>(frames));
+        Input().PointerMove(kPointerId, path[k - 1] + (path[k] - path[k - 1]) * t);
+        co_await engine::NextFrame{};
+      }
     }
     Input().PointerUp(kPointerId, drop);
     co_await engine::NextFrame{};  // the release is handled

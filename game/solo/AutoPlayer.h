@@ -40,8 +40,6 @@ class AutoPlayer final : public engine::Component {
   // The points a dragging hand passes from press to drop: straight there, or first away and back
   // when the drop is so near the press that the straight way would never start a drag.
   static std::vector<engine::Vec2> DragPath(engine::Vec2 press, engine::Vec2 drop, float dragThreshold);
-  // The point a fraction t (0 to 1) of the way along path, by length.
-  static engine::Vec2 PointAlong(const std::vector<engine::Vec2>& path, float t);
   // The button named `name` in root's subtree when a tap at its centre would click it: shown,
   // interactable and not covered by anything else that takes input; else null.
   static engine::Button* PressableButton(const engine::GameObject* root, std::string_view name);
