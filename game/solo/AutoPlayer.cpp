@@ -27,7 +27,8 @@ bool InSlot(const SquareCtr& piece) {
 }
 
 bool Contains(const std::vector<engine::Ref<SquareCtr>>& pieces, const SquareCtr* piece) {
-  return std::any_of(pieces.begin(), pieces.end(), [piece](const engine::Ref<SquareCtr>& p) { return p.get() == piece; });
+  return std::any_of(pieces.begin(), pieces.end(),
+                     [piece](const engine::Ref<SquareCtr>& p) { return p.get() == piece; });
 }
 
 engine::InputSystem& Input() { return engine::Engine::Get().Service<engine::InputSystem>(); }
@@ -78,8 +79,7 @@ engine::Button* AutoPlayer::PressableButton(const GameObject* root, std::string_
 }
 
 engine::Button* AutoPlayer::ButtonToPress() {
-  if (engine::Scenes::Active() == kHomeScene)
-    return PressableButton(GameObject::Find(kHomeUI), kHomePlayButton);
+  if (engine::Scenes::Active() == kHomeScene) return PressableButton(GameObject::Find(kHomeUI), kHomePlayButton);
   // Until the level-complete panel offers its next button the HUD opens the next level by itself.
   return PressableButton(GameObject::Find(std::string(kUI) + "/" + std::string(kPanelComplete)), kCompleteNextButton);
 }
@@ -124,7 +124,8 @@ engine::Routine AutoPlayer::Play() {
     const int frames = kDragFrames / static_cast<int>(path.size() - 1);
     for (size_t k = 1; k < path.size(); ++k) {
       for (int frame = 1; frame <= frames; ++frame) {
-        const float t = engine::Evaluate(engine::Ease::InOutSine, static_cast<float>(frame) / static_cast<float>(frames));
+        const float t =
+            engine::Evaluate(engine::Ease::InOutSine, static_cast<float>(frame) / static_cast<float>(frames));
         Input().PointerMove(kPointerId, path[k - 1] + (path[k] - path[k - 1]) * t);
         co_await engine::NextFrame{};
       }

@@ -26,8 +26,8 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::Prefs::GetInt;
 using engine::Vec2;
+using engine::Prefs::GetInt;
 using engine::testing::Harness;
 
 Harness::Options GameOptions(uint64_t seed) {

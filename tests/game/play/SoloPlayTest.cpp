@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/audio/AudioRecorder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Resources.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
