@@ -110,6 +110,21 @@ TEST(FrameOrderTest, WhatAnInputHandlerCreatesStartsBeforeItsFirstUpdateInTheSam
   EXPECT_EQ(journal, (std::vector<std::string>{"input", "start", "update"}));
 }
 
+TEST(FrameOrderTest, ASceneLoadedInAFrameStartsBeforeThatFrameIsDrawn) {
+  journal.clear();
+  Harness::Options options;
+  options.registerScenes = [](SceneManager& scenes) {
+    scenes.Register("Next", [] {
+      journal.push_back("load");
+      GameObject::Create("probe")->AddComponent<Probe>();
+    });
+  };
+  Harness harness(options);
+  Scenes::Load("Next");
+  harness.Frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"load", "start"})) << "its first Update comes in the next frame";
+}
+
 TEST(FrameOrderTest, HeadlessRunEndsWithSettingsOnDiskAndTheLastFrameSaved) {
   TempDir dir;
   AppOptions options;

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Resources.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
@@ -154,13 +155,14 @@ TEST_F(SoloPlayTest, ATapLiftsAPieceAndPutsItBack) {
   EXPECT_EQ(harness.audio().Count("piece_removed"), 1);
 }
 
-TEST_F(SoloPlayTest, PiecesAreAtTraySizeFromTheFirstFrameTheyAreDrawn) {
+TEST_F(SoloPlayTest, ALevelIsDrawnFirstWithItsPiecesBuiltAndAtTraySize) {
   for (const bool tutorial : {true, false}) {
     engine::Prefs::SetInt(AppUtil::GUIDE, tutorial ? 0 : 1);
     GameHelper::Instance().Reset();
-    harness.LoadScene(std::string(kGameScene));
+    engine::Scenes::Load(std::string(kGameScene));
     for (int frame = 1; frame <= 3; ++frame) {
       harness.Frame();
+      EXPECT_FALSE(bot.Pieces().empty()) << "the frame that loads the level draws it built";
       for (const int type : {1, 2})
         for (const SquareCtr* piece : bot.Pieces(type))
           EXPECT_EQ(piece->gameObject()->localScale().x, 0.5f)
