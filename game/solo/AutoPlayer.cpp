@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
@@ -67,21 +68,33 @@ std::vector<Vec2> AutoPlayer::DragPath(Vec2 press, Vec2 drop, float dragThreshol
   return {press, press + away * reach, drop};
 }
 
-engine::Button* AutoPlayer::PressableButton(const GameObject* root, std::string_view name) {
+engine::Button* AutoPlayer::ShownButton(const GameObject* root, std::string_view name) {
   if (!root) return nullptr;
-  for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
-    GameObject* object = button->gameObject();
-    if (object->name() != name || !button->isActiveAndEnabled() || !button->IsInteractable()) continue;
-    const GameObject* hit = Input().Raycast(Flat(object->position()));
-    if (hit && (hit == object || hit->IsChildOf(object))) return button;
-  }
+  for (engine::Button* button : root->GetComponentsInChildren<engine::Button>())
+    if (button->gameObject()->name() == name && button->isActiveAndEnabled() && button->IsInteractable()) return button;
   return nullptr;
 }
 
+engine::Button* AutoPlayer::PressableButton(const GameObject* root, std::string_view name) {
+  engine::Button* button = ShownButton(root, name);
+  if (!button) return nullptr;
+  const GameObject* object = button->gameObject();
+  const GameObject* hit = Input().Raycast(Flat(object->position()));
+  return hit && (hit == object || hit->IsChildOf(object)) ? button : nullptr;
+}
+
 engine::Button* AutoPlayer::ButtonToPress() {
-  if (engine::Scenes::Active() == kHomeScene) return PressableButton(GameObject::Find(kHomeUI), kHomePlayButton);
+  const bool home = engine::Scenes::Active() == kHomeScene;
   // Until the level-complete panel offers its next button the HUD opens the next level by itself.
-  return PressableButton(GameObject::Find(std::string(kUI) + "/" + std::string(kPanelComplete)), kCompleteNextButton);
+  const GameObject* root =
+      GameObject::Find(home ? std::string(kHomeUI) : std::string(kUI) + "/" + std::string(kPanelComplete));
+  const std::string_view name = home ? kHomePlayButton : kCompleteNextButton;
+  if (engine::Button* button = PressableButton(root, name)) return button;
+  if (!ShownButton(root, name)) return nullptr;
+  // Covered: by a panel that opened by itself (the daily reward, the rate prompt), which a player closes.
+  for (const GameObject* top : engine::Engine::Get().world().roots())
+    if (engine::Button* close = PressableButton(top, kPanelCloseButton)) return close;
+  return nullptr;
 }
 
 std::vector<engine::Ref<SquareCtr>> AutoPlayer::GivenUp() {

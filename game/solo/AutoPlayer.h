@@ -1,6 +1,7 @@
 // Plays the whole solo game by itself through the same pointer events a player makes: presses
-// play on the home screen, drags each movable piece so it lands on its own place, and presses the
-// level-complete panel's next button once that button can be pressed.
+// play on the home screen, drags each movable piece so it lands on its own place, presses the
+// level-complete panel's next button once that button can be pressed, and closes a panel that
+// opens by itself over one of those buttons.
 #pragma once
 
 #include <string_view>
@@ -40,8 +41,9 @@ class AutoPlayer final : public engine::Component {
   // The points a dragging hand passes from press to drop: straight there, or first away and back
   // when the drop is so near the press that the straight way would never start a drag.
   static std::vector<engine::Vec2> DragPath(engine::Vec2 press, engine::Vec2 drop, float dragThreshold);
-  // The button named `name` in root's subtree when a tap at its centre would click it: shown,
-  // interactable and not covered by anything else that takes input; else null.
+  // The button named `name` in root's subtree when it is shown and interactable; else null.
+  static engine::Button* ShownButton(const engine::GameObject* root, std::string_view name);
+  // The same, when also a tap at its centre would click it: nothing else that takes input covers it.
   static engine::Button* PressableButton(const engine::GameObject* root, std::string_view name);
 
  protected:
@@ -49,7 +51,8 @@ class AutoPlayer final : public engine::Component {
 
  private:
   engine::Routine Play();
-  // The home screen's play button or the level-complete panel's next button, when one can be pressed.
+  // The home screen's play button or the level-complete panel's next button when one can be
+  // pressed, or the close button of a panel that covers it; null when there is nothing to press.
   static engine::Button* ButtonToPress();
   // The pieces whose drops failed kMaxAttempts times in this level.
   std::vector<engine::Ref<SquareCtr>> GivenUp();

@@ -126,17 +126,33 @@ class NextButtonTest : public ::testing::Test {
     next->AddComponent<engine::Image>();
     button = next->AddComponent<engine::Button>();
     button->onClick.AddListener([this] { ++clicks; });
-    cover = GameObject::Create("cover", ui);
+    cover = Cover(ui);
+    popup = Cover(ui);
+    GameObject* close = GameObject::Create(std::string(kPanelCloseButton), popup);
+    close->SetLocalPosition({250, 400, 0});
+    close->SetSize({110, 110});
+    close->AddComponent<engine::Image>();
+    close->AddComponent<engine::Button>()->onClick.AddListener([this] {
+      ++closes;
+      popup->SetActive(false);
+    });
+    panel->SetActive(false);
+  }
+  // Something hidden over the whole screen that takes every press.
+  static GameObject* Cover(GameObject* ui) {
+    GameObject* cover = GameObject::Create("cover", ui);
     cover->SetSize({750, 1334});
     cover->AddComponent<engine::Image>();
     cover->SetActive(false);
-    panel->SetActive(false);
+    return cover;
   }
   Harness harness;
   GameObject* panel = nullptr;
   GameObject* cover = nullptr;
+  GameObject* popup = nullptr;  // a panel with a close button
   engine::Button* button = nullptr;
   int clicks = 0;
+  int closes = 0;
 };
 
 TEST_F(NextButtonTest, NextIsPressedOnceItIsShownInteractableAndUncovered) {
@@ -153,6 +169,17 @@ TEST_F(NextButtonTest, NextIsPressedOnceItIsShownInteractableAndUncovered) {
   cover->SetActive(false);
   harness.Step(AutoPlayer::kPause + 0.1);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(NextButtonTest, APanelThatOpensOverNextIsClosedFirst) {
+  panel->SetActive(true);
+  popup->SetActive(true);
+  harness.Step(AutoPlayer::kPause + 0.1);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(clicks, 0);
+  harness.Step(AutoPlayer::kPause + 0.1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(closes, 1);
 }
 
 }  // namespace
