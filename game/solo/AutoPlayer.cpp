@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
@@ -69,18 +68,26 @@ std::vector<Vec2> AutoPlayer::DragPath(Vec2 press, Vec2 drop, float dragThreshol
 }
 
 engine::Button* AutoPlayer::ShownButton(const GameObject* root, std::string_view name) {
-  if (!root) return nullptr;
+  const std::vector<engine::Button*> shown = ShownButtons(root, name);
+  return shown.empty() ? nullptr : shown.front();
+}
+
+std::vector<engine::Button*> AutoPlayer::ShownButtons(const GameObject* root, std::string_view name) {
+  std::vector<engine::Button*> shown;
+  if (!root) return shown;
   for (engine::Button* button : root->GetComponentsInChildren<engine::Button>())
-    if (button->gameObject()->name() == name && button->isActiveAndEnabled() && button->IsInteractable()) return button;
-  return nullptr;
+    if (button->gameObject()->name() == name && button->isActiveAndEnabled() && button->IsInteractable())
+      shown.push_back(button);
+  return shown;
 }
 
 engine::Button* AutoPlayer::PressableButton(const GameObject* root, std::string_view name) {
-  engine::Button* button = ShownButton(root, name);
-  if (!button) return nullptr;
-  const GameObject* object = button->gameObject();
-  const GameObject* hit = Input().Raycast(Flat(object->position()));
-  return hit && (hit == object || hit->IsChildOf(object)) ? button : nullptr;
+  for (engine::Button* button : ShownButtons(root, name)) {
+    const GameObject* object = button->gameObject();
+    const GameObject* hit = Input().Raycast(Flat(object->position()));
+    if (hit && (hit == object || hit->IsChildOf(object))) return button;
+  }
+  return nullptr;
 }
 
 engine::Button* AutoPlayer::ButtonToPress() {
@@ -90,10 +97,12 @@ engine::Button* AutoPlayer::ButtonToPress() {
       GameObject::Find(home ? std::string(kHomeUI) : std::string(kUI) + "/" + std::string(kPanelComplete));
   const std::string_view name = home ? kHomePlayButton : kCompleteNextButton;
   if (engine::Button* button = PressableButton(root, name)) return button;
-  if (!ShownButton(root, name)) return nullptr;
-  // Covered: by a panel that opened by itself (the daily reward, the rate prompt), which a player closes.
-  for (const GameObject* top : engine::Engine::Get().world().roots())
-    if (engine::Button* close = PressableButton(top, kPanelCloseButton)) return close;
+  const engine::Button* covered = ShownButton(root, name);
+  if (!covered) return nullptr;
+  // Covered, by a panel that opened by itself (the daily reward, the rate prompt): a player closes
+  // that panel, the nearest one up from what lies over the button that has a close button.
+  for (const GameObject* over = Input().Raycast(Flat(covered->gameObject()->position())); over; over = over->parent())
+    if (ShownButton(over, kPanelCloseButton)) return PressableButton(over, kPanelCloseButton);
   return nullptr;
 }
 

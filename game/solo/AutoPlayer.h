@@ -41,9 +41,10 @@ class AutoPlayer final : public engine::Component {
   // The points a dragging hand passes from press to drop: straight there, or first away and back
   // when the drop is so near the press that the straight way would never start a drag.
   static std::vector<engine::Vec2> DragPath(engine::Vec2 press, engine::Vec2 drop, float dragThreshold);
-  // The button named `name` in root's subtree when it is shown and interactable; else null.
+  // The buttons named `name` in root's subtree that are shown and interactable, and the first of them.
+  static std::vector<engine::Button*> ShownButtons(const engine::GameObject* root, std::string_view name);
   static engine::Button* ShownButton(const engine::GameObject* root, std::string_view name);
-  // The same, when also a tap at its centre would click it: nothing else that takes input covers it.
+  // The first of them that a tap at its centre would click: nothing else that takes input covers it.
   static engine::Button* PressableButton(const engine::GameObject* root, std::string_view name);
 
  protected:
