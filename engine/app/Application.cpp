@@ -104,13 +104,19 @@ void Application::Frame(double dt) {
   lastRealTime_ = real;
 
   PumpEvents();
+  // Nothing is handed input, updated or drawn before its Start: what was made outside a frame
+  // starts before the input...
+  engine_->world().RunPendingStarts();
   engine_->Service<InputSystem>().Dispatch();
+  // ...what the input handlers made, before the updates...
   engine_->world().RunPendingStarts();
   engine_->world().RunUpdates();
   engine_->scheduler().RunDue();
   engine_->Service<TweenManager>().Update(static_cast<float>(time.deltaTime()), static_cast<float>(realDelta));
   engine_->world().ProcessDestroyQueue();
   engine_->scenes().ProcessPendingLoad();
+  // ...and what was made since, a newly loaded scene too, before the drawing.
+  engine_->world().RunPendingStarts();
   engine_->Service<AudioSystem>().Update();
   RenderAndCapture();
   engine_->prefs().Flush();

@@ -141,17 +141,21 @@ void World::OnActiveChanged(GameObject* object) {
 
 void World::RunPendingStarts() {
   running_ = true;
-  auto pending = std::move(pendingStart_);
-  pendingStart_.clear();
-  for (auto& ref : pending) {
-    Component* c = ref.get();
-    if (!c || c->started_ || c->destroyed_) continue;
-    if (!IsLive(c)) {  // disabled again before its first frame: start when it comes back
-      c->startQueued_ = false;
-      continue;
+  // Components that a Start creates start in the same pass, so that nothing made here is drawn
+  // or handed input before its own Start.
+  while (!pendingStart_.empty()) {
+    auto pending = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (auto& ref : pending) {
+      Component* c = ref.get();
+      if (!c || c->started_ || c->destroyed_) continue;
+      if (!IsLive(c)) {  // disabled again before its first frame: start when it comes back
+        c->startQueued_ = false;
+        continue;
+      }
+      c->started_ = true;
+      c->Start();
     }
-    c->started_ = true;
-    c->Start();
   }
   running_ = false;
 }

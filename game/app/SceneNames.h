@@ -30,5 +30,7 @@ inline constexpr std::string_view kHomeUI = "HomeUI";
 inline constexpr std::string_view kHomePlayButton = "btn_playNow";
 // The level-complete panel's next-level button.
 inline constexpr std::string_view kCompleteNextButton = "btnNext";
+// Every panel's close button (the autoplayer closes a panel that opened by itself over what it plays).
+inline constexpr std::string_view kPanelCloseButton = "btn_close";
 
 }  // namespace game

@@ -109,6 +109,9 @@ bool GameHelper::PlaySet(SquareCtr& square, bool origin) const {
     const GameObject* first = square.FirstBlock.get();
     const GameObject* view = BlockView(anchor);
     if (!first || !view || Vec3::Distance(first->position(), view->position()) > width) return false;
+    // The tutorial's two pieces fill its board: one laid anywhere but its own place leaves the
+    // other no room, so there each piece fits only where it belongs.
+    if (AppUtil::ShowGuide() && anchor != square.firstXY) return false;
   }
   if (datas(anchor.x, anchor.y) != 1) return false;
   for (int k = 1; k < CellCount(square); ++k) {
@@ -246,23 +249,37 @@ engine::Sprite GameHelper::GetOneBlockSprite(engine::Rect rect, int i, int j,
   return engine::Sprite::Create(texture2d, pixels, {0.5f, 0.5f});
 }
 
-engine::Vec2 GameHelper::GetBlockWidthHeight(const Grid& maps) {
-  bool any = false;
+namespace {
+
+// The extent of a mask's measuring points; all zero for an empty mask.
+struct PointBounds {
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
-  for (int i = 0; i < maps.rows(); ++i) {
-    for (int j = 0; j < maps.cols(); ++j) {
-      if (maps(i, j) != 1) continue;
+  bool any = false;
+};
+
+PointBounds BoundsOf(const Grid& mask) {
+  PointBounds b;
+  for (int i = 0; i < mask.rows(); ++i) {
+    for (int j = 0; j < mask.cols(); ++j) {
+      if (mask(i, j) != 1) continue;
       const float px = PieceX(j);
       const float py = PieceY(i, j);
-      minX = any ? std::min(minX, px) : px;
-      maxX = any ? std::max(maxX, px) : px;
-      minY = any ? std::min(minY, py) : py;
-      maxY = any ? std::max(maxY, py) : py;
-      any = true;
+      b.minX = b.any ? std::min(b.minX, px) : px;
+      b.maxX = b.any ? std::max(b.maxX, px) : px;
+      b.minY = b.any ? std::min(b.minY, py) : py;
+      b.maxY = b.any ? std::max(b.maxY, py) : py;
+      b.any = true;
     }
   }
-  if (!any) return {0, 0};
-  return {maxX - minX + W, maxY - minY + H};
+  return b;
+}
+
+}  // namespace
+
+engine::Vec2 GameHelper::GetBlockWidthHeight(const Grid& maps) {
+  const PointBounds b = BoundsOf(maps);
+  if (!b.any) return {0, 0};
+  return {b.maxX - b.minX + W, b.maxY - b.minY + H};
 }
 
 float GameHelper::GetAllWidth(const std::vector<Grid>& masks) {
@@ -315,10 +332,11 @@ Vec3 GameHelper::BoardCellCenter(int i, int j, int rows, int cols) {
 
 Vec3 GameHelper::PieceCellPosition(const Grid& mask, int i, int j) {
   const engine::Vec2 size = GetBlockWidthHeight(mask);
-  const int r0 = GetMinRow(mask)[0];
   const int c0 = GetMinCol(mask)[0];
   const float x = 0.75f * W * static_cast<float>(j - c0) - size.x / 2 + W / 2 - 0.5f * static_cast<float>(j);
-  const float y = PieceY(i, j) + H * static_cast<float>(r0) + size.y / 2 - H / 2;
+  // Measured from the piece's highest cell rather than from its top row: when that row holds only
+  // odd (lower) columns, the piece would otherwise hang half a cell below its origin.
+  const float y = PieceY(i, j) - BoundsOf(mask).maxY - T + size.y / 2 - H / 2;
   return {x, y, 0};
 }
 

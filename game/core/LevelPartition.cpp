@@ -147,7 +147,8 @@ void LevelPartition::printData(const Grid* ccc) {
 }
 
 int LevelPartition::SoloPieceCount(int level) {
-  const int d = level < 120 ? level / 20 : 6;
+  // Clamped like the picture number: a stored level below 1 must still give a playable board.
+  const int d = std::clamp(level / 20, 0, 6);
   return engine::Random::Range(d + 3, d + 5);
 }
 

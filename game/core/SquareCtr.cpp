@@ -24,10 +24,11 @@ constexpr float kSlotTolerance = 0.01f;
 void SquareCtr::Awake() {
   width = static_cast<float>(AppUtil::GetItemWidth());
   height = static_cast<float>(AppUtil::GetItemHeight());
+  // At tray size from the start: the piece is drawn in its slot before its first frame update.
+  gameObject()->SetLocalScale(kTrayScale);
 }
 
 void SquareCtr::Start() {
-  gameObject()->SetLocalScale(kTrayScale);
   resetPos = gameObject()->position();
   audioSource = GetComponent<engine::AudioSource>();
 }
@@ -79,6 +80,7 @@ void SquareCtr::OnPointerDown(engine::PointerEventData& event) {
   GameObject* piece = gameObject();
   if (Vec3::Distance(resetPos, piece->position()) > kSlotTolerance) return;
 
+  isHeld = true;
   PlayAudio(PieceRemoved);
   piece->SetAsLastSibling();
   piece->SetLocalScale(Vec3{1, 1, 0});
@@ -89,20 +91,21 @@ void SquareCtr::OnPointerDown(engine::PointerEventData& event) {
 }
 
 void SquareCtr::OnBeginDrag(engine::PointerEventData& event) {
-  if (!CanMove) return;
+  if (!CanMove || !isHeld) return;
   isMoved = true;
   FollowPointer(event.position);
   Match();
 }
 
 void SquareCtr::OnDrag(engine::PointerEventData& event) {
-  if (!CanMove) return;
+  if (!CanMove || !isHeld) return;
   FollowPointer(event.position);
   Match();
 }
 
 void SquareCtr::OnEndDrag(engine::PointerEventData&) {
-  if (!CanMove) return;
+  if (!CanMove || !isHeld) return;
+  isHeld = false;
   isMoved = false;
   GameHelper& helper = GameHelper::Instance();
   if (helper.PlaySet(*this, false)) {
@@ -120,7 +123,8 @@ void SquareCtr::OnEndDrag(engine::PointerEventData&) {
 
 void SquareCtr::OnPointerUp(engine::PointerEventData&) {
   // A release after a drag is handled by the drag's end.
-  if (isMoved || !CanMove || Matched) return;
+  if (isMoved || !CanMove || Matched || !isHeld) return;
+  isHeld = false;
   BackToSlot();
   GameHelper::Instance().NoneMatchChooice();
 }
@@ -133,6 +137,8 @@ void SquareCtr::MatchEnd(engine::Vec2 shift) {
   helper.FillOrOutDataBySquareCtr(*this, true);
   CanMove = false;
   Matched = true;
+  isHeld = false;  // a hint may place the piece while a finger holds it
+  isMoved = false;
   helper.StepEnd(*this);
 }
 

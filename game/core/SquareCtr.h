@@ -80,6 +80,7 @@ class SquareCtr final : public engine::Component,
   std::shared_ptr<engine::Texture> texture2d;
   engine::Vec3 TopVec{0, 400, 0};
   bool CanMove = true;
+  bool isHeld = false;  // picked up from its slot by a press: only then do drags move it
   bool isMoved = false;
   engine::Vec3 offset;
 };

@@ -17,7 +17,6 @@
 #include "game/scenes/RatePanel.h"
 #include "game/scenes/SettingPanel.h"
 #include "game/scenes/Templates.h"
-#include "game/solo/CameraCtr.h"
 #include "game/solo/MainCtr.h"
 #include "game/solo/UICtr.h"
 
@@ -148,7 +147,6 @@ void BuildPanels(GameObject* ui, UICtr* hud, GameObject* goldPill) {
 void BuildGameScene() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->AddComponent<engine::Camera>();
-  camera->AddComponent<CameraCtr>();
   PlaceAppServices();
 
   layout::Picture("Background", nullptr, {}, kCanvasSize, "background_game");

@@ -1,10 +1,13 @@
 #include "game/scenes/PanelKit.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutKit.h"
+#include "game/app/SceneNames.h"
 
 namespace game::panel {
 
@@ -51,7 +54,7 @@ engine::Text* Title(GameObject* body, std::string text) {
 
 GameObject* CloseButton(GameObject* body, std::function<void()> onClick) {
   const Vec3 at{body->size().x / 2 - kCloseInset, body->size().y / 2 - kCloseInset, 0};
-  GameObject* close = layout::IconButton("btn_close", body, at, "btn_close", std::move(onClick));
+  GameObject* close = layout::IconButton(std::string(kPanelCloseButton), body, at, "btn_close", std::move(onClick));
   close->SetSize(kCloseSize);
   return close;
 }

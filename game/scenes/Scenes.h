@@ -11,7 +11,7 @@ class SceneManager;
 
 namespace game {
 
-inline constexpr std::string_view kFirstScene = kGameScene;
+inline constexpr std::string_view kFirstScene = kHomeScene;
 
 void RegisterScenes(engine::SceneManager& scenes);
 

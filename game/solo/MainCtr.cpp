@@ -135,11 +135,11 @@ void MainCtr::StartNormal() {
     std::vector<Grid> rowMasks;
     for (int index : rows[r]) rowMasks.push_back(masks[static_cast<size_t>(index)]);
     const float gap = TrayLayout::Gap(static_cast<int>(rowMasks.size()), GameHelper::GetAllWidth(rowMasks));
-    const float y = rows.size() == 1 ? 0 : (r == 0 ? traySize.y / 4 : -traySize.y / 4);
     for (int layer = 0; layer < AppUtil::MaxLayer; ++layer) {
       float x = gap;
       for (const Grid& mask : rowMasks) {
         const Vec2 size = GameHelper::GetBlockWidthHeight(mask);
+        const float y = TrayLayout::RowY(static_cast<int>(r), static_cast<int>(rows.size()), traySize.y, size.y);
         CreatePiece(tray, mask, AppUtil::MaxLayer - layer, size, {x - traySize.x / 2 + size.x / 4, y, 0});
         x += gap + size.x / 2;
       }
@@ -202,15 +202,15 @@ void MainCtr::StartGuidePre() {
 
 void MainCtr::StartGuide(int index) {
   GameHelper& helper = GameHelper::Instance();
-  if (index == static_cast<int>(needGuides.size())) {
+  SquareCtr* piece = GetCurrentGuide(index);
+  if (!piece) {
+    if (index < static_cast<int>(needGuides.size())) return;
     if (HudHooks* hud = helper.hud()) {
       hud->LightShowOrStop(false);
       hud->Success();
     }
     return;
   }
-  SquareCtr* piece = GetCurrentGuide(index);
-  if (!piece) return;
   piece->selfCanMove(true);
   piece->MatchedXY = piece->firstXY;
   helper.MatchChooice(*piece, true);
@@ -240,7 +240,10 @@ void MainCtr::StartGuide(int index) {
 
 SquareCtr* MainCtr::GetCurrentGuide(int index) const {
   if (index < 0 || index >= static_cast<int>(needGuides.size())) return nullptr;
-  return needGuides[static_cast<size_t>(index)].get();
+  // After an undo or a drop out of order the pieces still in the tray need not be the last ones.
+  for (const engine::Ref<SquareCtr>& piece : needGuides)
+    if (piece && !piece->Matched) return piece.get();
+  return nullptr;
 }
 
 void MainCtr::GuideAnimStop(std::function<void()> doneBlock) {

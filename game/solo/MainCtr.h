@@ -43,7 +43,10 @@ class MainCtr final : public engine::Component, public GuideHooks {
 
   // The tutorial.
   void StartGuidePre();
+  // Guides the next piece once `index` pieces are placed, or finishes when every one is.
   void StartGuide(int index);
+  // The piece to guide once `index` pieces are placed: the first guided piece still in the tray;
+  // null when every one is placed.
   SquareCtr* GetCurrentGuide(int index) const;
   void GuideAnimStop(std::function<void()> doneBlock) override;
 

@@ -1,5 +1,9 @@
 #include "game/solo/TrayLayout.h"
 
+#include <algorithm>
+
+#include "game/app/AppUtil.h"
+
 namespace game {
 
 std::vector<std::vector<int>> TrayLayout::Rows(int pieceCount, float totalWidth) {
@@ -17,6 +21,15 @@ std::vector<std::vector<int>> TrayLayout::Rows(int pieceCount, float totalWidth)
   std::vector<int> second;
   for (int k = h - q; k < n - q; ++k) second.push_back(k);
   return {first, second};
+}
+
+float TrayLayout::RowY(int row, int rowCount, float trayHeight, float pieceHeight) {
+  if (rowCount <= 1) return 0;
+  const float halfShown = pieceHeight / 4;  // half the piece's height at tray size
+  // A piece's cells are centred Item2Top below its origin (half that at tray size).
+  const float below = AppUtil::Item2Top / 2;
+  if (row == 0) return std::min(trayHeight / 4, trayHeight / 2 - halfShown + below);
+  return std::max(-trayHeight / 4, -trayHeight / 2 + halfShown + below);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// Where the pieces wait in the tray: which pieces share a row, and the even gaps that spread a
-// row of half-size pieces over the tray's 750 units.
+// Where the pieces wait in the tray: which pieces share a row, the even gaps that spread a row
+// of half-size pieces over the tray's 750 units, and the height of each row.
 #pragma once
 
 #include <vector>
@@ -18,6 +18,10 @@ class TrayLayout {
   static std::vector<std::vector<int>> Rows(int pieceCount, float totalWidth);
   // The gap before each of n pieces of a row (and after the last) whose full widths add up to rowWidth.
   static float Gap(int n, float rowWidth) { return (kTrayWidth - rowWidth / 2) / static_cast<float>(n + 1); }
+  // The height in the tray of a piece of the given full height in row `row` of rowCount: the
+  // middle of the tray for one row, else the middle of the row's half, moved towards the tray's
+  // middle as far as a piece taller than that half needs to stay inside the tray.
+  static float RowY(int row, int rowCount, float trayHeight, float pieceHeight);
 };
 
 }  // namespace game

@@ -60,10 +60,69 @@ TEST(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
 
   harness.Frame();
   EXPECT_EQ(journal,
-            (std::vector<std::string>{"input", "start", "update", "routine", "invoke", "tween", "destroy", "load"}));
+            (std::vector<std::string>{"start", "input", "update", "routine", "invoke", "tween", "destroy", "load"}));
   std::ifstream file(harness.dataDir() / "settings.json");
   ASSERT_TRUE(file) << "the frame's settings are on disk by its end";
   EXPECT_EQ(nlohmann::json::parse(file).value("loaded", 0), 1);
+}
+
+// Makes a probe under the pointer when it starts, as a level scene makes its pieces.
+class Spawner : public Component {
+ protected:
+  void Start() override {
+    journal.push_back("spawner start");
+    GameObject* o = GameObject::Create("spawned");
+    o->SetSize({200, 200});
+    o->AddComponent<Image>();
+    o->AddComponent<Probe>();
+  }
+};
+
+// Makes a probe when pressed, as a button opens a panel.
+class PressSpawner : public Component, public IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEventData&) override {
+    journal.push_back("input");
+    GameObject::Create("spawned")->AddComponent<Probe>();
+  }
+};
+
+TEST(FrameOrderTest, WhatAStartCreatesStartsInTheSameFrameBeforeTheNextPress) {
+  journal.clear();
+  Harness harness;
+  GameObject::Create("spawner")->AddComponent<Spawner>();
+  harness.Frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"spawner start", "start", "update"}));
+  harness.PointerDown({0, 0});
+  harness.Frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"spawner start", "start", "update", "input"}));
+}
+
+TEST(FrameOrderTest, WhatAnInputHandlerCreatesStartsBeforeItsFirstUpdateInTheSameFrame) {
+  journal.clear();
+  Harness harness;
+  GameObject* o = GameObject::Create("button");
+  o->SetSize({200, 200});
+  o->AddComponent<Image>();
+  o->AddComponent<PressSpawner>();
+  harness.PointerDown({0, 0});
+  harness.Frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"input", "start", "update"}));
+}
+
+TEST(FrameOrderTest, ASceneLoadedInAFrameStartsBeforeThatFrameIsDrawn) {
+  journal.clear();
+  Harness::Options options;
+  options.registerScenes = [](SceneManager& scenes) {
+    scenes.Register("Next", [] {
+      journal.push_back("load");
+      GameObject::Create("probe")->AddComponent<Probe>();
+    });
+  };
+  Harness harness(options);
+  Scenes::Load("Next");
+  harness.Frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"load", "start"})) << "its first Update comes in the next frame";
 }
 
 TEST(FrameOrderTest, HeadlessRunEndsWithSettingsOnDiskAndTheLastFrameSaved) {

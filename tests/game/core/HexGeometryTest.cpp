@@ -53,6 +53,9 @@ TEST(HexGeometryTest, CellsOfAPieceAreCentredOnItsOrigin) {
   const Grid column = MaskOf(5, 8, {{0, 0}, {1, 0}});
   EXPECT_EQ(GameHelper::PieceCellPosition(column, 0, 0), (Vec3{0, 38 - 2, 0}));
   EXPECT_EQ(GameHelper::PieceCellPosition(column, 1, 0), (Vec3{0, -38 - 2, 0}));
+  const Grid oddColumn = MaskOf(5, 8, {{0, 1}, {1, 1}});  // its top row holds only a lower, odd column
+  EXPECT_EQ(GameHelper::PieceCellPosition(oddColumn, 0, 1).y, 38 - 2);
+  EXPECT_EQ(GameHelper::PieceCellPosition(oddColumn, 1, 1).y, -38 - 2);
   const Grid pair = MaskOf(5, 8, {{3, 4}, {3, 5}});
   EXPECT_EQ(GameHelper::PieceCellPosition(pair, 3, 4), (Vec3{-32.75f - 2, 19 - 2, 0}));
   EXPECT_EQ(GameHelper::PieceCellPosition(pair, 3, 5), (Vec3{32.75f - 2, -19 - 2, 0}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <queue>
 #include <set>
 #include <string>
@@ -248,8 +249,10 @@ TEST_F(LevelPartitionTest, SoloPieceCountsGrowWithTheLevel) {
     int level;
     int low;
   };
+  // A stored level of 0 or below (never written by the game) plays like the first levels.
   for (const Case c : {Case{1, 3}, Case{19, 3}, Case{20, 4}, Case{39, 4}, Case{40, 5}, Case{80, 7}, Case{119, 8},
-                       Case{120, 9}, Case{5000, 9}}) {
+                       Case{120, 9}, Case{5000, 9}, Case{0, 3}, Case{-41, 3}, Case{-60, 3}, Case{-100000, 3},
+                       Case{std::numeric_limits<int>::min(), 3}, Case{std::numeric_limits<int>::max(), 9}}) {
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
       Seed(seed);

@@ -141,6 +141,20 @@ TEST_F(PieceTouchTest, ADropNearAFittingPlaceSnapsTheFirstCellOntoItsCentre) {
   EXPECT_EQ(Played("PieceRemoved"), 1);
 }
 
+// Only a press in the slot picks a piece up; drags that did not start so leave it where it is.
+TEST_F(PieceTouchTest, APlacedPieceMadeMovableAgainStillStaysPut) {
+  Open(false);
+  Release(MoveFirstCellOver(*piece, Press(*piece), CellCentre({1, 2})));
+  ASSERT_TRUE(piece->Matched);
+  piece->selfCanMove(true);
+  const Vec3 placed = piece->gameObject()->position();
+  harness->Drag(FirstCell(*piece), {300, -500});
+  EXPECT_EQ(piece->gameObject()->position(), placed);
+  EXPECT_TRUE(piece->Matched);
+  EXPECT_EQ(helper->StepCount, 1);
+  EXPECT_EQ(helper->squares.size(), 1u);
+}
+
 TEST_F(PieceTouchTest, AStaticTrayCopyNeverMoves) {
   Open(false);
   const Vec3 slot = copy->gameObject()->position();
@@ -171,9 +185,14 @@ TEST_F(PieceTouchTest, InTheTutorialThePreviewIsTheTutorialsOwn) {
   const std::vector<CellXY> target{{1, 2}, {2, 2}};
   helper->chooiceBlocksXY = target;
 
-  Release(MoveFirstCellOver(*piece, Press(*piece), CellCentre({2, 5})));  // fits there: no preview either
+  Release(MoveFirstCellOver(*piece, Press(*piece), CellCentre({2, 5})));  // would fit there in a level
   EXPECT_EQ(level.guide->stops, 1) << "touching hides the guiding hand";
   EXPECT_FALSE(level.guide->doneBlock);
+  ExpectInSlot(*piece, kSlot);
+  EXPECT_EQ(Played("PieceFlying"), 1) << "in the tutorial a piece fits only in its own place";
+  EXPECT_EQ(helper->chooiceBlocksXY, target);
+
+  Release(MoveFirstCellOver(*piece, Press(*piece), CellCentre({1, 2})));
   EXPECT_TRUE(piece->Matched);
   EXPECT_EQ(helper->chooiceBlocksXY, target) << "neither previewed nor cleared";
   EXPECT_EQ(level.hud->calls.back(), "StartGuide 1");

@@ -1,4 +1,5 @@
-// The real program with --autoplay plays the tutorial and then numbered levels by itself, headless.
+// The real program with --autoplay starts on the home screen, presses play, and plays the tutorial
+// and then numbered levels by itself, headless.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +12,7 @@
 namespace game {
 namespace {
 
-TEST(AutoPlaySmokeTest, HeadlessAutoplayFinishesTheTutorialAndSeveralLevels) {
+TEST(AutoPlaySmokeTest, HeadlessAutoplayGoesFromTheHomeScreenThroughTheTutorialAndSeveralLevels) {
   engine::testing::TempDir dir;
   const std::string command = std::string(QUILVANE_BINARY) + " --headless --run-for 60 --autoplay --seed 5 --data-dir '" +
                               dir.path().string() + "' > '" + (dir.path() / "log.txt").string() + "' 2>&1";

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "engine/audio/AudioRecorder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Resources.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
@@ -152,6 +155,35 @@ TEST_F(SoloPlayTest, ATapLiftsAPieceAndPutsItBack) {
   EXPECT_EQ(harness.audio().Count("piece_removed"), 1);
 }
 
+TEST_F(SoloPlayTest, ALevelIsDrawnFirstWithItsPiecesBuiltAndAtTraySize) {
+  for (const bool tutorial : {true, false}) {
+    engine::Prefs::SetInt(AppUtil::GUIDE, tutorial ? 0 : 1);
+    GameHelper::Instance().Reset();
+    engine::Scenes::Load(std::string(kGameScene));
+    for (int frame = 1; frame <= 3; ++frame) {
+      harness.Frame();
+      EXPECT_FALSE(bot.Pieces().empty()) << "the frame that loads the level draws it built";
+      for (const int type : {1, 2})
+        for (const SquareCtr* piece : bot.Pieces(type))
+          EXPECT_EQ(piece->gameObject()->localScale().x, 0.5f)
+              << (tutorial ? "tutorial" : "level") << ", frame " << frame << ", type " << type;
+    }
+  }
+}
+
+TEST_F(SoloPlayTest, ATapInTheFrameAfterTheLevelIsBuiltKeepsThePieceInItsSlot) {
+  engine::Prefs::SetInt(AppUtil::GUIDE, 1);
+  GameHelper::Instance().Reset();
+  harness.LoadScene(std::string(kGameScene));
+  harness.Frame();  // the level builds its pieces
+  SquareCtr& piece = *bot.Pieces()[0];
+  const engine::Vec3 slot = piece.gameObject()->position();
+  harness.Tap(engine::Vec2{piece.FirstBlock->position().x, piece.FirstBlock->position().y});
+  EXPECT_EQ(harness.audio().Count("piece_removed"), 1) << "the press picked the piece up";
+  EXPECT_EQ(piece.trayPosition(), slot);
+  EXPECT_TRUE(InSlot(piece));
+}
+
 TEST_F(SoloPlayTest, UndoReturnsTheLastPlacedPieceAndKeepsTheStepCount) {
   OpenLevel(30);
   auto pieces = bot.Pieces();
@@ -216,6 +248,15 @@ TEST_F(SoloPlayTest, TheLevelPictureFollowsTheStoredLevel) {
   }
 }
 
+TEST_F(SoloPlayTest, AStoredLevelFarBelowOneIsStillALevelThatCanBeSolved) {
+  OpenLevel(-41);
+  const int count = helper().BlockCount;
+  EXPECT_TRUE(count == 3 || count == 4) << count;
+  EXPECT_EQ(static_cast<int>(bot.Pieces().size()), count);
+  bot.SolveLevel();
+  EXPECT_EQ(GetInt("Level"), -40);
+}
+
 TEST_F(SoloPlayTest, APicturePackReplacesTheNumberedPictures) {
   for (int k = 1; k <= 12; ++k)
     helper().imgs.push_back("level/level" + std::to_string(k));
@@ -242,9 +283,34 @@ TEST_F(SoloPlayTest, PiecesRestOnTheirStaticCopiesAndTheShareButtonOnTheLastCell
 
 TEST_F(SoloPlayTest, EightOrMorePiecesTakeTwoTrayRows) {
   OpenLevel(130);
-  std::set<float> rows;
-  for (SquareCtr* piece : bot.Pieces()) rows.insert(piece->gameObject()->localPosition().y);
+  std::set<bool> rows;  // above or below the tray's middle (a tall piece sits a little nearer to it)
+  for (SquareCtr* piece : bot.Pieces()) rows.insert(piece->gameObject()->localPosition().y > 0);
   EXPECT_EQ(rows.size(), 2u);
+}
+
+// How far the cells of tray pieces reach beyond the tray's rectangle (0 or less: inside).
+float FarthestOutsideTheTray(engine::testing::Harness& harness, const SoloBot& bot) {
+  const engine::GameObject* tray = harness.Find("UI/itemPanel");
+  const engine::Vec3 centre = tray->position();
+  const engine::Vec2 half = tray->size() * 0.5f;
+  float farthest = -1e9f;
+  for (const SquareCtr* piece : bot.Pieces())
+    for (const engine::GameObject* cell : piece->gameObject()->children()) {
+      const engine::Vec3 at = cell->position() - centre;
+      const engine::Vec2 reach = cell->size() * (cell->lossyScale().x / 2);
+      farthest = std::max({farthest, std::fabs(at.x) + reach.x - half.x, std::fabs(at.y) + reach.y - half.y});
+    }
+  return farthest;
+}
+
+TEST_F(SoloPlayTest, EveryPieceLiesInsideTheTrayAtEveryLevel) {
+  for (uint64_t seed = 1; seed <= 3; ++seed) {
+    harness.engine().random().Seed(seed);
+    for (int level = 60; level <= 160; ++level) {
+      OpenLevel(level);
+      EXPECT_LE(FarthestOutsideTheTray(harness, bot), 1e-3f) << "level " << level << ", seed " << seed;
+    }
+  }
 }
 
 // Two pieces of one shape fit in each other's places; the level stays open until both are right.

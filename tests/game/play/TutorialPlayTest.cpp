@@ -1,12 +1,19 @@
-// The tutorial's guiding hand in the real solo scene: where it slides, when it hides and when it
-// comes back, driven through pointer input.
+// The tutorial in the real solo scene, driven through pointer input: where the guiding hand
+// slides, when it hides and comes back, and that no sequence of drops, taps and undos can leave
+// the tutorial unfinishable, guide a piece that cannot be placed or move a placed piece.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
+#include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
 #include "game/scenes/Scenes.h"
@@ -25,15 +32,77 @@ Vec2 Flat(Vec3 p) { return {p.x, p.y}; }
 
 class TutorialPlayTest : public ::testing::Test {
  protected:
-  TutorialPlayTest() : harness(Options()), bot(harness) {
+  explicit TutorialPlayTest(uint64_t seed = 1) : harness(Options(seed)), bot(harness) {
     harness.LoadScene(std::string(kGameScene));
     harness.Frame();
     pieces = bot.Pieces();
   }
-  static Harness::Options Options() {
+  static Harness::Options Options(uint64_t seed) {
     Harness::Options options;
+    options.seed = seed;
     options.registerScenes = RegisterScenes;
     return options;
+  }
+  static bool Finished() { return engine::Prefs::GetInt(AppUtil::GUIDE) == 1; }
+  void Undo() { harness.Tap("UI/BottomBtn/btn_undo"); }
+  // The place of piece p: the board cells it covers there.
+  static std::set<std::pair<int, int>> PlaceOf(const SquareCtr& p) {
+    std::set<std::pair<int, int>> cells;
+    for (int k = 0; k < p.positionCount; ++k) {
+      const CellXY c = GameHelper::MapCell(p, p.firstXY, k);
+      cells.insert({c.x, c.y});
+    }
+    return cells;
+  }
+  // What the tutorial keeps true whatever the player did: placed pieces lie still in their own
+  // places and only their cells are covered; a guided place belongs to a piece that can go there.
+  void ExpectSound(const std::string& after) {
+    const GameHelper& helper = GameHelper::Instance();
+    std::set<std::pair<int, int>> placed;
+    for (const SquareCtr* p : pieces) {
+      if (!p->Matched) continue;
+      EXPECT_FALSE(p->canMove()) << after;
+      EXPECT_TRUE(p->iSCorrect()) << after;
+      const Vec3 cell = helper.blocks[static_cast<size_t>(p->firstXY.x)][static_cast<size_t>(p->firstXY.y)]->position();
+      EXPECT_LT(Vec3::Distance(p->FirstBlock->position(), cell), 1e-3f) << after << ": a placed piece stays put";
+      for (const auto& c : PlaceOf(*p)) placed.insert(c);
+    }
+    std::set<std::pair<int, int>> covered;
+    for (int i = 0; i < helper.datas.rows(); ++i)
+      for (int j = 0; j < helper.datas.cols(); ++j)
+        if (helper.datas(i, j) == 2) covered.insert({i, j});
+    EXPECT_EQ(covered, placed) << after << ": exactly the placed pieces' cells are covered";
+
+    if (helper.chooiceBlocksXY.empty()) return;  // a tap clears the guided place
+    std::set<std::pair<int, int>> guided;
+    for (CellXY c : helper.chooiceBlocksXY) guided.insert({c.x, c.y});
+    const SquareCtr* owner = nullptr;
+    for (const SquareCtr* p : pieces)
+      if (PlaceOf(*p) == guided) owner = p;
+    ASSERT_NE(owner, nullptr) << after << ": the guided place is a piece's own";
+    EXPECT_FALSE(owner->Matched) << after << ": the guided piece is still in the tray";
+    EXPECT_TRUE(owner->canMove()) << after;
+    for (const auto& [i, j] : guided) EXPECT_EQ(helper.datas(i, j), 1) << after << ": its place is free";
+  }
+  // A board cell other than p's own place on which p's first cell would fit in a numbered level.
+  static std::optional<CellXY> WrongPlaceThatWouldFit(const SquareCtr& p) {
+    const Grid& datas = GameHelper::Instance().datas;
+    for (int i = 0; i < datas.rows(); ++i)
+      for (int j = 0; j < datas.cols(); ++j) {
+        if (CellXY{i, j} == p.firstXY) continue;
+        bool fits = true;
+        for (int k = 0; k < p.positionCount && fits; ++k) {
+          const CellXY c = GameHelper::MapCell(p, {i, j}, k);
+          fits = datas.Contains(c.x, c.y) && datas(c.x, c.y) == 1;
+        }
+        if (fits) return CellXY{i, j};
+      }
+    return std::nullopt;
+  }
+  // Drags every piece that can move to its own place; true when that finished the tutorial.
+  bool FinishByPlacingEveryPiece() {
+    bot.SolveLevel();
+    return Finished();
   }
   engine::GameObject* hand() { return harness.Find("UI/Handle"); }
   float handAlpha() { return hand()->GetComponent<engine::Image>()->alpha(); }
@@ -121,6 +190,99 @@ TEST_F(TutorialPlayTest, ADropWithinTheFrameOfThePressStillGuidesTheNextPiece) {
   EXPECT_NEAR(turn.x, target.x, 12);
   EXPECT_NEAR(turn.y, target.y, 12);
 }
+
+// Seed 5 cuts a second piece that would also fit somewhere other than its own place.
+class WrongDropTutorialTest : public TutorialPlayTest {
+ protected:
+  WrongDropTutorialTest() : TutorialPlayTest(5) {}
+};
+
+// Undo the first piece, drop the second on a place where it would fit in a level, undo again:
+// the board must be left as it was and the tutorial still finishable.
+TEST_F(WrongDropTutorialTest, UndoAndAWrongDropLeaveTheTutorialFinishable) {
+  SquareCtr& first = *pieces[0];
+  SquareCtr& second = *pieces[1];
+  bot.DragToOwnPlace(first);
+  ASSERT_TRUE(first.Matched);
+  Undo();
+  harness.Step(0.5);
+  ExpectSound("first undo");
+  ASSERT_TRUE(second.canMove());
+  const std::optional<CellXY> wrong = WrongPlaceThatWouldFit(second);
+  ASSERT_TRUE(wrong.has_value());
+  bot.DragToCell(second, *wrong);
+  EXPECT_FALSE(second.Matched) << "in the tutorial a piece fits only in its own place";
+  ExpectSound("wrong drop");
+  Undo();
+  harness.Step(0.5);
+  ExpectSound("second undo");
+  EXPECT_TRUE(FinishByPlacingEveryPiece());
+}
+
+TEST_F(TutorialPlayTest, PiecesPlacedInTheOtherOrderFinishIt) {
+  bot.DragToOwnPlace(*pieces[0]);
+  Undo();
+  harness.Step(0.5);
+  bot.DragToOwnPlace(*pieces[1]);
+  ASSERT_TRUE(pieces[1]->Matched);
+  harness.Step(0.5);
+  ExpectSound("second piece first");
+  EXPECT_EQ(GameHelper::Instance().chooiceBlocksXY.front(), pieces[0]->firstXY) << "the first piece is guided";
+  EXPECT_GT(handAlpha(), 0.99f);
+  EXPECT_FALSE(Finished());
+  bot.DragToOwnPlace(*pieces[0]);
+  EXPECT_TRUE(Finished());
+}
+
+// A player who drags any piece anywhere, taps pieces and undoes at random.
+class TutorialRandomPlayerTest : public TutorialPlayTest, public ::testing::WithParamInterface<uint64_t> {
+ protected:
+  TutorialRandomPlayerTest() : TutorialPlayTest(GetParam()) {}
+};
+
+TEST_P(TutorialRandomPlayerTest, WhateverThePlayerDoesTheTutorialStaysSoundAndFinishable) {
+  std::mt19937 rng(static_cast<unsigned>(GetParam()));
+  const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  std::vector<CellXY> board;
+  const Grid& datas = GameHelper::Instance().datas;
+  for (int i = 0; i < datas.rows(); ++i)
+    for (int j = 0; j < datas.cols(); ++j)
+      if (datas(i, j) != 0) board.push_back({i, j});
+
+  for (int action = 0; action < 14 && !Finished(); ++action) {
+    SquareCtr& piece = *pieces[static_cast<size_t>(pick(2))];
+    std::string what;
+    switch (pick(5)) {
+      case 0:
+        what = "own place";
+        bot.DragToOwnPlace(piece);
+        break;
+      case 1: {
+        const CellXY cell = board[static_cast<size_t>(pick(static_cast<int>(board.size())))];
+        what = "cell " + std::to_string(cell.x) + "," + std::to_string(cell.y);
+        bot.DragToCell(piece, cell);
+        break;
+      }
+      case 2:
+        what = "undo";
+        Undo();
+        break;
+      case 3:
+        what = "tap";
+        harness.Tap(Flat(piece.FirstBlock->position()));
+        break;
+      default:
+        what = "far away";
+        bot.DragToPoint(piece, {300, 600});
+        break;
+    }
+    harness.Step(0.3);
+    if (!Finished()) ExpectSound("action " + std::to_string(action) + " (" + what + ")");
+  }
+  EXPECT_TRUE(Finished() || FinishByPlacingEveryPiece());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRandomPlayerTest, ::testing::Range<uint64_t>(1, 25));
 
 }  // namespace
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "game/solo/CameraCtr.h"
 #include "game/solo/TrayLayout.h"
 
 namespace game {
@@ -45,10 +44,23 @@ TEST(TrayLayoutTest, GapsSplitTheFreeWidthEvenly) {
   EXPECT_FLOAT_EQ(4 * g + 600 / 2, TrayLayout::kTrayWidth);
 }
 
-TEST(CameraCtrTest, WidensOnlyScreensNarrowerThanTheLayout) {
-  EXPECT_FLOAT_EQ(CameraCtr::FittedOrthographicSize(5, 1080, 1920), 5);
-  EXPECT_FLOAT_EQ(CameraCtr::FittedOrthographicSize(4.5f, 1080, 2400), 6);
-  EXPECT_FLOAT_EQ(CameraCtr::FittedOrthographicSize(5, 0, 1920), 5);
+TEST(TrayLayoutTest, RowsSitInTheTrayHalvesAndTallPiecesMoveInwardsToStayInside) {
+  struct Case {
+    int row, rowCount;
+    float pieceHeight, expected;
+  };
+  // Tray 400 high: rows at +-100; a piece shows half its height and is centred 1 unit below its origin.
+  const Case cases[] = {
+      {0, 1, 418, 0},       // one row: the middle
+      {0, 2, 152, 100},     // short pieces: the middle of each half
+      {1, 2, 152, -100},    //
+      {0, 2, 404, 100},     // exactly reaching the top edge
+      {0, 2, 418, 96.5f},   // taller: down until its top edge meets the tray's
+      {1, 2, 418, -94.5f},  // and up until its bottom edge does
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(TrayLayout::RowY(c.row, c.rowCount, 400, c.pieceHeight), c.expected)
+        << "row " << c.row << " of " << c.rowCount << ", height " << c.pieceHeight;
 }
 
 }  // namespace
