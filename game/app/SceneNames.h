@@ -24,6 +24,9 @@ inline constexpr std::string_view kPanelResult = "PanelResult";
 inline constexpr std::string_view kPanelGold = "PanelGold";
 inline constexpr std::string_view kPanelRate = "PanelRate";
 inline constexpr std::string_view kPanelDaily = "PanelDaily";
+// The versus entry's panels on the home screen: the player profile and matchmaking.
+inline constexpr std::string_view kPanelSelectHead = "PanelSelectHead";
+inline constexpr std::string_view kPanelSearchPK = "PanelSearchPK";
 
 // The home screen's root and the play button that starts a solo level with the standard pictures.
 inline constexpr std::string_view kHomeUI = "HomeUI";
