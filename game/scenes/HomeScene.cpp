@@ -63,7 +63,7 @@ constexpr float kPlayFontSize = 64;
 constexpr float kSecondRowY = 50;
 constexpr Vec2 kSecondRowSize{300, 100};
 constexpr float kSecondRowX = 165;  // the solo and versus buttons side by side
-constexpr float kSecondRowFontSize = 34;
+constexpr float kSecondRowFontSize = 28;  // "UNLOCK AT Lv.5" fits on one line
 
 // The pack list fills the rest of the screen.
 constexpr Vec3 kPacksTitleAt{0, -40, 0};
