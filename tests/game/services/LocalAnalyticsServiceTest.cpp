@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include <fstream>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "engine/testing/TempDir.h"
 #include "game/services/LocalAnalyticsService.h"
 
@@ -146,34 +145,11 @@ TEST_F(LocalAnalyticsServiceTest, EventsAreNeverAppendedThroughALink) {
   EXPECT_EQ(Check(service).first, Status::UnavailablePermission);
 }
 
-// Lowers this process's file size limit, as a disk that is about to be full: a write past it
-// is cut short (the signal it would raise is ignored meanwhile).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = old_;
-    lowered.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(LocalAnalyticsServiceTest, AFullDiskLeavesNoTornLineAndTheNextEventStartsItsOwn) {
   const std::string earlier = R"({"event":"rate","time":"2024-01-01T10:00:00+0000"})" "\n";
   std::ofstream(dir.path() / "analytics.jsonl") << earlier;
   {
-    const FileSizeLimit nearlyFull(earlier.size() + 10);
+    const engine::testing::FileSizeLimit nearlyFull(earlier.size() + 10);
     service.LogEvent("online5");
   }
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "analytics.jsonl"), earlier.size());
