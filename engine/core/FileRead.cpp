@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -53,13 +54,13 @@ FileReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limi
     ::close(fd);
     return Fail(Status::TooLarge, tooLarge);
   }
-  // The size is only a hint (a file can grow while it is read, and some report 0): read up to one
-  // byte past the limit to tell.
+  // The size is only a hint (a file can grow while it is read, and some report 0): read on,
+  // growing the buffer, up to one byte past the limit to tell.
   FileReadResult result;
   result.status = Status::Read;
-  result.text.resize(limit + 1);
+  result.text.resize(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), limit) + 1);
   std::size_t got = 0;
-  while (got < result.text.size()) {
+  for (;;) {
     const ssize_t n = ::read(fd, result.text.data() + got, result.text.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -69,6 +70,10 @@ FileReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limi
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
+    if (got == result.text.size()) {
+      if (got > limit) break;
+      result.text.resize(std::min(limit + 1, 2 * got + 4096));
+    }
   }
   ::close(fd);
   if (got > limit) return Fail(Status::TooLarge, tooLarge);
