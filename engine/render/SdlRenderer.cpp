@@ -1,6 +1,5 @@
 #include "engine/render/SdlRenderer.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <string>
