@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
+#include "game/app/InstallCheck.h"
 #include "game/scenes/Scenes.h"
 #include "game/solo/AutoPlayer.h"
 
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
       break;
   }
   engine::Application app(parsed.options);
+  // A broken install would otherwise play on blind: a blank screen, white pieces, status 0.
+  if (const std::string missing = game::InstallCheck::FindMissing(app.engine()); !missing.empty()) {
+    std::fprintf(stderr, "quilvane: the install is incomplete: missing %s\n", missing.c_str());
+    return 1;
+  }
   game::RegisterScenes(app.scenes());
   const auto& flags = parsed.options.gameFlags;
   if (std::find(flags.begin(), flags.end(), "--autoplay") != flags.end()) {

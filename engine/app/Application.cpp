@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Renderer.h"
@@ -48,15 +49,38 @@ std::vector<std::filesystem::path> DefaultAssetFolders() {
 
 Application::Application(const AppOptions& options) : options_(options) {
   if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // QuitSignals handles them, with or without video
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     Log::Error(std::string("SDL start-up failed: ") + SDL_GetError());
   Clock& clock = options_.headless ? static_cast<Clock&>(virtualClock_) : static_cast<Clock&>(realClock_);
-  engine_ = std::make_unique<Engine>(MakeConfig(options_), clock);
+  EngineConfig config = MakeConfig(options_);
+  TakeDataFolder(config);
+  engine_ = std::make_unique<Engine>(std::move(config), clock);
   if (!options_.headless) engine_->time().SetMaximumDeltaTime(kMaximumDeltaTime);
   engine_->Service<AudioSystem>().Open(options_.headless ? AudioMode::Silent : AudioMode::Device);
   if (!options_.headless) EnsureRenderer();
   lastRealTime_ = engine_->time().realtimeSinceStartup();
+}
+
+void Application::TakeDataFolder(EngineConfig& config) {
+  if (config.dataDir.empty() || !options_.lockDataFolder) return;
+  using Outcome = Platform::DataFolderLock::Outcome;
+  dataFolderLock_ = std::make_unique<Platform::DataFolderLock>(config.dataDir);
+  switch (dataFolderLock_->outcome()) {
+    case Outcome::Held:
+      if (!dataFolderLock_->problem().empty()) Log::Warning(dataFolderLock_->problem());
+      break;
+    case Outcome::InUse:
+      // Nothing is read or written: the run ends before its first frame.
+      Log::Error(dataFolderLock_->problem() + "; close it first, or give another folder with --data-dir");
+      config.dataDir.clear();
+      startStatus_ = 1;
+      break;
+    case Outcome::Unwritable:
+      Log::Error("progress will not be saved: " + dataFolderLock_->problem());
+      break;
+  }
 }
 
 Application::~Application() {
@@ -173,16 +197,17 @@ bool Application::SaveScreenshot(const std::filesystem::path& png) {
 }
 
 int Application::Run(std::string_view firstScene) {
+  if (startStatus_ != 0) return startStatus_;
   if (!engine_->scenes().LoadSceneNow(firstScene)) return 1;
   if (options_.headless) {
     const double until = options_.runFor.value_or(0);
     do Frame(kFrameSeconds);
-    while (engine_->time().time() < until - 1e-9 && !quit_);
-    if (options_.screenshot && !SaveScreenshot(*options_.screenshot)) return 1;
-    return 0;
+    while (engine_->time().time() < until - 1e-9 && !Stopping());
+    if (!signals_.received() && options_.screenshot && !SaveScreenshot(*options_.screenshot)) return 1;
+    return FinalStatus();
   }
   if (!renderer_) return 1;
-  while (!quit_) {
+  while (!Stopping()) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Frame();
     // Cap at 60 frames a second where vsync does not (or runs faster).
@@ -190,7 +215,15 @@ int Application::Run(std::string_view firstScene) {
         static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
   }
-  engine_->prefs().Flush();
+  return FinalStatus();
+}
+
+int Application::FinalStatus() {
+  if (!engine_->prefs().Flush()) {
+    Log::Error("settings changed in this run could not be saved to " + engine_->prefs().path().string());
+    return 1;
+  }
+  if (const int signal = signals_.received()) return 128 + signal;
   return 0;
 }
 

@@ -9,12 +9,16 @@
 #include <string_view>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 class Renderer;
+namespace Platform {
+class DataFolderLock;
+}
 
 class Application {
  public:
@@ -31,7 +35,9 @@ class Application {
   SceneManager& scenes() { return engine_->scenes(); }
 
   // Loads firstScene and runs until the window closes (or, headless, until --run-for game
-  // seconds have passed, then writes --screenshot). Returns the process exit code.
+  // seconds have passed, then writes --screenshot), or until SIGINT or SIGTERM. Returns the
+  // process exit code: 0; 1 when the data folder is in use, the first scene or the screenshot
+  // fails, or changed settings could not be saved; 128 + the signal's number after a signal.
   int Run(std::string_view firstScene);
 
   // One frame. Headless, the virtual clock first moves by dt seconds.
@@ -50,8 +56,14 @@ class Application {
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void RenderAndCapture();
+  void TakeDataFolder(EngineConfig& config);
+  bool Stopping() const { return quit_ || signals_.received() != 0; }
+  int FinalStatus();
 
   AppOptions options_;
+  QuitSignals signals_;
+  std::unique_ptr<Platform::DataFolderLock> dataFolderLock_;  // held before the settings are read
+  int startStatus_ = 0;
   RealClock realClock_;
   VirtualClock virtualClock_;
   std::unique_ptr<Engine> engine_;

@@ -1,8 +1,9 @@
 #include "engine/app/CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <cmath>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -15,12 +16,22 @@ bool ParseNumber(std::string_view text, T& out) {
   return ec == std::errc() && ptr == end;
 }
 
+// Plain decimal only ("90", "2.5", "0.25"): no sign, blanks, exponent, hexadecimal or "inf",
+// each of which strtod would take, and at most a week so that a run always ends.
 bool ParseSeconds(const std::string& text, double& out) {
-  // from_chars for double is not in g++ 12's library for every target; strtod with a full-match check.
-  if (text.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return end == text.c_str() + text.size() && std::isfinite(out) && out >= 0;
+  size_t digitsBefore = 0;
+  while (digitsBefore < text.size() && std::isdigit(static_cast<unsigned char>(text[digitsBefore]))) ++digitsBefore;
+  size_t end = digitsBefore;
+  if (end < text.size() && text[end] == '.') {
+    ++end;
+    const size_t fractionStart = end;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end == fractionStart) return false;
+  }
+  if (digitsBefore == 0 || end != text.size()) return false;
+  // strtod now reads exactly these digits (the program keeps the "C" locale's decimal point).
+  out = std::strtod(text.c_str(), nullptr);
+  return out <= kMaxRunForSeconds;
 }
 
 bool ParseWindow(std::string_view text, int& w, int& h) {
@@ -69,7 +80,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const s
       o.headless = true;
     } else if (a == "--run-for") {
       double seconds = 0;
-      if (!value(v) || !ParseSeconds(v, seconds)) return Fail("--run-for needs a number of seconds (0 or more)");
+      if (!value(v) || !ParseSeconds(v, seconds)) return Fail("--run-for needs a plain number of seconds from 0 to 604800 (a week)");
       o.runFor = seconds;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return Fail("--screenshot needs a file name");

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+inline constexpr double kMaxRunForSeconds = 7 * 24 * 3600;  // a week
+
 struct AppOptions {
   std::optional<std::filesystem::path> dataDir;  // default: the per-user data folder
   std::optional<uint64_t> seed;                  // default: unseeded
@@ -22,6 +24,9 @@ struct AppOptions {
   std::optional<double> runFor;  // headless only: game seconds to run
   std::optional<std::filesystem::path> screenshot;
   std::vector<std::string> gameFlags;  // flags a game registered (see ParseCommandLine)
+  // Not an option of the command line: the test harness, which plays a "next run" in the same
+  // process while the first still lives, turns the one-run-per-data-folder lock off.
+  bool lockDataFolder = true;
 };
 
 struct ParsedCommandLine {

@@ -1,5 +1,6 @@
-// The list of every play request the silent backend received, in order, so tests and headless
-// runs can check what would have been heard.
+// The latest play requests the silent backend received, in order, so tests and headless runs can
+// check what would have been heard. Only a window of the latest is kept: a day of headless play
+// makes millions.
 #pragma once
 
 #include <string>
@@ -19,7 +20,11 @@ struct PlayRecord {
 
 class AudioRecorder {
  public:
-  void Record(PlayRecord record) { played_.push_back(std::move(record)); }
+  // Far more than any test looks back over.
+  static constexpr size_t kKept = 4096;
+
+  void Record(PlayRecord record);
+  // At least the latest kKept requests (all of them until there were more), oldest first.
   const std::vector<PlayRecord>& played() const { return played_; }
   int Count(std::string_view clip) const;
   void Clear() { played_.clear(); }

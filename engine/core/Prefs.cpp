@@ -1,18 +1,18 @@
 #include "engine/core/Prefs.h"
 
 #include <fcntl.h>
-#include <unistd.h>
+#include <stdio.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
+#include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,79 +23,16 @@ using Json = nlohmann::json;
 
 constexpr const char* kFileName = "settings.json";
 
-std::string ErrnoText(int error) { return std::system_category().message(error); }
-
-// Reads the whole file; false when it cannot be read (with the reason).
-bool ReadFile(const fs::path& path, std::string& text, std::string& reason) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) {
-    reason = "not a regular file";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    reason = ErrnoText(errno);
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    reason = "read error";
-    return false;
-  }
-  text = std::move(buffer).str();
-  return true;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-  const char* p = data.data();
-  size_t left = data.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Writes data to path so that a crash at any moment leaves either the old file or the new one:
-// a temporary beside it, flushed to disk, renamed over it, then the folder flushed so the rename
-// itself survives. Returns an error message, empty on success.
-std::string WriteAtomically(const fs::path& path, const std::string& data) {
-  const fs::path folder = path.parent_path();
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) return "cannot create " + folder.string() + ": " + ec.message();
-
-  fs::path temporary = path;
-  temporary += ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot create " + temporary.string() + ": " + ErrnoText(errno);
-  std::string error;
-  if (!WriteAll(fd, data)) {
-    error = "cannot write " + temporary.string() + ": " + ErrnoText(errno);
-  } else if (::fsync(fd) != 0) {
-    error = "cannot sync " + temporary.string() + ": " + ErrnoText(errno);
-  }
-  if (::close(fd) != 0 && error.empty()) error = "cannot close " + temporary.string() + ": " + ErrnoText(errno);
-  if (error.empty() && ::rename(temporary.c_str(), path.c_str()) != 0)
-    error = "cannot rename " + temporary.string() + ": " + ErrnoText(errno);
-  if (!error.empty()) {
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    // The new file is in place either way; a folder that cannot be synced only loses durability
-    // against power loss, so it is not reported as a failed write.
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
-  return {};
+// A name for a corrupt file moved aside that no earlier one has: the date and time, then a count.
+std::string CorruptName(const fs::path& path, int attempt) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  std::string name = path.string() + ".corrupt-" + stamp;
+  if (attempt > 0) name += "-" + std::to_string(attempt + 1);
+  return name;
 }
 
 bool FitsInt(const Json& value) {
@@ -107,54 +44,78 @@ bool FitsInt(const Json& value) {
   return false;
 }
 
-const char* JsonTypeName(const Json& value) {
-  if (value.is_number_float()) return "a fractional number";
-  if (value.is_number()) return "an integer out of range";
-  return value.type_name();
-}
+constexpr int kAsideAttempts = 100;
 
 }  // namespace
 
 PrefsStore::PrefsStore(fs::path dataDir) {
   if (dataDir.empty()) return;
   path_ = dataDir / kFileName;
+  RemoveStaleTemporaries(path_);
+  Load();
+}
 
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(path_, ec))) return;  // first start: all defaults
-
-  std::string text;
-  std::string reason;
-  Json root;
-  if (ReadFile(path_, text, reason)) {
-    root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded())
-      reason = text.empty() ? "empty" : "not valid JSON";
-    else if (!root.is_object())
-      reason = std::string("a JSON ") + root.type_name() + " instead of an object";
+void PrefsStore::Load() {
+  using Status = FileReadResult::Status;
+  const FileReadResult file = ReadSmallFile(path_);
+  switch (file.status) {
+    case Status::Missing:
+      return;  // first start: all defaults
+    case Status::Unreadable:
+      // Not corrupt, only out of reach for now: the progress in it must survive this run.
+      keepOffFile_ = true;
+      Log::Error("settings: cannot read " + path_.string() + " (" + file.reason +
+                 "); starting from defaults, and progress will not be saved over it");
+      return;
+    case Status::NotRegular:
+    case Status::TooLarge:
+      MoveAside(file.reason);
+      return;
+    case Status::Read:
+      break;
   }
-  if (!reason.empty()) {
-    fs::path aside = path_;
-    aside += ".corrupt";
-    fs::rename(path_, aside, ec);
-    if (ec)
-      Log::Error("settings: " + path_.string() + " is unusable (" + reason + ") and could not be moved aside (" +
-                 ec.message() + "); starting from defaults");
-    else
-      Log::Error("settings: " + path_.string() + " is unusable (" + reason + "); moved it to " + aside.string() +
-                 " and starting from defaults");
+  const Json root = Json::parse(file.text, nullptr, /*allow_exceptions=*/false);
+  if (root.is_discarded()) {
+    MoveAside(file.text.empty() ? "empty" : "not valid JSON");
     return;
   }
-
-  for (const auto& [key, value] : root.items()) {
-    if (value.is_string()) {
-      values_.emplace(key, value.get<std::string>());
-    } else if (FitsInt(value)) {
-      values_.emplace(key, static_cast<int>(value.get<int64_t>()));
-    } else {
-      Log::Warning("settings: skipping \"" + key + "\" in " + path_.string() + ": " + JsonTypeName(value) +
-                   ", not an integer or a string");
-    }
+  if (!root.is_object()) {
+    MoveAside(std::string("a JSON ") + root.type_name() + " instead of an object");
+    return;
   }
+  for (const auto& [key, value] : root.items()) {
+    if (value.is_string())
+      values_.emplace(key, value.get<std::string>());
+    else if (FitsInt(value))
+      values_.emplace(key, static_cast<int>(value.get<int64_t>()));
+    else  // perhaps a newer version's: written back as it is
+      values_.emplace(key, KeptJson{value.dump(-1, ' ', false, Json::error_handler_t::replace)});
+  }
+}
+
+void PrefsStore::MoveAside(const std::string& reason) {
+  int error = EEXIST;
+  std::string aside;
+  for (int attempt = 0; attempt < kAsideAttempts && error == EEXIST; ++attempt) {
+    aside = CorruptName(path_, attempt);
+    // Never over an earlier copy: it may be the one that holds real progress.
+    error = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+  }
+  if (error == 0) {
+    Log::Error("settings: " + path_.string() + " is unusable (" + reason + "); moved it to " + aside +
+               " and starting from defaults");
+    return;
+  }
+  keepOffFile_ = true;
+  Log::Error("settings: " + path_.string() + " is unusable (" + reason + ") and could not be moved aside (" +
+             std::system_category().message(error) +
+             "); starting from defaults, and progress will not be saved over it");
+}
+
+void PrefsStore::WarnWrongType(std::string_view key, const char* wanted) const {
+  if (!wrongTypeReported_.emplace(key).second) return;
+  Log::Warning("settings: \"" + std::string(key) + "\" in " + path_.string() + " is not " + wanted +
+               "; using the default and keeping the stored value");
 }
 
 PrefsStore::~PrefsStore() { Flush(); }
@@ -162,14 +123,16 @@ PrefsStore::~PrefsStore() { Flush(); }
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
   auto it = values_.find(key);
   if (it == values_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&it->second);
-  return value ? *value : defaultValue;
+  if (const int* value = std::get_if<int>(&it->second)) return *value;
+  WarnWrongType(key, "an integer");
+  return defaultValue;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
   auto it = values_.find(key);
-  if (it != values_.end())
-    if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+  if (it == values_.end()) return std::string(defaultValue);
+  if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+  WarnWrongType(key, "a string");
   return std::string(defaultValue);
 }
 
@@ -216,13 +179,21 @@ bool PrefsStore::Flush() {
     dirty_ = false;
     return true;
   }
+  if (keepOffFile_) return false;  // said once at start
   Json root = Json::object();
-  for (const auto& [key, value] : values_) std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+  for (const auto& [key, value] : values_) {
+    if (const int* number = std::get_if<int>(&value))
+      root[key] = *number;
+    else if (const std::string* text = std::get_if<std::string>(&value))
+      root[key] = *text;
+    else
+      root[key] = Json::parse(std::get<KeptJson>(value).text, nullptr, false);
+  }
   // Replace invalid UTF-8 rather than throw: a stray byte in one string must not lose every setting.
   std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace);
   text += '\n';
 
-  std::string error = WriteAtomically(path_, text);
+  std::string error = WriteFileAtomically(path_, text);
   if (!error.empty()) {
     if (!writeFailed_) Log::Error("settings: " + error + "; keeping the values in memory and retrying");
     writeFailed_ = true;

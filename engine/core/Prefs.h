@@ -1,10 +1,11 @@
 // Stored settings: integer and string values by key, answered from memory and kept in
 // settings.json (one flat JSON object) in the data folder. Changes are written at the end of a
-// frame that made them, and on quit, atomically (temporary file, fsync, rename).
+// frame that made them, and on quit, atomically (a unique temporary, fsync, rename).
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,15 +14,19 @@ namespace engine {
 
 class PrefsStore {
  public:
-  // Reads dataDir/settings.json. An unreadable or corrupt file is renamed aside with a
-  // ".corrupt" suffix, one log line is written and the store starts empty (all defaults).
-  // An empty dataDir keeps the values in memory only (nothing is read or written).
+  // Reads dataDir/settings.json. A file that was read but is no settings object (bad JSON, too
+  // large, a FIFO or device) is corrupt: renamed aside to settings.json.corrupt-DATE-TIME, one log
+  // line is written and the store starts empty (all defaults). A file that cannot be read (denied,
+  // an I/O error), or a corrupt one that cannot be moved aside, is left untouched: the store starts
+  // on defaults, says so once, and never writes over it. Entries that are neither an integer nor a
+  // string are kept as they are and written back. An empty dataDir keeps the values in memory only.
   explicit PrefsStore(std::filesystem::path dataDir);
   ~PrefsStore();  // flushes
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
-  int GetInt(std::string_view key, int defaultValue = 0) const;  // a string value gives the default
+  // A value of the other type (or one kept as it was found) gives the default, said once per key.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
@@ -30,17 +35,29 @@ class PrefsStore {
   void DeleteAll();
 
   // Writes the file when something changed since the last write; returns false on a failed
-  // write (logged once; the values stay in memory and the next flush tries again).
+  // write (logged once; the values stay in memory and the next flush tries again), and while
+  // something is unsaved because the file must not be written over.
   bool Flush();
   bool dirty() const { return dirty_; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  using Value = std::variant<int, std::string>;
+  // An entry of another JSON type, kept as its JSON text so that it is written back unchanged.
+  struct KeptJson {
+    std::string text;
+  };
+  using Value = std::variant<int, std::string, KeptJson>;
+
+  void Load();
+  void MoveAside(const std::string& reason);
+  void WarnWrongType(std::string_view key, const char* wanted) const;
+
   std::filesystem::path path_;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
-  bool writeFailed_ = false;  // so a failing disk is reported once, not every frame
+  bool writeFailed_ = false;   // so a failing disk is reported once, not every frame
+  bool keepOffFile_ = false;   // the file on disk could not be read or moved aside: never overwrite it
+  mutable std::set<std::string, std::less<>> wrongTypeReported_;
 };
 
 namespace Prefs {

@@ -1,13 +1,12 @@
 #include "engine/render/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -180,9 +179,11 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& png) {
   }
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame->pixels, frame->pitch) == 0;
   if (!ok) Log::Error(std::string("Renderer: screenshot: cannot read the frame back: ") + SDL_GetError());
-  if (ok && IMG_SavePNG(frame, png.c_str()) != 0) {
-    ok = false;
-    Log::Error("Renderer: screenshot: cannot write " + png.string() + ": " + IMG_GetError());
+  if (ok) {
+    if (const std::string error = SavePng(frame, png); !error.empty()) {
+      ok = false;
+      Log::Error("Renderer: screenshot: " + png.string() + ": " + error);
+    }
   }
   SDL_FreeSurface(frame);
   return ok;

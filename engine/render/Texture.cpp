@@ -70,7 +70,10 @@ SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
   ReleaseSdlTexture();
   sdlTexture_ = SDL_CreateTextureFromSurface(renderer, surface_);
   if (!sdlTexture_) {
-    Log::Warning(std::string("Texture: cannot create a GPU texture: ") + SDL_GetError());
+    if (!gpuFailureReported_)
+      Log::Warning("Texture: cannot create a GPU texture of " + std::to_string(width_) + "x" + std::to_string(height_) +
+                   ": " + SDL_GetError());
+    gpuFailureReported_ = true;
     return nullptr;
   }
   sdlRenderer_ = renderer;

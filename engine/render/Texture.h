@@ -58,6 +58,7 @@ class Texture {
   int height_;
   SDL_Texture* sdlTexture_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
+  bool gpuFailureReported_ = false;  // a texture that cannot be made fails at every draw: said once
 };
 
 }  // namespace engine

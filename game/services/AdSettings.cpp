@@ -1,10 +1,9 @@
 #include "game/services/AdSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -59,15 +58,11 @@ bool AdSettings::IsAppKey(std::string_view key) {
 
 AdSettings AdSettings::Load(const std::filesystem::path& dataDir) {
   if (dataDir.empty()) return {};
-  const std::filesystem::path file = dataDir / kFileName;
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return {};
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  std::string problem = "unreadable";
-  if (in)
-    if (std::optional<AdSettings> parsed = Parse(text.str(), problem)) return *parsed;
+  const engine::FileReadResult file = engine::ReadSmallFile(dataDir / kFileName);
+  if (file.status == engine::FileReadResult::Status::Missing) return {};
+  std::string problem = file.reason;
+  if (file.status == engine::FileReadResult::Status::Read)
+    if (std::optional<AdSettings> parsed = Parse(file.text, problem)) return *parsed;
   engine::Log::Warning(std::string(kFileName) + " ignored (" + problem + "); using the default ad settings");
   return {};
 }

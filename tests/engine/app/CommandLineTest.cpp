@@ -60,6 +60,20 @@ TEST(CommandLineTest, BadOptionsAreErrors) {
   }
 }
 
+TEST(CommandLineTest, RunForTakesPlainDecimalSecondsUpToAWeek) {
+  const std::pair<const char*, double> good[] = {{"0", 0}, {"7", 7}, {"2.5", 2.5}, {"0.25", 0.25}, {"604800", 604800}};
+  for (const auto& [text, seconds] : good) {
+    const auto parsed = ParseCommandLine({"--headless", "--run-for", text});
+    ASSERT_EQ(parsed.outcome, Outcome::Run) << text;
+    EXPECT_EQ(parsed.options.runFor, seconds) << text;
+  }
+  for (const char* text : {"0x10", " 5", "5 ", "+5", "1e3", "1e308", "inf", "604800.5", "99999999", ".5", "5.",
+                           "", "1,5", "٣"}) {
+    const auto parsed = ParseCommandLine({"--headless", "--run-for", text});
+    EXPECT_EQ(parsed.outcome, Outcome::Error) << '"' << text << '"';
+  }
+}
+
 TEST(CommandLineTest, UsageNamesEveryOption) {
   const std::string usage = Usage("quilvane", {"--autoplay"});
   for (const char* option : {"--data-dir", "--seed", "--window", "--fullscreen", "--headless", "--run-for",

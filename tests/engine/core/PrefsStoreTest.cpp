@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -32,6 +36,14 @@ void WriteText(const fs::path& path, const std::string& text) {
 class PrefsStoreTest : public ::testing::Test {
  protected:
   fs::path settings() const { return dir.path() / "settings.json"; }
+  // The copies of corrupt files moved aside, oldest name first.
+  std::vector<fs::path> CorruptCopies() const {
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      if (entry.path().filename().string().starts_with("settings.json.corrupt-")) copies.push_back(entry.path());
+    std::sort(copies.begin(), copies.end());
+    return copies;
+  }
   testing::TempDir dir;
 };
 
@@ -53,7 +65,7 @@ TEST_F(PrefsStoreTest, ValuesSurviveARestartAsAFlatJsonObject) {
   EXPECT_EQ(json.size(), 5u);
   EXPECT_TRUE(json["level"].is_number_integer());
   EXPECT_TRUE(json["name"].is_string());
-  EXPECT_FALSE(fs::exists(dataDir / "settings.json.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator{}), 1) << "no temporary left";
 
   PrefsStore reopened(dataDir);
   EXPECT_EQ(reopened.GetInt("level"), 7);
@@ -157,13 +169,15 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideWithOneLogLineAndTheStoreStartsFromDefa
   EXPECT_EQ(store.GetInt("a", 9), 9);
   EXPECT_FALSE(store.HasKey("a"));
   EXPECT_FALSE(fs::exists(settings()));
-  EXPECT_EQ(ReadText(dir.path() / "settings.json.corrupt"), GetParam().content);
+  ASSERT_EQ(CorruptCopies().size(), 1u);
+  EXPECT_EQ(ReadText(CorruptCopies()[0]), GetParam().content);
 
   // The next write starts a good file and keeps the corrupt one for inspection.
   store.SetInt("a", 1);
   EXPECT_TRUE(store.Flush());
   EXPECT_EQ(PrefsStore(dir.path()).GetInt("a"), 1);
-  EXPECT_EQ(ReadText(dir.path() / "settings.json.corrupt"), GetParam().content);
+  ASSERT_EQ(CorruptCopies().size(), 1u);
+  EXPECT_EQ(ReadText(CorruptCopies()[0]), GetParam().content);
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
@@ -171,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptFileTest,
                          ::testing::Values(CorruptCase{"garbage", "\x01\x7f\xfe not json at all"},
                                            CorruptCase{"truncated", "{\"a\": 1, \"b\": \"unfinish"},
                                            CorruptCase{"array", "[1, 2, 3]"}, CorruptCase{"number", "42"},
-                                           CorruptCase{"trailing_garbage", "{\"a\": 1} }"}, CorruptCase{"empty", ""}),
+                                           CorruptCase{"trailing_garbage", "{\"a\": 1} }"}, CorruptCase{"empty", ""},
+                                           CorruptCase{"over_a_megabyte", "{\"a\": 1" + std::string(1 << 20, ' ') + "}"}),
                          [](const ::testing::TestParamInfo<CorruptCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PrefsStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
@@ -179,27 +194,150 @@ TEST_F(PrefsStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
   Log::Capture log;
   PrefsStore store(dir.path());
   EXPECT_EQ(log.lines().size(), 1u);
-  EXPECT_TRUE(fs::is_directory(dir.path() / "settings.json.corrupt"));
+  ASSERT_EQ(CorruptCopies().size(), 1u);
+  EXPECT_TRUE(fs::is_directory(CorruptCopies()[0]));
   store.SetInt("a", 1);
   EXPECT_TRUE(store.Flush());
 }
 
-TEST_F(PrefsStoreTest, EntriesOfAnotherJsonTypeAreSkippedOneLogLineEach) {
+// Opening these for reading would block for ever or never end; they are set aside unread.
+TEST_F(PrefsStoreTest, AFifoOrADeviceInPlaceOfTheFileIsSetAsideWithoutReadingIt) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "link to /dev/zero");
+    fs::remove_all(dir.path());
+    fs::create_directories(dir.path());
+    if (fifo)
+      ASSERT_EQ(::mkfifo(settings().c_str(), 0600), 0);
+    else
+      fs::create_symlink("/dev/zero", settings());
+    Log::Capture log;
+    PrefsStore store(dir.path());
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(CorruptCopies().size(), 1u);
+    store.SetInt("a", 1);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(PrefsStore(dir.path()).GetInt("a"), 1);
+  }
+}
+
+TEST_F(PrefsStoreTest, EachCorruptFileIsKeptBesideTheEarlierOnes) {
+  for (const char* content : {"first bad", "second bad", "third bad"}) {
+    WriteText(settings(), content);
+    PrefsStore store(dir.path());
+  }
+  const std::vector<fs::path> copies = CorruptCopies();
+  ASSERT_EQ(copies.size(), 3u);
+  std::vector<std::string> contents;
+  for (const auto& copy : copies) contents.push_back(ReadText(copy));
+  std::sort(contents.begin(), contents.end());
+  EXPECT_EQ(contents, (std::vector<std::string>{"first bad", "second bad", "third bad"}));
+}
+
+TEST_F(PrefsStoreTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  // Reading /proc/self/mem from its start fails with an I/O error, even for root.
+  fs::create_symlink("/proc/self/mem", settings());
+  Log::Capture log;
+  {
+    PrefsStore store(dir.path());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("will not be saved"));
+    EXPECT_EQ(store.GetInt("Level", 1), 1);
+    store.SetInt("Level", 2);
+    EXPECT_FALSE(store.Flush()) << "unsaved progress is a failed flush";
+    EXPECT_FALSE(store.Flush());
+  }
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(fs::is_symlink(settings()));
+  EXPECT_EQ(fs::read_symlink(settings()), "/proc/self/mem");
+  EXPECT_TRUE(CorruptCopies().empty());
+}
+
+TEST_F(PrefsStoreTest, AFileWithoutReadPermissionIsLeftAsItIs) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  WriteText(settings(), R"({"Level": 40})");
+  fs::permissions(settings(), fs::perms::none);
+  {
+    PrefsStore store(dir.path());
+    store.SetInt("Level", 1);
+    EXPECT_FALSE(store.Flush());
+  }
+  fs::permissions(settings(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(PrefsStore(dir.path()).GetInt("Level"), 40);
+}
+
+TEST_F(PrefsStoreTest, EntriesOfAnotherJsonTypeAreKeptAsTheyAreAndReadAsTheDefaultSaidOnce) {
   WriteText(settings(),
-            R"({"level": 3, "name": "Ada", "big": 3000000000, "fraction": 1.5, "flag": true,
-                "list": [1], "object": {"x": 1}, "nothing": null, "low": -2147483648})");
+            R"({"Level": "7", "name": "Ada", "big": 3000000000, "fraction": 1.5, "flag": true,
+                "list": [1, {"x": null}], "object": {"x": 1}, "nothing": null, "low": -2147483648})");
   Log::Capture log;
   PrefsStore store(dir.path());
-  EXPECT_EQ(log.lines().size(), 6u);
-  EXPECT_TRUE(log.Contains("fraction"));
-  EXPECT_TRUE(log.Contains("big"));
-  EXPECT_EQ(store.GetInt("level"), 3);
+  EXPECT_TRUE(log.lines().empty()) << "entries the game never reads are not worth a line";
+  EXPECT_EQ(store.GetInt("Level", 1), 1);
+  EXPECT_EQ(store.GetInt("Level", 1), 1);
+  EXPECT_EQ(store.GetString("big", "none"), "none");
+  EXPECT_EQ(store.GetInt("flag", 5), 5);
+  EXPECT_EQ(log.lines().size(), 3u);
+  EXPECT_TRUE(log.Contains("\"Level\""));
   EXPECT_EQ(store.GetString("name"), "Ada");
   EXPECT_EQ(store.GetInt("low"), -2147483647 - 1);
-  for (const char* skipped : {"big", "fraction", "flag", "list", "object", "nothing"})
-    EXPECT_FALSE(store.HasKey(skipped)) << skipped;
-  EXPECT_TRUE(fs::exists(settings()));  // a good object is not moved aside
-  EXPECT_FALSE(fs::exists(dir.path() / "settings.json.corrupt"));
+  for (const char* kept : {"Level", "big", "fraction", "flag", "list", "object", "nothing"})
+    EXPECT_TRUE(store.HasKey(kept)) << kept;
+
+  store.SetInt("coins", 3);
+  store.SetInt("flag", 1);  // a value the game sets replaces the one it could not read
+  ASSERT_TRUE(store.Flush());
+  const auto json = nlohmann::json::parse(ReadText(settings()));
+  EXPECT_EQ(json["Level"], "7");
+  EXPECT_EQ(json["big"], 3000000000u);
+  EXPECT_EQ(json["fraction"], 1.5);
+  EXPECT_EQ(json["list"], nlohmann::json::parse(R"([1, {"x": null}])"));
+  EXPECT_EQ(json["object"], nlohmann::json::parse(R"({"x": 1})"));
+  EXPECT_TRUE(json["nothing"].is_null());
+  EXPECT_EQ(json["flag"], 1);
+  EXPECT_EQ(json["coins"], 3);
+  EXPECT_TRUE(CorruptCopies().empty());
+}
+
+TEST_F(PrefsStoreTest, AWriteNeverFollowsALinkPlantedAsTheTemporary) {
+  const fs::path outside = dir.path() / "outside.txt";
+  WriteText(outside, "precious");
+  fs::create_directories(dir.path() / "data");
+  for (const char* planted : {"settings.json.tmp", "settings.json.tmp-000000000000"})
+    fs::create_symlink(outside, dir.path() / "data" / planted);
+  {
+    PrefsStore store(dir.path() / "data");
+    store.SetInt("coins", 9);
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_EQ(ReadText(outside), "precious");
+  EXPECT_EQ(PrefsStore(dir.path() / "data").GetInt("coins"), 9);
+  EXPECT_TRUE(fs::exists(outside));
+}
+
+TEST_F(PrefsStoreTest, ASymlinkedFileStaysALinkAndItsTargetIsReplaced) {
+  const fs::path synced = dir.path() / "synced" / "quilvane-settings.json";
+  WriteText(synced, R"({"Level": 4})");
+  fs::create_directories(dir.path() / "data");
+  const fs::path link = dir.path() / "data" / "settings.json";
+  fs::create_symlink("../synced/quilvane-settings.json", link);
+  {
+    PrefsStore store(dir.path() / "data");
+    EXPECT_EQ(store.GetInt("Level"), 4);
+    store.SetInt("Level", 5);
+    ASSERT_TRUE(store.Flush());
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(nlohmann::json::parse(ReadText(synced))["Level"], 5);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "synced"), fs::directory_iterator{}), 1)
+      << "no temporary is left beside the target";
+}
+
+TEST_F(PrefsStoreTest, TemporariesOfAKilledWriteAreRemovedAtTheNextStart) {
+  WriteText(dir.path() / "settings.json.tmp-0123456789ab", "{\"half\": ");
+  WriteText(dir.path() / "keep.txt", "x");
+  PrefsStore store(dir.path());
+  EXPECT_FALSE(fs::exists(dir.path() / "settings.json.tmp-0123456789ab"));
+  EXPECT_TRUE(fs::exists(dir.path() / "keep.txt"));
 }
 
 TEST_F(PrefsStoreTest, AFailedWriteIsLoggedOnceKeepsTheValuesAndIsRetried) {

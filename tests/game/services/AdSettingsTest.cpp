@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/testing/TempDir.h"
@@ -61,6 +67,25 @@ TEST_F(AdSettingsTest, AMalformedFileIsIgnoredWholeWithOneLogLineThatKeepsTheKey
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("ads.json"), std::string::npos);
     EXPECT_EQ(log.lines()[0].find("SECRET99"), std::string::npos);
+  }
+}
+
+// A FIFO would block the game before its first frame; /dev/zero would be read until memory ran out.
+TEST_F(AdSettingsTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
+  const auto path = dir.path() / "ads.json";
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+      {"device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+      {"too large", [&] { Write(R"({"loadDelaySeconds": 5)" + std::string(1 << 20, ' ') + "}"); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove(path);
+    make();
+    engine::Log::Capture log;
+    EXPECT_FLOAT_EQ(AdSettings::Load(dir.path()).loadDelaySeconds, AdSettings::kDefaultLoadDelaySeconds);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("ads.json"), std::string::npos);
   }
 }
 

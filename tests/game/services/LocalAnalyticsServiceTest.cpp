@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <fstream>
 #include <future>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/testing/FileSizeLimit.h"
 #include "engine/testing/TempDir.h"
 #include "game/services/LocalAnalyticsService.h"
 
@@ -125,6 +129,54 @@ TEST_F(LocalAnalyticsServiceTest, TheCheckFailsWhereNoDataFolderCanBe) {
   blocked.LogEvent("share");
   blocked.LogEvent("rate");
   EXPECT_EQ(log.lines().size(), 1u) << "a failing write is reported once, not at every event";
+}
+
+TEST_F(LocalAnalyticsServiceTest, EventsAreNeverAppendedThroughALink) {
+  const auto outside = dir.path() / "outside.txt";
+  std::ofstream(outside) << "precious\n";
+  std::filesystem::create_symlink(outside, dir.path() / "analytics.jsonl");
+  engine::Log::Capture log;
+  service.LogEvent("share");
+  service.LogEvent("rate");
+  EXPECT_EQ(log.lines().size(), 1u);
+  std::ifstream in(outside);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "precious\n");
+  EXPECT_EQ(Check(service).first, Status::UnavailablePermission);
+}
+
+TEST_F(LocalAnalyticsServiceTest, AFullDiskLeavesNoTornLineAndTheNextEventStartsItsOwn) {
+  const std::string earlier = R"({"event":"rate","time":"2024-01-01T10:00:00+0000"})" "\n";
+  std::ofstream(dir.path() / "analytics.jsonl") << earlier;
+  {
+    const engine::testing::FileSizeLimit nearlyFull(earlier.size() + 10);
+    service.LogEvent("online5");
+  }
+  EXPECT_EQ(std::filesystem::file_size(dir.path() / "analytics.jsonl"), earlier.size());
+  service.LogEvent("share");
+  const std::vector<std::string> lines = EventLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[1], nullptr, false).value("event", ""), "share");
+}
+
+TEST_F(LocalAnalyticsServiceTest, ALineTornEarlierIsEndedBeforeTheNextEvent) {
+  std::ofstream(dir.path() / "analytics.jsonl") << R"({"event":"rate","ti)";
+  service.LogEvent("share");
+  const std::vector<std::string> lines = EventLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(lines[1], nullptr, false).value("event", ""), "share");
+}
+
+TEST_F(LocalAnalyticsServiceTest, ARemoteConfigurationThatIsNoRegularFileIsIgnoredWithoutWaiting) {
+  ASSERT_EQ(::mkfifo((dir.path() / "remote-config.json").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir.path() / "analytics.jsonl").c_str(), 0600), 0);
+  service.SetDefaults({{"willRemove", true}});
+  engine::Log::Capture log;
+  service.Fetch(1h);
+  EXPECT_TRUE(service.GetBoolean("willRemove"));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("remote-config.json"), std::string::npos);
+  EXPECT_EQ(Check(service).first, Status::UnavailablePermission) << "the check does not wait for a reader";
 }
 
 }  // namespace
