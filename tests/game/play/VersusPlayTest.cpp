@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
@@ -35,11 +36,19 @@ class VersusPlayTest : public VersusMatch {
     return -1;
   }
   bool Crowned(std::string_view row) const { return Row(row)->FindChild("ivKing")->activeSelf(); }
-  int GreenMarks(std::string_view row) const {
+  // The reached piece marks of a row, in the given colour.
+  int Marks(std::string_view row, bool green) const {
     const auto* status = Row(row)->GetComponent<PlayerCtr>();
-    int green = 0;
-    for (const auto& mark : status->ivStep) green += mark->sprite().texture() == status->stepGreen.texture();
-    return green;
+    const auto& reached = green ? status->stepGreen : status->stepYellow;
+    int count = 0;
+    for (const auto& mark : status->ivStep) count += mark->sprite().texture() == reached.texture();
+    return count;
+  }
+  int GreenMarks(std::string_view row) const { return Marks(row, true); }
+  int RoundsReached(std::string_view row) const {
+    const auto* status = Row(row)->GetComponent<PlayerCtr>();
+    return (status->ivCPOne->sprite().texture() == status->cpChecked.texture()) +
+           (status->ivCPTwo->sprite().texture() == status->cpChecked.texture());
   }
   void RememberSlots() {
     slots = {Row("player")->position(), Row("robot1")->position(), Row("robot2")->position()};
@@ -144,6 +153,23 @@ TEST_F(VersusPlayTest, UndoLowersThePlayersCountAndMovesTheRowsToTheirNewRanks) 
   EXPECT_FALSE(Crowned("player"));
   EXPECT_EQ(GreenMarks("player"), 1);
   EXPECT_EQ(Row("robot1")->GetSiblingIndex(), 2) << "the leader's row is drawn on top";
+}
+
+TEST_F(VersusPlayTest, EachRowShowsItsParticipantsRoundAndPiecesAndTheLeaderWearsTheCrown) {
+  StartMatch({2, 3}, {1, 8});
+  standings().SortMe();
+  harness.Frame();
+  EXPECT_EQ(Row("robot1")->FindChild("tvName")->GetComponent<engine::Text>()->text(), "Cytology");
+  EXPECT_EQ(RoundsReached("robot1"), 2);
+  EXPECT_EQ(Marks("robot1", false), 3) << "a robot's marks are yellow";
+  EXPECT_EQ(Marks("robot1", true), 0);
+  EXPECT_EQ(RoundsReached("robot2"), 1);
+  EXPECT_EQ(Marks("robot2", false), 8);
+  EXPECT_EQ(RoundsReached("player"), 1);
+  EXPECT_EQ(Marks("player", true), 0);
+  EXPECT_TRUE(Crowned("robot1"));
+  EXPECT_FALSE(Crowned("robot2"));
+  EXPECT_FALSE(Crowned("player"));
 }
 
 TEST_F(VersusPlayTest, TheWarningPulsesWhileARobotIsCloseAndStopsWhenThePlayerLeads) {
