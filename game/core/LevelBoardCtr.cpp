@@ -1,5 +1,8 @@
 #include "game/core/LevelBoardCtr.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/PolygonImage.h"

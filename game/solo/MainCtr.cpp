@@ -1,16 +1,10 @@
 #include "game/solo/MainCtr.h"
 
-#include <cmath>
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
-#include "engine/render/Resources.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PolygonImage.h"
 #include "game/app/AppUtil.h"
-#include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
 #include "game/core/LevelPartition.h"
 #include "game/core/SquareCtr.h"

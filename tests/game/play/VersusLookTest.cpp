@@ -42,6 +42,16 @@ TEST_F(VersusLookTest, TheIntroBannerCrossesTheBoard) {
   EXPECT_GT(Redness(*shot, -200, 330), 80);
 }
 
+TEST_F(VersusLookTest, TheRoundTwoBannerFollowsTheSolvedFirstRound) {
+  StartMatch();
+  harness.Step(2.3);
+  bot.SolveLevel();
+  harness.Step(0.5 + 0.25 + 0.7);
+  const auto shot = Shot("versus_round2.png");
+  ASSERT_TRUE(shot);
+  EXPECT_LT(Redness(*shot, -200, 330), -40) << "the round-two band is blue";
+}
+
 TEST_F(VersusLookTest, TheWarningReddensTheScreensEdgeInMidRace) {
   StartMatch({2, 5}, {1, 6}, {1, 8});
   const auto calm = Shot("versus_calm.png");
