@@ -9,6 +9,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
@@ -53,6 +54,9 @@ void DrawFrame(Harness& harness) {
   renderer.Present();
 }
 
+// Each round draws one of the 100 level pictures at random. Arg 1 loads them all beforehand, so
+// that the figure compares with the solo scene's (whose picture is the same every time); arg 0
+// leaves them to be decoded as the rounds draw them, as in a fresh run of the game.
 void BM_RobotSceneLoadToFirstFrame(benchmark::State& state) {
   Harness harness(GameOptions());
   if (!harness.app().EnsureRenderer()) {
@@ -60,6 +64,8 @@ void BM_RobotSceneLoadToFirstFrame(benchmark::State& state) {
     return;
   }
   engine::Prefs::SetInt(AppUtil::GUIDE, 1);
+  if (state.range(0) == 1)
+    for (int n = 1; n <= 100; ++n) engine::Resources::LoadPicture("level/level" + std::to_string(n));
   for (auto _ : state) {
     FillStandings();
     game::GameHelper::Instance().Reset();
@@ -68,7 +74,7 @@ void BM_RobotSceneLoadToFirstFrame(benchmark::State& state) {
     DrawFrame(harness);  // the scene's first frame: the round built, the robots started
   }
 }
-BENCHMARK(BM_RobotSceneLoadToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RobotSceneLoadToFirstFrame)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_RaceFrameWithRowsMovingAndTheFlash(benchmark::State& state) {
   Harness harness(GameOptions());
