@@ -30,8 +30,7 @@ void ShowCellImage(GameObject* view, const engine::Sprite& sprite) {
 
 std::string LevelBoardCtr::PicturePath(int n) {
   const GameHelper& helper = GameHelper::Instance();
-  if (!AppUtil::ShowGuide() && !helper.imgs.empty())
-    return helper.imgs[static_cast<size_t>(n) % helper.imgs.size()];
+  if (!AppUtil::ShowGuide() && !helper.imgs.empty()) return helper.imgs[static_cast<size_t>(n) % helper.imgs.size()];
   return "level/level" + std::to_string(n);
 }
 

@@ -91,8 +91,8 @@ GameObject* BuildStatusRow(std::string name, GameObject* parent, float slotX, st
   const std::array<std::string, 2> roundNames{"ivCPOne", "ivCPTwo"};
   std::array<engine::Image*, 2> rounds{};
   for (size_t k = 0; k < rounds.size(); ++k)
-    rounds[k] = layout::Box(roundNames[k], row, {kRoundMarksX[k], kRoundMarksY, 0}, kRoundMarkSize, {},
-                            status->cpNormal);
+    rounds[k] =
+        layout::Box(roundNames[k], row, {kRoundMarksX[k], kRoundMarksY, 0}, kRoundMarkSize, {}, status->cpNormal);
   status->ivCPOne = rounds[0];
   status->ivCPTwo = rounds[1];
   for (size_t k = 0; k < status->ivStep.size(); ++k) {
@@ -139,8 +139,7 @@ void BuildRaceViews(GameObject* ui, RobotMainCtr& race) {
 
 void BuildRobotScene() {
   const level_scene::Hud hud = level_scene::BuildHud(level_scene::TopBadge::Versus);
-  GameObject* panel =
-      level_scene::BuildBoardPanel(hud.ui, hud.hud, kMarkers, level_scene::BoardBackdrop::BesidePanel);
+  GameObject* panel = level_scene::BuildBoardPanel(hud.ui, hud.hud, kMarkers, level_scene::BoardBackdrop::BesidePanel);
   auto* race = panel->AddComponent<RobotMainCtr>();
   level_scene::SetBoardArt(*race, hud.ui);
   level_scene::BuildTray(hud.ui, hud.hud, kTrayAt);

@@ -26,8 +26,10 @@ void ReadyGOCtr::ShowAni(int level) {
   }
   GameObject* banner = go ? go->gameObject() : nullptr;
   engine::Sequence intro = engine::DOTween::Sequence();
-  if (banner && goTarget1) intro.Append(engine::DOMove(banner, goTarget1->position(), kBannerSeconds));
-  else intro.AppendInterval(kBannerSeconds);
+  if (banner && goTarget1)
+    intro.Append(engine::DOMove(banner, goTarget1->position(), kBannerSeconds));
+  else
+    intro.AppendInterval(kBannerSeconds);
   intro.AppendCallback([this] {
     MoveTo(leftBorn, left1Target, kSideSeconds);
     MoveTo(rightBorn, right1Target, kSideSeconds);
@@ -38,8 +40,10 @@ void ReadyGOCtr::ShowAni(int level) {
     MoveTo(rightBorn, right2Target, kSideSeconds);
   });
   intro.AppendInterval(kSideSeconds);
-  if (banner && goTarget2) intro.Append(engine::DOMove(banner, goTarget2->position(), kBannerSeconds));
-  else intro.AppendInterval(kBannerSeconds);
+  if (banner && goTarget2)
+    intro.Append(engine::DOMove(banner, goTarget2->position(), kBannerSeconds));
+  else
+    intro.AppendInterval(kBannerSeconds);
   intro.AppendCallback([panel] { panel->SetActive(false); });
   intro.SetTarget(panel);
 }

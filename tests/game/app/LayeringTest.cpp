@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 TEST(LayeringTest, NoGameFolderIncludesAFolderAboveIt) {
-  const std::map<std::string, int> rank{{"app", 0},   {"services", 1}, {"core", 2}, {"versus", 3},
+  const std::map<std::string, int> rank{{"app", 0},  {"services", 1}, {"core", 2},  {"versus", 3},
                                         {"solo", 4}, {"home", 5},     {"scenes", 6}};
   const std::filesystem::path root = std::filesystem::path(QUILVANE_ASSET_SOURCE_DIR).parent_path() / "game";
   const std::regex include(R"(^\s*#\s*include\s*"game/(\w+)/)");

@@ -29,8 +29,8 @@ struct PictureCase {
 
 TEST(LevelPictureTest, ThePackRuleAndTheNumberedPictures) {
   const PictureCase cases[] = {
-      {0, true, 1, "level/level1"},     {0, true, 100, "level/level100"}, {12, true, 100, "packs/p4"},
-      {12, true, 30, "packs/p6"},       {100, true, 100, "packs/p0"},     {100, true, 99, "packs/p99"},
+      {0, true, 1, "level/level1"},   {0, true, 100, "level/level100"}, {12, true, 100, "packs/p4"},
+      {12, true, 30, "packs/p6"},     {100, true, 100, "packs/p0"},     {100, true, 99, "packs/p99"},
       {12, false, 5, "level/level5"},  // the tutorial keeps the standard pictures
   };
   engine::testing::Harness harness;

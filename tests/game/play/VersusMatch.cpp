@@ -63,9 +63,7 @@ engine::GameObject* VersusMatch::Row(std::string_view name) const {
   return harness.Find("UI/StatusRows/" + std::string(name));
 }
 
-float VersusMatch::FlashAlpha() const {
-  return harness.Find("UI/playerFlash")->GetComponent<engine::Image>()->alpha();
-}
+float VersusMatch::FlashAlpha() const { return harness.Find("UI/playerFlash")->GetComponent<engine::Image>()->alpha(); }
 
 void VersusMatch::PlacePieces(int count) {
   const std::vector<SquareCtr*> pieces = bot.Pieces();

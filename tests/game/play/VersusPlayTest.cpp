@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -50,9 +51,14 @@ class VersusPlayTest : public VersusMatch {
     return (status->ivCPOne->sprite().texture() == status->cpChecked.texture()) +
            (status->ivCPTwo->sprite().texture() == status->cpChecked.texture());
   }
-  void RememberSlots() {
-    slots = {Row("player")->position(), Row("robot1")->position(), Row("robot2")->position()};
+  // The playable pieces above and below the tray's middle: two rows of four in every round.
+  std::pair<int, int> TrayRows() const {
+    std::pair<int, int> rows;
+    for (const SquareCtr* piece : bot.Pieces())
+      (piece->gameObject()->localPosition().y > 0 ? rows.first : rows.second)++;
+    return rows;
   }
+  void RememberSlots() { slots = {Row("player")->position(), Row("robot1")->position(), Row("robot2")->position()}; }
   std::array<engine::Vec3, 3> slots;
 };
 
@@ -67,6 +73,7 @@ TEST_F(VersusPlayTest, APlayerWhoSolvesBothRoundsFirstWinsWithRoundTwoBuiltInPla
   EXPECT_EQ(SlotOf("robot2"), 2);
   EXPECT_EQ(GameHelper::Instance().BlockCount, 8);
   ASSERT_EQ(bot.Pieces().size(), 8u);
+  EXPECT_EQ(TrayRows(), std::make_pair(4, 4));
   const int firstPicture = race()->pictureNumber();
   EXPECT_GE(firstPicture, 1);
   EXPECT_LE(firstPicture, 100);
@@ -89,6 +96,9 @@ TEST_F(VersusPlayTest, APlayerWhoSolvesBothRoundsFirstWinsWithRoundTwoBuiltInPla
   EXPECT_EQ(harness.Find("UI"), ui) << "the same scene goes on";
   harness.Frame();  // the first round's pieces are gone at the end of the frame that rebuilt the board
   ASSERT_EQ(bot.Pieces().size(), 8u);
+  EXPECT_EQ(TrayRows(), std::make_pair(4, 4));
+  EXPECT_GE(race()->pictureNumber(), 1);
+  EXPECT_LE(race()->pictureNumber(), 100);
   for (SquareCtr* piece : bot.Pieces()) EXPECT_FALSE(piece->Matched);
   EXPECT_FALSE(intro->activeSelf());
   harness.Step(0.25);
