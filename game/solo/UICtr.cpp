@@ -1,5 +1,6 @@
 #include "game/solo/UICtr.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
