@@ -1,167 +1,43 @@
 #include "game/scenes/GameScene.h"
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "engine/core/GameObject.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/app/AppUtil.h"
 #include "game/app/LayoutKit.h"
-#include "game/app/SceneNames.h"
-#include "game/scenes/AppServices.h"
 #include "game/scenes/CompletePanel.h"
-#include "game/scenes/GoldShopPanel.h"
+#include "game/scenes/LevelSceneKit.h"
 #include "game/scenes/RatePanel.h"
-#include "game/scenes/SettingPanel.h"
-#include "game/scenes/Templates.h"
 #include "game/solo/MainCtr.h"
 #include "game/solo/UICtr.h"
 
 namespace game {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
-using engine::Vec3;
 
-constexpr Vec2 kCanvasSize{750, 1334};
-constexpr Vec3 kTopBarAt{0, 602, 0};
-constexpr Vec2 kTopBarSize{750, 130};
-constexpr Vec3 kBackAt{-312, 602, 0};
-constexpr Vec3 kLevelBadgeAt{-120, 600, 0};
-constexpr Vec2 kLevelBadgeSize{230, 70};
-constexpr Vec3 kGoldPillAt{145, 600, 0};
-constexpr Vec2 kGoldPillSize{230, 70};
-constexpr Vec3 kCoinAt{-86, 0, 0};
-constexpr Vec2 kCoinSize{56, 56};
-constexpr Vec3 kGoldLabelAt{-4, 0, 0};
-constexpr Vec2 kGoldLabelSize{110, 60};
-constexpr Vec3 kAddGoldAt{86, 0, 0};
-constexpr Vec2 kAddGoldSize{56, 56};
-constexpr Vec3 kSettingAt{312, 602, 0};
-constexpr Vec2 kTopButtonSize{92, 92};
-constexpr float kLabelFontSize = 34;
-// The board panel sits between the markers; 560 x 440 holds the 5 x 8 board of 88 x 76 cells.
-constexpr Vec3 kTopMarkerAt{0, 560, 0};
-constexpr Vec3 kBottomMarkerAt{0, 40, 0};
-constexpr Vec2 kBoardSize{560, 440};
-constexpr Vec2 kBoardFrameSize{600, 480};
-constexpr Vec2 kCellSize{AppUtil::GetItemWidth(), AppUtil::GetItemHeight()};
-constexpr Vec2 kLightSize{700, 560};
-// The tray: 750 wide for the tray layout, tall enough for two rows of half-size pieces.
-constexpr Vec3 kTrayAt{0, -255, 0};
-constexpr Vec2 kTraySize{750, 400};
-constexpr Vec3 kBottomBarAt{0, -582, 0};
-constexpr Vec2 kBottomBarSize{750, 170};
-constexpr Vec3 kUndoAt{-110, 10, 0};
-constexpr Vec3 kHintAt{110, 10, 0};
-// The hint's price on a small coin badge at the button's lower right.
-constexpr Vec3 kPriceBadgeAt{44, -42, 0};
-constexpr Vec2 kPriceBadgeSize{92, 42};
-constexpr Vec3 kPriceCoinAt{-26, 0, 0};
-constexpr Vec2 kPriceCoinSize{34, 34};
-constexpr Vec3 kPriceLabelAt{14, 0, 0};
-constexpr Vec2 kPriceLabelSize{52, 36};
-constexpr float kPriceFontSize = 26;
-constexpr Vec2 kHandSize{130, 150};
-
-GameObject* SizedButton(std::string name, GameObject* parent, Vec3 at, Vec2 size, std::string_view art,
-                        std::function<void()> onClick) {
-  GameObject* button = layout::IconButton(std::move(name), parent, at, art, std::move(onClick));
-  button->SetSize(size);
-  return button;
-}
-
-// Returns the gold pill; its coin is where paid gold flies to.
-GameObject* BuildTopBar(GameObject* ui, UICtr* hud) {
-  layout::Picture("TopBar", ui, kTopBarAt, kTopBarSize, "top_bar");
-  SizedButton("btn_back", ui, kBackAt, kTopButtonSize, "btn_back", [hud] { hud->OnBackClick(); });
-  GameObject* badge = layout::Picture("LevelBadge", ui, kLevelBadgeAt, kLevelBadgeSize, "level_badge");
-  hud->TvLevel = layout::Label("TvLevel", badge, {}, kLevelBadgeSize, "Level 1", kLabelFontSize);
-  GameObject* pill = layout::Picture("GoldPill", ui, kGoldPillAt, kGoldPillSize, "gold_pill");
-  layout::Picture("coin", pill, kCoinAt, kCoinSize, "coin");
-  hud->TvCoin = layout::Label("TvCoin", pill, kGoldLabelAt, kGoldLabelSize, "0", kLabelFontSize);
-  SizedButton("btn_add", pill, kAddGoldAt, kAddGoldSize, "btn_add", [hud] { hud->OnAddGoldClick(); });
-  SizedButton("btn_setting", ui, kSettingAt, kTopButtonSize, "btn_setting", [hud] { hud->OnSettingClick(); });
-  return pill;
-}
-
-MainCtr* BuildBoardPanel(GameObject* ui, UICtr* hud) {
-  GameObject* top = GameObject::Create("Top", ui);
-  top->SetLocalPosition(kTopMarkerAt);
-  GameObject* bottom = GameObject::Create("Bottom", ui);
-  bottom->SetLocalPosition(kBottomMarkerAt);
-
-  GameObject* panel = GameObject::Create(std::string(kMainPanel), ui);
-  panel->SetLocalPosition({0, (kTopMarkerAt.y + kBottomMarkerAt.y) / 2, 0});
-  panel->SetSize(kBoardSize);
-  GameObject* light = layout::Picture("LightIvO", panel, {}, kLightSize, "light");
-  hud->LightIvO = light->GetComponent<engine::Image>();
-  layout::Picture("BoardFrame", panel, {}, kBoardFrameSize, "board_frame");
-
-  auto* main = panel->AddComponent<MainCtr>();
-  main->Top = top;
-  main->Bottom = bottom;
-  main->chooiced = layout::Art("chooiced", kCellSize);
-  main->notChooiced = layout::Art("notChooiced", kCellSize);
-  main->borderSpriteBlack = layout::Art("borderSpriteBlack", kCellSize);
-  main->borderSprite = layout::Art("borderSprite", kCellSize);
-  main->Hex = HexTemplate();
-  main->Square = SquareTemplate();
-  return main;
-}
-
-void BuildTray(GameObject* ui, UICtr* hud) {
-  hud->line = layout::Picture("line", ui, kTrayAt, kTraySize, "tray");
-  GameObject* tray = GameObject::Create(std::string(kItemPanel), ui);
-  tray->SetLocalPosition(kTrayAt);
-  tray->SetSize(kTraySize);
-}
-
-void BuildBottomBar(GameObject* ui, UICtr* hud) {
-  GameObject* bar = layout::Picture("BottomBtn", ui, kBottomBarAt, kBottomBarSize, "bottom_bar");
-  hud->BottomBtn = bar;
-  layout::IconButton("btn_undo", bar, kUndoAt, "btn_undo", [hud] { hud->OnRefreshClick(); });
-  GameObject* hint = layout::IconButton("btn_hint", bar, kHintAt, "btn_hint", [hud] { hud->OnHelpClick(); });
-  GameObject* price = layout::Picture("Price", hint, kPriceBadgeAt, kPriceBadgeSize, "gold_pill");
-  layout::Picture("coin", price, kPriceCoinAt, kPriceCoinSize, "coin");
-  layout::Label("TvPrice", price, kPriceLabelAt, kPriceLabelSize, std::to_string(AppUtil::HelpCoin), kPriceFontSize);
-}
-
-// The panels, above everything else: level complete, the rate prompt it may open, the gold shop
-// and the settings.
-void BuildPanels(GameObject* ui, UICtr* hud, GameObject* goldPill) {
-  GameObject* rate = BuildRatePanel(ui);
-  BuildCompletePanel(ui, goldPill->FindChild("coin"), rate);
-  rate->SetAsLastSibling();
-  hud->GoldPannel = BuildGoldShopPanel(ui, goldPill);
-  BuildSettingPanel(ui);
-}
+// The board panel sits between the markers.
+constexpr level_scene::BoardMarkers kMarkers{560, 40};
+constexpr engine::Vec3 kTrayAt{0, -255, 0};
+constexpr engine::Vec2 kHandSize{130, 150};
 
 }  // namespace
 
 void BuildGameScene() {
-  GameObject* camera = GameObject::Create("Main Camera");
-  camera->AddComponent<engine::Camera>();
-  PlaceAppServices();
-
-  layout::Picture("Background", nullptr, {}, kCanvasSize, "background_game");
-  GameObject* ui = GameObject::Create(std::string(kUI));
-  ui->SetSize(kCanvasSize);
-  auto* hud = ui->AddComponent<UICtr>();
-
-  GameObject* goldPill = BuildTopBar(ui, hud);
-  MainCtr* main = BuildBoardPanel(ui, hud);
-  BuildTray(ui, hud);
-  BuildBottomBar(ui, hud);
-  hud->BtnShare = layout::IconButton(std::string(kBtnShare), ui, {}, "btn_share", [hud] { hud->OnShareClick(); });
-  GameObject* hand = layout::Picture("Handle", ui, {}, kHandSize, "hand");
+  const level_scene::Hud hud = level_scene::BuildHud(level_scene::TopBadge::Level);
+  GameObject* panel = level_scene::BuildBoardPanel(hud.ui, hud.hud, kMarkers, level_scene::BoardBackdrop::OnPanel);
+  auto* main = panel->AddComponent<MainCtr>();
+  level_scene::SetBoardArt(*main, hud.ui);
+  level_scene::BuildTray(hud.ui, hud.hud, kTrayAt);
+  level_scene::BuildBottomBar(hud.ui, hud.hud);
+  level_scene::BuildShareButton(hud.ui, hud.hud);
+  GameObject* hand = layout::Picture("Handle", hud.ui, {}, kHandSize, "hand");
   main->Handle = hand->GetComponent<engine::Image>();
-  BuildPanels(ui, hud, goldPill);
+
+  // The panels, above everything else: level complete, the rate prompt it may open, the gold
+  // shop and the settings.
+  GameObject* rate = BuildRatePanel(hud.ui);
+  BuildCompletePanel(hud.ui, hud.goldPill->FindChild("coin"), rate);
+  rate->SetAsLastSibling();
+  level_scene::BuildShopAndSettings(hud);
 }
 
 }  // namespace game

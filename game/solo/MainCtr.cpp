@@ -1,20 +1,14 @@
 #include "game/solo/MainCtr.h"
 
-#include <cmath>
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
-#include "engine/render/Resources.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PolygonImage.h"
 #include "game/app/AppUtil.h"
-#include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
 #include "game/core/LevelPartition.h"
 #include "game/core/SquareCtr.h"
-#include "game/solo/TrayLayout.h"
+#include "game/core/TrayLayout.h"
 
 namespace game {
 
@@ -22,23 +16,13 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-namespace {
-
-void ShowCellImage(GameObject* view, const engine::Sprite& sprite) {
-  if (!view) return;
-  if (auto* image = view->GetComponent<engine::PolygonImage>()) image->SetSprite(sprite);
-}
-
-}  // namespace
-
 void MainCtr::Awake() {
   if (Handle) engine::DOFade(Handle.get(), 0, 0.01f);
 }
 
 void MainCtr::Start() {
   PreData();
-  UI = GameObject::Find(kUI);
-  BtnShare = UI ? UI->FindChild(kBtnShare) : nullptr;
+  FindHud();
   if (AppUtil::ShowGuide())
     StartGuidePre();
   else
@@ -48,117 +32,18 @@ void MainCtr::Start() {
 void MainCtr::PreData() {
   int n = engine::Prefs::GetInt(AppUtil::Level, 1) % 100;
   if (n <= 0) n += 100;  // 0 reads as 100; a negative stored level still names a real picture
-  const GameHelper& helper = GameHelper::Instance();
-  if (!AppUtil::ShowGuide() && !helper.imgs.empty()) {
-    texture2d = engine::Resources::LoadPicture(helper.imgs[static_cast<size_t>(n) % helper.imgs.size()]);
-    return;
-  }
-  texture2d = engine::Resources::LoadPicture("level/level" + std::to_string(n));
-}
-
-Grid MainCtr::BuildBoard() {
-  width = AppUtil::GetItemWidth();
-  height = AppUtil::GetItemHeight();
-  if (Top && Bottom) {
-    const float t = Top->position().y;
-    const float b = Bottom->position().y;
-    Vec3 p = gameObject()->position();
-    p.y = (b + 5) + ((t - 49) - (b + 5)) / 2;
-    gameObject()->SetPosition(p);
-  }
-  boardRect_ = gameObject()->rect();
-  GameHelper& helper = GameHelper::Instance();
-  Grid board = helper.CopyDatas();
-  helper.blocks.assign(static_cast<size_t>(board.rows()),
-                       std::vector<engine::Ref<GameObject>>(static_cast<size_t>(board.cols())));
-  CreateItemView(3);
-  CreateItemView(2);
-  CreateItemView(1);
-  return board;
-}
-
-void MainCtr::CreateItemView(int type) {
-  GameHelper& helper = GameHelper::Instance();
-  const Grid board = helper.CopyDatas();
-  for (int i = 0; i < board.rows(); ++i) {
-    for (int j = 0; j < board.cols(); ++j) {
-      if (board(i, j) == 1) {
-        GameObject* view = Hex.Instantiate(gameObject());
-        if (!view) continue;
-        view->SetLocalPosition(GameHelper::BoardCellCenter(i, j, board.rows(), board.cols()));
-        if (type == 3) {
-          ShowCellImage(view, borderSpriteBlack);
-          view->SetLocalScale(AppUtil::GetHexScale(1.2f));
-        } else if (type == 2) {
-          ShowCellImage(view, borderSprite);
-          view->SetLocalScale(AppUtil::GetHexScale(1.14f));
-        } else {
-          helper.blocks[static_cast<size_t>(i)][static_cast<size_t>(j)] = view;
-          view->SetLocalScale(AppUtil::GetHexScale(1));
-        }
-        if (!AppUtil::ShowGuide() && BtnShare) BtnShare->SetPosition(view->position());
-      } else if (type == 1) {
-        GameObject* view = Hex.Instantiate(nullptr);
-        if (!view) continue;
-        helper.blocks[static_cast<size_t>(i)][static_cast<size_t>(j)] = view;
-        view->SetActive(false);
-      }
-    }
-  }
-}
-
-SquareCtr* MainCtr::CreatePiece(GameObject* tray, const Grid& mask, int type, Vec2 size, Vec3 trayPosition) {
-  GameObject* object = Square.Instantiate(tray);
-  if (!object) return nullptr;
-  auto* piece = object->GetComponent<SquareCtr>();
-  if (!piece) return nullptr;
-  piece->initSquare(mask, texture2d, boardRect_, type);
-  object->SetSize(size);
-  object->SetLocalPosition(trayPosition);
-  piece->SetOffset();
-  return piece;
+  LoadPicture(n);
 }
 
 void MainCtr::StartNormal() {
   if (Handle) Handle->gameObject()->SetActive(false);
   const Grid board = BuildBoard();
-  GameHelper& helper = GameHelper::Instance();
   const int count = LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1));
-  helper.BlockCount = count;
-
-  GameObject* tray = UI ? UI->FindChild(kItemPanel) : nullptr;
-  const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
-  const std::vector<Grid> masks = LevelPartition::splitDatas(board, count);
-  const auto rows = TrayLayout::Rows(static_cast<int>(masks.size()), GameHelper::GetAllWidth(masks));
-
-  for (size_t r = 0; r < rows.size(); ++r) {
-    std::vector<Grid> rowMasks;
-    for (int index : rows[r]) rowMasks.push_back(masks[static_cast<size_t>(index)]);
-    const float gap = TrayLayout::Gap(static_cast<int>(rowMasks.size()), GameHelper::GetAllWidth(rowMasks));
-    for (int layer = 0; layer < AppUtil::MaxLayer; ++layer) {
-      float x = gap;
-      for (const Grid& mask : rowMasks) {
-        const Vec2 size = GameHelper::GetBlockWidthHeight(mask);
-        const float y = TrayLayout::RowY(static_cast<int>(r), static_cast<int>(rows.size()), traySize.y, size.y);
-        CreatePiece(tray, mask, AppUtil::MaxLayer - layer, size, {x - traySize.x / 2 + size.x / 4, y, 0});
-        x += gap + size.x / 2;
-      }
-    }
-  }
+  GameHelper::Instance().BlockCount = count;
+  BuildPieces(board, count);
 }
 
-void MainCtr::Update() {
-  const GameHelper& helper = GameHelper::Instance();
-  const Grid& board = helper.datas;
-  if (board.empty()) return;
-  for (int i = 0; i < board.rows(); ++i)
-    for (int j = 0; j < board.cols(); ++j)
-      if (board(i, j) == 1 && helper.iSInBlocks(i, j))
-        ShowCellImage(helper.blocks[static_cast<size_t>(i)][static_cast<size_t>(j)].get(), notChooiced);
-  for (CellXY cell : helper.chooiceBlocksXY)
-    if (helper.iSInBlocks(cell.x, cell.y))
-      ShowCellImage(helper.blocks[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)].get(), chooiced);
-}
+void MainCtr::Update() { PaintLandingHighlight(); }
 
 // The tutorial: two pieces, only the guided one movable, its place highlighted and a hand sliding
 // between the piece and the middle of its place.
@@ -167,7 +52,7 @@ void MainCtr::StartGuidePre() {
   const Grid board = BuildBoard();
   GameHelper& helper = GameHelper::Instance();
   helper.BlockCount = 2;
-  GameObject* tray = UI ? UI->FindChild(kItemPanel) : nullptr;
+  GameObject* tray = Tray();
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
   const std::vector<Grid> masks = LevelPartition::splitDatas(board, 2);
 

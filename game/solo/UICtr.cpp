@@ -1,5 +1,6 @@
 #include "game/solo/UICtr.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,6 +20,9 @@
 #include "game/services/Share.h"
 #include "game/solo/CompleteCtr.h"
 #include "game/solo/MainCtr.h"
+#include "game/versus/GameCountCtr.h"
+#include "game/versus/RobotMainCtr.h"
+#include "game/versus/VersusResultHooks.h"
 
 namespace game {
 
@@ -61,7 +65,57 @@ void UICtr::StartGuide(int i) {
   if (auto* main = mainPanel->GetComponent<MainCtr>()) main->StartGuide(i);
 }
 
+RobotMainCtr* UICtr::versus() const { return mainPanel ? mainPanel->GetComponent<RobotMainCtr>() : nullptr; }
+
+void UICtr::StepOne() {
+  if (RobotMainCtr* race = versus()) race->stepOne();
+}
+
 void UICtr::Success() {
+  if (versus())
+    VersusSuccess();
+  else
+    SoloSuccess();
+}
+
+void UICtr::VersusSuccess() {
+  GameCountCtr& standings = GameCountCtr::Instance();
+  const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER);
+  if (!me) return;
+  if (me->level != AppUtil::ROBOT_MAX_LEVEL) {
+    Invoke(std::string(kNextLevelCall), kNextRoundDelay, [this] { GONextLevel(); });
+    return;
+  }
+  me->step = AppUtil::ROBOT_FRAGMENT;
+  RobotSuccess();
+}
+
+void UICtr::GONextLevel() {
+  if (RobotMainCtr* race = versus()) race->NextLevel();
+}
+
+void UICtr::RobotSort() {
+  if (RobotMainCtr* race = versus()) race->RobotBeginSort();
+}
+
+void UICtr::RobotSuccess() {
+  if (!versus()) return;
+  if (resultPannel) resultPannel->SetActive(true);
+  GameCountCtr& standings = GameCountCtr::Instance();
+  const bool won = standings.PlayerSuccess();
+  if (won) {
+    const int wins = engine::Prefs::GetInt(AppUtil::UserFirst, 0) + 1;
+    engine::Prefs::SetInt(AppUtil::UserFirst, wins);
+    if (const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER)) me->first = wins;
+  }
+  if (auto* result = resultPannel ? resultPannel->GetComponent<VersusResultHooks>() : nullptr) {
+    result->ConfigStatus(won);
+    result->ShowAnim(won);
+  }
+  GameHelper::Instance().Reset();
+}
+
+void UICtr::SoloSuccess() {
   if (line) line->SetActive(false);
   if (BottomBtn) BottomBtn->SetActive(false);
   // Counted before the panel starts: it decides on the rate prompt from this count.
@@ -104,6 +158,8 @@ void UICtr::OnBackClick() {
 void UICtr::DoneBackClick() {
   engine::Scenes::Load(std::string(kHomeScene));
   GameHelper::Instance().Reset();
+  // Leaving a match stops the robots and forgets the participants.
+  if (versus()) GameCountCtr::Instance().Reset();
 }
 
 void UICtr::OnRefreshClick() {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/HudHooks.h"
+#include "game/versus/VersusHudHooks.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +17,11 @@ class Text;
 
 namespace game {
 
-class UICtr final : public engine::Component, public HudHooks {
+class RobotMainCtr;
+
+// In the versus scene ("mainPanel" carries RobotMainCtr) the hooks carry the race: progress,
+// the next round, the end of the match, the status rows; elsewhere they take the solo path.
+class UICtr final : public engine::Component, public HudHooks, public VersusHudHooks {
  public:
   // Layout.
   engine::Ref<engine::GameObject> line;
@@ -27,11 +32,20 @@ class UICtr final : public engine::Component, public HudHooks {
   engine::Ref<engine::Image> LightIvO;
   engine::Ref<engine::GameObject> GoldPannel;  // the gold shop, hidden until asked for
 
+  // How long a solved first round stays on screen before the second is built.
+  static constexpr float kNextRoundDelay = 0.5f;
+  static constexpr std::string_view kNextLevelCall = "GONextLevel";
+
   // Board model hooks.
-  void StepOne() override {}
+  void StepOne() override;
   void Success() override;
   void LightShowOrStop(bool show) override;
   void StartGuide(int i) override;
+
+  // Versus hooks.
+  void GONextLevel();
+  void RobotSuccess() override;
+  void RobotSort() override;
 
   void ItemPannelHiden();
   void SuccessAddCoin();
@@ -54,6 +68,11 @@ class UICtr final : public engine::Component, public HudHooks {
   void Update() override;
 
  private:
+  // The versus controller on the board panel, or null in the solo scene.
+  RobotMainCtr* versus() const;
+  void SoloSuccess();
+  // The player finished a round: the next one shortly, or the end of the match after the last.
+  void VersusSuccess();
   // The hint while the tutorial runs: the guided piece, placed once the hand has gone.
   void HelpTutorial(int balance);
 

@@ -75,6 +75,19 @@ constexpr UiArt kOtherArt[] = {
     {"calendar_tile", 150, 180},
     {"pack_tile", 320, 240},
     {"toast", 480, 90},
+    {"status_row", 236, 128},
+    {"status_row_me", 236, 128},
+    {"head_frame", 80, 80},
+    {"round_mark_on", 36, 36},
+    {"round_mark_off", 36, 36},
+    {"piece_mark_off", 26, 23},
+    {"piece_mark_green", 26, 23},
+    {"piece_mark_yellow", 26, 23},
+    {"warning_flash", 750, 1334},
+    {"banner_round1", 520, 160},
+    {"banner_round2", 520, 160},
+    {"go_left", 150, 150},
+    {"go_right", 150, 150},
 };
 
 std::vector<UiArt> AllArt() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,7 @@
 #include "game/core/SquareCtr.h"
 #include "game/scenes/Scenes.h"
 #include "game/solo/UICtr.h"
+#include "game/versus/GameCountCtr.h"
 #include "tests/game/play/SoloBot.h"
 
 namespace game {
@@ -120,6 +122,26 @@ TEST_F(SoloHudPlayTest, ASolvedLevelClearsTheBarsAndTrayCopiesAndShowsShareOnlyA
       EXPECT_TRUE(piece->Matched);
     }
   }
+}
+
+TEST_F(SoloHudPlayTest, TheVersusHooksLeaveASoloLevelAndItsStandingsAlone) {
+  Open(5);
+  GameCountCtr& standings = GameCountCtr::Instance();
+  standings.players.push_back(std::make_shared<PlayerData>());
+  standings.players.front()->type = AppUtil::PLAYER;
+  bot.DragToOwnPlace(*bot.Pieces()[0]);
+  hud().RobotSort();
+  hud().GONextLevel();
+  hud().RobotSuccess();
+  harness.Step(1);
+  EXPECT_EQ(standings.players.front()->step, 0) << "a correct drop is no versus progress";
+  EXPECT_EQ(engine::Prefs::GetInt(AppUtil::UserFirst, 0), 0);
+  EXPECT_FALSE(GameHelper::Instance().squares.empty()) << "the level goes on";
+  bot.SolveLevel();
+  EXPECT_TRUE(harness.Find("UI/PanelComplete")->activeSelf()) << "the solo path";
+  harness.Tap("UI/btn_back");
+  harness.Frame();
+  EXPECT_EQ(standings.players.size(), 1u) << "only leaving a match empties the standings";
 }
 
 TEST_F(SoloHudPlayTest, TheGoldShopIsHiddenWhenTheHudIsCreated) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/solo/TrayLayout.h"
+#include "game/core/TrayLayout.h"
 
 namespace game {
 namespace {

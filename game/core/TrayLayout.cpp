@@ -1,4 +1,4 @@
-#include "game/solo/TrayLayout.h"
+#include "game/core/TrayLayout.h"
 
 #include <algorithm>
 

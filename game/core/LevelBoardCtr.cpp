@@ -1,0 +1,142 @@
+#include "game/core/LevelBoardCtr.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Resources.h"
+#include "engine/ui/PolygonImage.h"
+#include "game/app/AppUtil.h"
+#include "game/app/SceneNames.h"
+#include "game/core/GameHelper.h"
+#include "game/core/LevelPartition.h"
+#include "game/core/SquareCtr.h"
+#include "game/core/TrayLayout.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+void ShowCellImage(GameObject* view, const engine::Sprite& sprite) {
+  if (!view) return;
+  if (auto* image = view->GetComponent<engine::PolygonImage>()) image->SetSprite(sprite);
+}
+
+}  // namespace
+
+std::string LevelBoardCtr::PicturePath(int n) {
+  const GameHelper& helper = GameHelper::Instance();
+  if (!AppUtil::ShowGuide() && !helper.imgs.empty()) return helper.imgs[static_cast<size_t>(n) % helper.imgs.size()];
+  return "level/level" + std::to_string(n);
+}
+
+void LevelBoardCtr::FindHud() {
+  UI = GameObject::Find(kUI);
+  BtnShare = UI ? UI->FindChild(kBtnShare) : nullptr;
+}
+
+void LevelBoardCtr::LoadPicture(int n) { texture2d = engine::Resources::LoadPicture(PicturePath(n)); }
+
+GameObject* LevelBoardCtr::Tray() const { return UI ? UI->FindChild(kItemPanel) : nullptr; }
+
+Grid LevelBoardCtr::BuildBoard() {
+  width = AppUtil::GetItemWidth();
+  height = AppUtil::GetItemHeight();
+  if (Top && Bottom) {
+    Vec3 p = gameObject()->position();
+    p.y = BoardCentreY(Top->position().y, Bottom->position().y);
+    gameObject()->SetPosition(p);
+  }
+  boardRect_ = gameObject()->rect();
+  GameHelper& helper = GameHelper::Instance();
+  Grid board = helper.CopyDatas();
+  helper.blocks.assign(static_cast<size_t>(board.rows()),
+                       std::vector<engine::Ref<GameObject>>(static_cast<size_t>(board.cols())));
+  CreateItemView(3);
+  CreateItemView(2);
+  CreateItemView(1);
+  return board;
+}
+
+void LevelBoardCtr::CreateItemView(int type) {
+  GameHelper& helper = GameHelper::Instance();
+  const Grid board = helper.CopyDatas();
+  for (int i = 0; i < board.rows(); ++i) {
+    for (int j = 0; j < board.cols(); ++j) {
+      if (board(i, j) == 1) {
+        GameObject* view = Hex.Instantiate(gameObject());
+        if (!view) continue;
+        view->SetLocalPosition(GameHelper::BoardCellCenter(i, j, board.rows(), board.cols()));
+        if (type == 3) {
+          ShowCellImage(view, borderSpriteBlack);
+          view->SetLocalScale(AppUtil::GetHexScale(1.2f));
+        } else if (type == 2) {
+          ShowCellImage(view, borderSprite);
+          view->SetLocalScale(AppUtil::GetHexScale(1.14f));
+        } else {
+          helper.blocks[static_cast<size_t>(i)][static_cast<size_t>(j)] = view;
+          view->SetLocalScale(AppUtil::GetHexScale(1));
+        }
+        if (!AppUtil::ShowGuide() && BtnShare) BtnShare->SetPosition(view->position());
+      } else if (type == 1) {
+        GameObject* view = Hex.Instantiate(nullptr);
+        if (!view) continue;
+        helper.blocks[static_cast<size_t>(i)][static_cast<size_t>(j)] = view;
+        view->SetActive(false);
+      }
+    }
+  }
+}
+
+SquareCtr* LevelBoardCtr::CreatePiece(GameObject* tray, const Grid& mask, int type, Vec2 size, Vec3 trayPosition) {
+  GameObject* object = Square.Instantiate(tray);
+  if (!object) return nullptr;
+  auto* piece = object->GetComponent<SquareCtr>();
+  if (!piece) return nullptr;
+  piece->initSquare(mask, texture2d, boardRect_, type);
+  object->SetSize(size);
+  object->SetLocalPosition(trayPosition);
+  piece->SetOffset();
+  return piece;
+}
+
+void LevelBoardCtr::BuildPieces(const Grid& board, int count) {
+  GameObject* tray = Tray();
+  const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
+  const std::vector<Grid> masks = LevelPartition::splitDatas(board, count);
+  const auto rows = TrayLayout::Rows(static_cast<int>(masks.size()), GameHelper::GetAllWidth(masks));
+
+  for (size_t r = 0; r < rows.size(); ++r) {
+    std::vector<Grid> rowMasks;
+    for (int index : rows[r]) rowMasks.push_back(masks[static_cast<size_t>(index)]);
+    const float gap = TrayLayout::Gap(static_cast<int>(rowMasks.size()), GameHelper::GetAllWidth(rowMasks));
+    for (int layer = 0; layer < AppUtil::MaxLayer; ++layer) {
+      float x = gap;
+      for (const Grid& mask : rowMasks) {
+        const Vec2 size = GameHelper::GetBlockWidthHeight(mask);
+        const float y = TrayLayout::RowY(static_cast<int>(r), static_cast<int>(rows.size()), traySize.y, size.y);
+        CreatePiece(tray, mask, AppUtil::MaxLayer - layer, size, {x - traySize.x / 2 + size.x / 4, y, 0});
+        x += gap + size.x / 2;
+      }
+    }
+  }
+}
+
+void LevelBoardCtr::PaintLandingHighlight() const {
+  const GameHelper& helper = GameHelper::Instance();
+  const Grid& board = helper.datas;
+  if (board.empty()) return;
+  for (int i = 0; i < board.rows(); ++i)
+    for (int j = 0; j < board.cols(); ++j)
+      if (board(i, j) == 1 && helper.iSInBlocks(i, j))
+        ShowCellImage(helper.blocks[static_cast<size_t>(i)][static_cast<size_t>(j)].get(), notChooiced);
+  for (CellXY cell : helper.chooiceBlocksXY)
+    if (helper.iSInBlocks(cell.x, cell.y))
+      ShowCellImage(helper.blocks[static_cast<size_t>(cell.x)][static_cast<size_t>(cell.y)].get(), chooiced);
+}
+
+}  // namespace game

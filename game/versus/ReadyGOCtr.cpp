@@ -1,0 +1,51 @@
+#include "game/versus/ReadyGOCtr.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+
+// Moves `object` to where `target` stands when the step runs; nothing when either is gone.
+void MoveTo(const engine::Ref<GameObject>& object, const engine::Ref<GameObject>& target, float seconds) {
+  if (object && target) engine::DOMove(object.get(), target->position(), seconds);
+}
+
+}  // namespace
+
+void ReadyGOCtr::ShowAni(int level) {
+  GameObject* panel = gameObject();
+  panel->SetActive(true);
+  if (go) {
+    if (level == 2) go->SetSprite(RoundTwo);
+    if (level == 1) go->SetSprite(RoundOne);
+  }
+  GameObject* banner = go ? go->gameObject() : nullptr;
+  engine::Sequence intro = engine::DOTween::Sequence();
+  if (banner && goTarget1)
+    intro.Append(engine::DOMove(banner, goTarget1->position(), kBannerSeconds));
+  else
+    intro.AppendInterval(kBannerSeconds);
+  intro.AppendCallback([this] {
+    MoveTo(leftBorn, left1Target, kSideSeconds);
+    MoveTo(rightBorn, right1Target, kSideSeconds);
+  });
+  intro.AppendInterval(kHoldSeconds);
+  intro.AppendCallback([this] {
+    MoveTo(leftBorn, left2Target, kSideSeconds);
+    MoveTo(rightBorn, right2Target, kSideSeconds);
+  });
+  intro.AppendInterval(kSideSeconds);
+  if (banner && goTarget2)
+    intro.Append(engine::DOMove(banner, goTarget2->position(), kBannerSeconds));
+  else
+    intro.AppendInterval(kBannerSeconds);
+  intro.AppendCallback([panel] { panel->SetActive(false); });
+  intro.SetTarget(panel);
+}
+
+}  // namespace game

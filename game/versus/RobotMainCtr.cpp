@@ -1,0 +1,139 @@
+#include "game/versus/RobotMainCtr.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/ui/Image.h"
+#include "game/app/AppUtil.h"
+#include "game/core/GameHelper.h"
+#include "game/versus/GameCountCtr.h"
+#include "game/versus/PlayerCtr.h"
+#include "game/versus/ReadyGOCtr.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+
+void ShowIntro(GameObject* panel, int level) {
+  if (!panel) return;
+  if (auto* intro = panel->GetComponent<ReadyGOCtr>()) intro->ShowAni(level);
+}
+
+void TellRow(GameObject* row, int type) {
+  if (!row) return;
+  if (auto* status = row->GetComponent<PlayerCtr>()) status->setupWithType(type);
+}
+
+}  // namespace
+
+void RobotMainCtr::Start() {
+  ReadyBegin();
+  RobotInit();
+  FindHud();
+  Reset();
+  GameCountCtr::Instance().RobotStart();
+}
+
+void RobotMainCtr::ReadyBegin() { ShowIntro(PanelReady.get(), 1); }
+
+void RobotMainCtr::RobotInit() {
+  if (player) p0 = player->position();
+  if (robot1) p1 = robot1->position();
+  if (robot2) p2 = robot2->position();
+  TellRow(player.get(), AppUtil::PLAYER);
+  TellRow(robot1.get(), AppUtil::ROBOT1);
+  TellRow(robot2.get(), AppUtil::ROBOT2);
+}
+
+void RobotMainCtr::Reset() {
+  for (GameObject* child : gameObject()->children()) GameObject::Destroy(child);
+  if (GameObject* tray = Tray())
+    for (GameObject* child : tray->children()) GameObject::Destroy(child);
+  PreData();
+  StartNormal();
+}
+
+void RobotMainCtr::PreData() {
+  pictureNumber_ = engine::Random::Range(1, 101);
+  LoadPicture(pictureNumber_);
+}
+
+void RobotMainCtr::StartNormal() {
+  const Grid board = BuildBoard();
+  const int count = engine::Random::Range(AppUtil::ROBOT_FRAGMENT, AppUtil::ROBOT_FRAGMENT + 1);
+  GameHelper::Instance().BlockCount = count;
+  BuildPieces(board, count);
+}
+
+void RobotMainCtr::stepOne() {
+  GameCountCtr& standings = GameCountCtr::Instance();
+  const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER);
+  if (!me) return;
+  me->step = GameHelper::Instance().stepSuccess();
+  standings.SortMe();
+}
+
+void RobotMainCtr::NextLevel() {
+  engine::DOTween::Sequence()
+      .AppendCallback([this] {
+        GameCountCtr& standings = GameCountCtr::Instance();
+        if (const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER)) {
+          me->step = 0;
+          me->level = 2;
+        }
+        standings.SortMe();
+        GameHelper::Instance().Reset();
+        Reset();
+      })
+      .AppendInterval(kRoundTwoIntroDelay)
+      .AppendCallback([this] { ShowIntro(PanelReady.get(), 2); })
+      .SetTarget(gameObject());
+}
+
+void RobotMainCtr::RobotBeginSort() {
+  std::vector<int> types;
+  for (const auto& record : GameCountCtr::Instance().players) types.push_back(record->type);
+  for (size_t k = 0; k < types.size() && k < 3; ++k) RobotMoveAni(types[k], static_cast<int>(k));
+}
+
+GameObject* RobotMainCtr::RowOf(int type) const {
+  if (type == AppUtil::PLAYER) return player.get();
+  if (type == AppUtil::ROBOT1) return robot1.get();
+  if (type == AppUtil::ROBOT2) return robot2.get();
+  return nullptr;
+}
+
+void RobotMainCtr::RobotMoveAni(int type, int sort) {
+  const engine::Vec3 target = sort == 0 ? p0 : sort == 1 ? p1 : p2;
+  GameObject* row = RowOf(type);
+  if (!row) return;
+  // The leader's row is drawn over the others while they pass each other.
+  row->SetSiblingIndex(2 - sort);
+  // A move still under way from the previous re-sort gives way to the new slot.
+  engine::DOTween::Kill(row);
+  engine::DOMove(row, target, kRowMoveSeconds);
+}
+
+void RobotMainCtr::StartOrStopFlash(bool start) {
+  if (start == isFlash) return;
+  isFlash = start;
+  if (!playerFlash) return;
+  if (start) {
+    engine::DOFade(playerFlash.get(), 1, kFlashSeconds).SetLoops(-1, engine::LoopType::Yoyo);
+    return;
+  }
+  engine::DOTween::Kill(playerFlash.get());
+  engine::DOFade(playerFlash.get(), 0, kFlashOffSeconds);
+}
+
+void RobotMainCtr::Update() {
+  StartOrStopFlash(GameCountCtr::Instance().needFlash());
+  PaintLandingHighlight();
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+// The versus scene's controller on "mainPanel": the round intro, each round's 8-piece board built
+// like a solo level (rebuilt in place for round two), the player's progress fed to the standings,
+// the status rows moved to their ranks, and the warning flash while a robot is about to win.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/core/LevelBoardCtr.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class RobotMainCtr final : public LevelBoardCtr {
+ public:
+  // Layout.
+  engine::Ref<engine::GameObject> player;
+  engine::Ref<engine::Image> playerFlash;  // starts fully transparent
+  engine::Ref<engine::GameObject> robot1;
+  engine::Ref<engine::GameObject> robot2;
+  engine::Ref<engine::GameObject> PanelReady;
+
+  // How long after the round-two board is built its intro starts.
+  static constexpr float kRoundTwoIntroDelay = 0.25f;
+  static constexpr float kRowMoveSeconds = 0.25f;
+  static constexpr float kFlashSeconds = 0.75f;
+  static constexpr float kFlashOffSeconds = 0.05f;
+
+  void ReadyBegin();
+  void RobotInit();
+  // Throws away the board and the pieces and builds a new round.
+  void Reset();
+  void PreData();
+  void StartNormal();
+  // The player's progress after a correct drop or an undo: the pieces in their own places.
+  void stepOne();
+  void NextLevel();
+  void RobotBeginSort();
+  void RobotMoveAni(int type, int sort);
+  void StartOrStopFlash(bool start);
+
+  bool flashing() const { return isFlash; }
+  // The round's picture number, 1 to 100.
+  int pictureNumber() const { return pictureNumber_; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::GameObject* RowOf(int type) const;
+
+  bool isFlash = false;
+  int pictureNumber_ = 0;
+  engine::Vec3 p0;
+  engine::Vec3 p1;
+  engine::Vec3 p2;
+};
+
+}  // namespace game
