@@ -75,6 +75,15 @@ constexpr UiArt kOtherArt[] = {
     {"calendar_tile", 150, 180},
     {"pack_tile", 320, 240},
     {"toast", 480, 90},
+    {"result_victory", 560, 340},
+    {"result_defeat", 560, 340},
+    {"result_row", 560, 104},
+    {"result_row_me", 560, 104},
+    {"medal", 72, 72},
+    {"input_box", 440, 88},
+    {"head_mark", 124, 108},
+    {"magnifier", 128, 128},
+    {"spinner", 96, 96},
 };
 
 std::vector<UiArt> AllArt() {
