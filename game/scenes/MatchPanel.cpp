@@ -22,14 +22,14 @@ constexpr Vec3 kBodyAt{0, 0, 0};
 constexpr Vec2 kBodySize{640, 820};
 // The player at the top, the "vs" badge, the two rivals side by side below with the magnifier
 // circling between and over them.
-constexpr Vec3 kPlayerAt{0, 200, 0};
-constexpr Vec3 kVsAt{0, 30, 0};
+constexpr Vec3 kPlayerAt{0, 222, 0};
+constexpr Vec3 kVsAt{0, 18, 0};
 constexpr Vec2 kVsSize{160, 120};
 constexpr Vec3 kRival1At{-150, -165, 0};
 constexpr Vec3 kRival2At{150, -165, 0};
 constexpr Vec3 kMagnifierAt{0, -150, 0};
 constexpr Vec2 kMagnifierSize{110, 110};
-constexpr Vec3 kCaptionAt{0, -345, 0};
+constexpr Vec3 kCaptionAt{0, -334, 0};
 constexpr float kCaptionFontSize = 28;
 // One slot: a hexagonal frame, the head inside it, the spinner while empty, the name below.
 constexpr Vec2 kFrameSize{188, 163};

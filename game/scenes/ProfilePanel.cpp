@@ -23,27 +23,27 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec3 kBodyAt{0, -10, 0};
-constexpr Vec2 kBodySize{640, 900};
+constexpr Vec3 kBodyAt{0, 0, 0};
+constexpr Vec2 kBodySize{640, 940};
 // The chosen head, large, in a gold frame.
-constexpr Vec3 kChosenAt{0, 270, 0};
+constexpr Vec3 kChosenAt{0, 282, 0};
 constexpr Vec2 kChosenFrameSize{196, 170};
 constexpr Vec2 kChosenSize{176, 152};
 // The name field.
-constexpr Vec3 kNameCaptionAt{0, 158, 0};
-constexpr Vec3 kFieldAt{0, 100, 0};
+constexpr Vec3 kNameCaptionAt{0, 168, 0};
+constexpr Vec3 kFieldAt{0, 110, 0};
 constexpr Vec2 kFieldSize{440, 88};
 constexpr float kFieldPadding = 26;
 constexpr float kFieldFontSize = 38;
 // The grid of heads: four to a row.
-constexpr Vec3 kGridCaptionAt{0, 24, 0};
+constexpr Vec3 kGridCaptionAt{0, 30, 0};
 constexpr int kGridColumns = 4;
-constexpr float kGridTop = -60;
-constexpr Vec2 kGridStep{136, 112};
+constexpr float kGridTop = -50;
+constexpr Vec2 kGridStep{136, 104};
 constexpr Vec2 kChoiceSize{124, 108};
 constexpr Vec2 kChoiceFrameSize{112, 97};
 constexpr Vec2 kChoiceHeadSize{100, 86};
-constexpr Vec3 kContinueAt{0, -380, 0};
+constexpr Vec3 kContinueAt{0, -368, 0};
 constexpr Vec2 kContinueSize{320, 100};
 constexpr float kCaptionFontSize = 26;
 constexpr engine::Color kPlaceholderText = engine::Color::Hex(0x9a8670);

@@ -23,8 +23,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec3 kBodyAt{0, -130, 0};
-constexpr Vec2 kBodySize{640, 700};
+constexpr Vec3 kBodyAt{0, -95, 0};
+constexpr Vec2 kBodySize{640, 630};
 // The status picture stands over the body's top edge; the caption lies on its ribbon.
 constexpr Vec3 kStatusAt{0, 330, 0};
 constexpr Vec2 kStatusSize{560, 340};
@@ -33,7 +33,7 @@ constexpr Vec2 kResultTextSize{400, 72};
 constexpr float kResultFontSize = 56;
 // Column captions over the rows, then the rows, which slide in from beyond the right edge.
 constexpr float kCaptionsY = 128;
-constexpr float kCaptionFontSize = 22;
+constexpr float kCaptionFontSize = 20;
 constexpr float kRowTops[3] = {40, -76, -192};
 constexpr float kRowStartX = 800;
 constexpr Vec2 kRowSize{560, 104};
@@ -51,17 +51,18 @@ constexpr float kNameFontSize = 30;
 constexpr float kWinsFontSize = 22;
 constexpr Vec2 kTrophySize{28, 28};
 constexpr float kWinsWidth = 80;
-constexpr float kPiecesX = 152;
-constexpr float kGoldX = 232;
+constexpr float kPiecesX = 140;
+constexpr float kGoldX = 234;
 constexpr Vec2 kNumberSize{70, 50};
 constexpr float kNumberFontSize = 34;
 constexpr Vec2 kCoinSize{40, 40};
 constexpr float kCoinOffsetX = -28;
 constexpr float kGoldNumberOffsetX = 14;
 // The buttons.
-constexpr Vec3 kHomeAt{-150, -405, 0};
-constexpr Vec3 kNextAt{150, -405, 0};
-constexpr Vec2 kButtonSize{260, 100};
+constexpr Vec3 kHomeAt{-142, -318, 0};
+constexpr Vec3 kNextAt{142, -318, 0};
+constexpr Vec2 kButtonSize{264, 96};
+constexpr float kButtonFontSize = 29;
 
 constexpr Color kMedalTints[3] = {Color::Hex(0xffc63a), Color::Hex(0xcfdbe9), Color::Hex(0xeb9f62)};
 
@@ -123,7 +124,7 @@ GameObject* BuildResultPanel(GameObject* ui, GameObject* goldTarget) {
 
   GameObject* captions = Faded(GameObject::Create("tvTop", root));
   captions->SetLocalPosition({0, kCaptionsY, 0});
-  panel::Row("Players", captions, {-120, 0, 0}, {220, 34}, "RIVALS", kCaptionFontSize);
+  panel::Row("Players", captions, {-120, 0, 0}, {220, 34}, "PLAYERS", kCaptionFontSize);
   panel::Row("Pieces", captions, {kPiecesX, 0, 0}, {110, 34}, "PIECES", kCaptionFontSize);
   panel::Row("Gold", captions, {kGoldX, 0, 0}, {100, 34}, "GOLD", kCaptionFontSize);
   result->tvTop = captions;
@@ -141,6 +142,8 @@ GameObject* BuildResultPanel(GameObject* ui, GameObject* goldTarget) {
   result->btnNext = panel::TextButton("btnNext", root, kNextAt, "button_green", "NEXT MATCH",
                                       [result] { result->OnNextClick(); }, kButtonSize);
   Faded(result->btnNext->gameObject());
+  for (engine::Button* button : {result->btnBack.get(), result->btnNext.get()})
+    button->gameObject()->GetComponentInChildren<engine::Text>()->SetFontSize(kButtonFontSize);
 
   // The coin rests on the winner's gold and flies from there, over everything on the panel.
   const Vec3 coinAt{kGoldX + kCoinOffsetX, kRowTops[0], 0};

@@ -152,7 +152,9 @@ void ResultCtr::OnNextClick() {
 }
 
 void ResultCtr::ShowPK() {
-  if (panelSearchPK) panelSearchPK->SetActive(true);
+  if (!panelSearchPK) return;
+  panelSearchPK->SetAsLastSibling();  // over whatever the scene placed after it
+  panelSearchPK->SetActive(true);
 }
 
 void ResultCtr::OnBackClick() {
