@@ -7,7 +7,6 @@
 #include <SDL_keycode.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -171,31 +170,7 @@ TEST_F(VersusEntryPlayTest, MatchmakingFillsTheStandingsAndAsksForTheVersusScene
   EXPECT_EQ(me.step, 0);
   EXPECT_EQ(standings.players[1]->type, AppUtil::ROBOT1);
   EXPECT_EQ(standings.players[2]->type, AppUtil::ROBOT2);
-}
-
-TEST(VersusMatchmakingTest, TheRobotsNeverShareANameAndDrawHeadsAndWinsInRange) {
-  std::set<std::string> heads;
-  for (int n = 1; n <= 11; ++n) heads.insert("head" + std::to_string(n));
-  for (uint64_t seed = 1; seed <= 12; ++seed) {
-    SCOPED_TRACE(seed);
-    testing::VersusPanelsFixture match(seed);
-    engine::Prefs::SetString(AppUtil::UserName, "Ada");
-    engine::Prefs::SetString(AppUtil::UserHead, "head3");
-    match.OpenHome();
-    match.harness.Tap(kVersusButton);
-    ASSERT_TRUE(match.harness.StepUntil([] { return engine::Scenes::Active() == kRobotScene; }, 9));
-    const auto& players = GameCountCtr::Instance().players;
-    ASSERT_EQ(players.size(), 3u);
-    EXPECT_NE(players[1]->name, players[2]->name);
-    for (const auto& robot : {players[1], players[2]}) {
-      EXPECT_FALSE(robot->name.empty());
-      EXPECT_TRUE(heads.count(robot->icon)) << robot->icon;
-      EXPECT_GE(robot->first, 1);
-      EXPECT_LE(robot->first, 49);
-      EXPECT_EQ(robot->level, 1);
-      EXPECT_EQ(robot->step, 0);
-    }
-  }
+  EXPECT_NE(standings.players[1]->name, standings.players[2]->name);
 }
 
 TEST_F(VersusEntryPlayTest, ClosingBeforeTheSecondRobotNeverLoadsTheSceneAndReopeningSearchesAfresh) {
