@@ -109,9 +109,9 @@ void InputField::Replace(std::string next, size_t caret) {
 
 void InputField::Insert(std::string_view utf8) {
   const size_t used = CountChars(text_);
-  const size_t room = characterLimit_ <= 0                               ? std::string::npos
+  const size_t room = characterLimit_ <= 0                           ? std::string::npos
                       : used >= static_cast<size_t>(characterLimit_) ? 0
-                                                                         : characterLimit_ - used;
+                                                                     : characterLimit_ - used;
   const std::string piece = Clean(utf8, room);
   if (piece.empty()) return;
   std::string next = text_;
@@ -125,7 +125,9 @@ void InputField::MoveCaret(size_t caret) {
   Refresh();
 }
 
-int InputField::caretPosition() const { return static_cast<int>(CountChars(std::string_view(text_).substr(0, caret_))); }
+int InputField::caretPosition() const {
+  return static_cast<int>(CountChars(std::string_view(text_).substr(0, caret_)));
+}
 
 void InputField::SetCaretPosition(int characters) {
   size_t at = 0;

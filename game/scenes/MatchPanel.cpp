@@ -47,8 +47,8 @@ ItemSearchHead* Slot(std::string name, GameObject* body, Vec3 at, std::string_vi
   panel::Hexagon("Frame", slot, {}, kFrameSize, frameArt);
   item->imgHead = panel::Hexagon("imgHead", slot, {}, kHeadSize);
   item->imgLoad = layout::Picture("imgLoad", slot, {}, kSpinnerSize, "spinner");
-  item->tvName = panel::Row("tvName", slot, kNameAt, kNameSize, std::string(ItemSearchHead::kSearchingName),
-                            kNameFontSize);
+  item->tvName =
+      panel::Row("tvName", slot, kNameAt, kNameSize, std::string(ItemSearchHead::kSearchingName), kNameFontSize);
   item->tvName->SetWrap(false);
   return item;
 }

@@ -55,8 +55,8 @@ engine::InputField* NameField(GameObject* body) {
   const Vec2 textSize{kFieldSize.x - 2 * kFieldPadding, kFieldSize.y - 16};
   engine::Text* text = panel::Row("Text", box, {0, 2, 0}, textSize, "", kFieldFontSize, false);
   text->SetWrap(false);
-  engine::Text* hint = panel::Row("Placeholder", box, {0, 2, 0}, textSize, "Tap to type your name", kFieldFontSize - 6,
-                                  false);
+  engine::Text* hint =
+      panel::Row("Placeholder", box, {0, 2, 0}, textSize, "Tap to type your name", kFieldFontSize - 6, false);
   hint->SetWrap(false);
   hint->SetBold(false);
   hint->SetColor(kPlaceholderText);
@@ -112,8 +112,9 @@ GameObject* BuildProfilePanel(GameObject* parent, GameObject* matchPanel) {
   panel::Row("HeadsCaption", body, kGridCaptionAt, {440, 36}, "CHOOSE YOUR PICTURE", kCaptionFontSize);
   for (int number = 1; number <= kHeadCount; ++number) HeadChoice(body, number);
 
-  panel::TextButton("btnContinue", body, kContinueAt, "button_green", "CONTINUE",
-                    [profile] { profile->OnClickContinue(); }, kContinueSize);
+  panel::TextButton(
+      "btnContinue", body, kContinueAt, "button_green", "CONTINUE", [profile] { profile->OnClickContinue(); },
+      kContinueSize);
   root->SetActive(false);
   return root;
 }

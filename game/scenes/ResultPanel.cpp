@@ -91,8 +91,8 @@ ItemCtr* ResultRow(GameObject* root, int rank) {
   // Matches won, behind a small trophy.
   layout::Picture("Trophy", row, {kNameLeft + kTrophySize.x / 2, kWinsY, 0}, kTrophySize, "trophy");
   const float winsLeft = kNameLeft + kTrophySize.x + 6;
-  item->tvFirst = panel::Row("tvFirst", row, {winsLeft + kWinsWidth / 2, kWinsY, 0}, {kWinsWidth, 30}, "0",
-                             kWinsFontSize, false);
+  item->tvFirst =
+      panel::Row("tvFirst", row, {winsLeft + kWinsWidth / 2, kWinsY, 0}, {kWinsWidth, 30}, "0", kWinsFontSize, false);
 
   item->tvFragment = panel::Row("tvFragment", row, {kPiecesX, 0, 0}, kNumberSize, "0", kNumberFontSize);
   layout::Picture("Coin", row, {kGoldX + kCoinOffsetX, 0, 0}, kCoinSize, "coin");
@@ -119,8 +119,8 @@ GameObject* BuildResultPanel(GameObject* ui, GameObject* goldTarget) {
   engine::Image* status = layout::Box("ivStatus", root, kStatusAt, kStatusSize, Color::White(), result->sSuccess);
   Faded(status->gameObject());
   result->ivStatus = status;
-  result->tvResult = layout::Label("tvResult", status->gameObject(), kResultTextAt, kResultTextSize, "VICTORY",
-                                   kResultFontSize);
+  result->tvResult =
+      layout::Label("tvResult", status->gameObject(), kResultTextAt, kResultTextSize, "VICTORY", kResultFontSize);
 
   GameObject* captions = Faded(GameObject::Create("tvTop", root));
   captions->SetLocalPosition({0, kCaptionsY, 0});
@@ -136,11 +136,11 @@ GameObject* BuildResultPanel(GameObject* ui, GameObject* goldTarget) {
   result->secondTarget = Target("secondTarget", root, 2);
   result->thirdTarget = Target("thirdTarget", root, 3);
 
-  result->btnBack = panel::TextButton("btnBack", root, kHomeAt, "button_blue", "HOME",
-                                      [result] { result->OnBackClick(); }, kButtonSize);
+  result->btnBack = panel::TextButton(
+      "btnBack", root, kHomeAt, "button_blue", "HOME", [result] { result->OnBackClick(); }, kButtonSize);
   Faded(result->btnBack->gameObject());
-  result->btnNext = panel::TextButton("btnNext", root, kNextAt, "button_green", "NEXT MATCH",
-                                      [result] { result->OnNextClick(); }, kButtonSize);
+  result->btnNext = panel::TextButton(
+      "btnNext", root, kNextAt, "button_green", "NEXT MATCH", [result] { result->OnNextClick(); }, kButtonSize);
   Faded(result->btnNext->gameObject());
   for (engine::Button* button : {result->btnBack.get(), result->btnNext.get()})
     button->gameObject()->GetComponentInChildren<engine::Text>()->SetFontSize(kButtonFontSize);

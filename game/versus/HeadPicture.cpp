@@ -6,6 +6,8 @@ namespace game {
 
 std::string HeadName(int number) { return "head" + std::to_string(number); }
 
-engine::Sprite HeadPicture(std::string_view icon) { return engine::Resources::LoadSprite("heads/" + std::string(icon)); }
+engine::Sprite HeadPicture(std::string_view icon) {
+  return engine::Resources::LoadSprite("heads/" + std::string(icon));
+}
 
 }  // namespace game

@@ -58,8 +58,7 @@ void PanelSearchPKCtr::StartSearch() {
   // A full reset rather than a bare clear: no robot step of an earlier match may land in this one.
   GameCountCtr& standings = GameCountCtr::Instance();
   standings.Reset();
-  standings.players.push_back(
-      Participant(AppUtil::PLAYER, name, head, engine::Prefs::GetInt(AppUtil::UserFirst, 0)));
+  standings.players.push_back(Participant(AppUtil::PLAYER, name, head, engine::Prefs::GetInt(AppUtil::UserFirst, 0)));
   timeLive = 0;
   playerNum = 0;
   sceneRequested_ = false;

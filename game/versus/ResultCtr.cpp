@@ -70,8 +70,8 @@ void ResultCtr::OnEnable() {
   if (shownBefore_) return;
   shownBefore_ = true;
   // The animation fades these in; until then they are invisible and the buttons do nothing.
-  for (const GameObject* object : {ObjectOf(ivStatus.get()), tvTop.get(), gold.get(), ObjectOf(btnBack.get()),
-                                   ObjectOf(btnNext.get())})
+  for (const GameObject* object :
+       {ObjectOf(ivStatus.get()), tvTop.get(), gold.get(), ObjectOf(btnBack.get()), ObjectOf(btnNext.get())})
     SetAlpha(object, 0);
   SetButtonsUsable(false);
 }

@@ -129,8 +129,8 @@ TEST_F(SdlEvents, PasteShortcutsPasteTheClipboardAndOtherKeysStayKeys) {
   input().SetClipboardReader([] { return std::string("clip"); });
   input().SetFocus(sink);
   sink->got.clear();
-  Feed({KeyDown(SDLK_v, KMOD_LCTRL), KeyDown(SDLK_v, KMOD_RGUI), KeyDown(SDLK_INSERT, KMOD_LSHIFT),
-        KeyDown(SDLK_PASTE), KeyDown(SDLK_v), KeyDown(SDLK_v, KMOD_SHIFT), KeyDown(SDLK_INSERT)});
+  Feed({KeyDown(SDLK_v, KMOD_LCTRL), KeyDown(SDLK_v, KMOD_RGUI), KeyDown(SDLK_INSERT, KMOD_LSHIFT), KeyDown(SDLK_PASTE),
+        KeyDown(SDLK_v), KeyDown(SDLK_v, KMOD_SHIFT), KeyDown(SDLK_INSERT)});
   EXPECT_EQ(sink->got, (std::vector<std::string>{"paste:clip", "paste:clip", "paste:clip", "paste:clip",
                                                  "key:" + std::to_string(SDLK_v), "key:" + std::to_string(SDLK_v),
                                                  "key:" + std::to_string(SDLK_INSERT)}));

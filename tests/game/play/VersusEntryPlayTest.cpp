@@ -2,9 +2,8 @@
 // (a blank name keeps the player there; a typed name and a chosen head are stored and lead on)
 // and matchmaking (the player first in fresh standings, two robots found in their time windows
 // with different names, then the versus scene asked for).
-#include <gtest/gtest.h>
-
 #include <SDL_keycode.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>

@@ -19,7 +19,9 @@ namespace {
 
 TEST(MatchmakingTest, FiveHundredSearchesNeverGiveBothRobotsOneName) {
   engine::testing::Harness::Options options;
-  options.registerScenes = [](engine::SceneManager& scenes) { scenes.Register("Match", [] { BuildMatchPanel(nullptr); }); };
+  options.registerScenes = [](engine::SceneManager& scenes) {
+    scenes.Register("Match", [] { BuildMatchPanel(nullptr); });
+  };
   engine::testing::Harness harness(options);
   harness.LoadScene("Match");
   engine::Prefs::SetString(AppUtil::UserName, "Ada");
