@@ -111,7 +111,7 @@ void InputField::Insert(std::string_view utf8) {
   const size_t used = CountChars(text_);
   const size_t room = characterLimit_ <= 0                           ? std::string::npos
                       : used >= static_cast<size_t>(characterLimit_) ? 0
-                                                                     : characterLimit_ - used;
+                                                                     : static_cast<size_t>(characterLimit_) - used;
   const std::string piece = Clean(utf8, room);
   if (piece.empty()) return;
   std::string next = text_;
@@ -127,12 +127,6 @@ void InputField::MoveCaret(size_t caret) {
 
 int InputField::caretPosition() const {
   return static_cast<int>(CountChars(std::string_view(text_).substr(0, caret_)));
-}
-
-void InputField::SetCaretPosition(int characters) {
-  size_t at = 0;
-  for (int k = 0; k < characters && at < text_.size(); ++k) at = NextBoundary(text_, at);
-  MoveCaret(at);
 }
 
 void InputField::SetCharacterLimit(int limit) {

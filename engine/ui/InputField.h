@@ -29,7 +29,6 @@ class InputField : public Component, public IPointerClickHandler, public ITextIn
   // The caret, in characters from the start: typing and pasting insert there, Backspace removes
   // the character before it and Delete the one after it.
   int caretPosition() const;
-  void SetCaretPosition(int characters);
 
   // In characters (not bytes); 0 means no limit. Lowering it cuts the current text.
   int characterLimit() const { return characterLimit_; }

@@ -1,5 +1,5 @@
-// The versus head pictures, packaged with the game under "heads/" and named by PlayerData.icon
-// ("head1" to "head11"), and the image kinds that show them.
+// The versus head pictures, packaged with the game under "heads/" and named as PlayerData.icon
+// names them: "head1" to "head11".
 #pragma once
 
 #include <string>

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PolygonImage.h"
 #include "engine/ui/Text.h"
@@ -22,14 +21,6 @@ void ItemCtr::ConfigPlayerData(const PlayerData& player, int bonos) {
     background->SetSprite(p_chooiced);
     background->SetColor(engine::Color::White());
   }
-}
-
-void ItemCtr::HeaderHiden() {
-  if (ivHeader) ivHeader->gameObject()->SetActive(false);
-}
-
-void ItemCtr::HeaderShow() {
-  if (ivHeader) ivHeader->gameObject()->SetActive(true);
 }
 
 }  // namespace game

@@ -28,8 +28,6 @@ class ItemCtr final : public engine::Component {
   engine::Ref<engine::Text> tvFirst;
 
   void ConfigPlayerData(const PlayerData& player, int bonos);
-  void HeaderHiden();
-  void HeaderShow();
 };
 
 }  // namespace game
