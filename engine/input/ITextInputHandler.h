@@ -16,6 +16,8 @@ class ITextInputHandler {
   // Text still being composed by an input method; empty once it is committed or dropped.
   virtual void OnTextComposition(std::string_view utf8) { (void)utf8; }
   virtual void OnKey(SDL_Keycode key) = 0;
+  // Text pasted from the clipboard; a field that treats it like typing need not override this.
+  virtual void OnPaste(std::string_view utf8) { OnTextInput(utf8); }
   virtual void OnFocusGained() {}
   // Focus went elsewhere or was cleared; the field ends its edit here.
   virtual void OnFocusLost() = 0;

@@ -57,6 +57,22 @@ void Execute(GameObject* target, const bool& stop, Call&& call) {
   }
 }
 
+bool IsPasteShortcut(const SDL_Keysym& key) {
+  const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+  return key.sym == SDLK_PASTE || (command && key.sym == SDLK_v) ||
+         ((key.mod & KMOD_SHIFT) != 0 && key.sym == SDLK_INSERT);
+}
+
+std::string SdlClipboardText() {
+  std::string text;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return text;
+  if (char* clip = SDL_GetClipboardText()) {
+    text = clip;
+    SDL_free(clip);
+  }
+  return text;
+}
+
 }  // namespace
 
 InputSystem::InputSystem(Engine& engine) : engine_(engine) {}
@@ -84,6 +100,9 @@ void InputSystem::Scroll(Vec2 position, Vec2 delta) {
   queue_.push_back({Event::Kind::Scroll, kMousePointerId, position, delta, {}, SDLK_UNKNOWN});
 }
 void InputSystem::PressKey(SDL_Keycode key) { queue_.push_back({Event::Kind::Key, 0, {}, {}, {}, key}); }
+void InputSystem::Paste(std::string utf8) {
+  queue_.push_back({Event::Kind::Paste, 0, {}, {}, std::move(utf8), SDLK_UNKNOWN});
+}
 
 void InputSystem::Dispatch() {
   if (dispatching_) {
@@ -122,6 +141,7 @@ void InputSystem::Handle(const Event& event) {
     case Event::Kind::Text:
     case Event::Kind::Composition:
     case Event::Kind::Key:
+    case Event::Kind::Paste:
       break;
   }
   ITextInputHandler* handler = focusedHandler();
@@ -130,6 +150,8 @@ void InputSystem::Handle(const Event& event) {
     handler->OnTextInput(event.text);
   else if (event.kind == Event::Kind::Composition)
     handler->OnTextComposition(event.text);
+  else if (event.kind == Event::Kind::Paste)
+    handler->OnPaste(event.text);
   else
     handler->OnKey(event.key);
 }
@@ -396,6 +418,10 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& t
       ComposeText(event.edit.text);
       return;
     case SDL_KEYDOWN:
+      if (IsPasteShortcut(event.key.keysym)) {
+        Paste(clipboardReader_ ? clipboardReader_() : SdlClipboardText());
+        return;
+      }
       PressKey(event.key.keysym.sym);
       return;
     default:

@@ -47,8 +47,14 @@ class InputSystem {
   void TypeText(std::string utf8);
   void ComposeText(std::string utf8);
   void PressKey(SDL_Keycode key);
+  // Clipboard text for the focused field, as the paste shortcut delivers it.
+  void Paste(std::string utf8);
+  // Where the paste shortcut reads the clipboard from; SDL's clipboard unless set.
+  using ClipboardReader = std::function<std::string()>;
+  void SetClipboardReader(ClipboardReader reader) { clipboardReader_ = std::move(reader); }
 
-  // Turns SDL mouse (left button and wheel), finger, text and key events into the calls above.
+  // Turns SDL mouse (left button and wheel), finger, text and key events into the calls above;
+  // Ctrl+V (Cmd+V), Shift+Insert and the Paste key become a Paste of the clipboard's text.
   // Mouse events synthesised from touches and touches synthesised from the mouse are dropped,
   // so each press counts once. Finger coordinates (0..1 across the window) are scaled by
   // windowSize, which must be in the same window coordinates that toCanvas takes.
@@ -81,7 +87,7 @@ class InputSystem {
 
  private:
   struct Event {
-    enum class Kind { Down, Move, Up, Scroll, Text, Composition, Key } kind;
+    enum class Kind { Down, Move, Up, Scroll, Text, Composition, Key, Paste } kind;
     int pointerId = 0;
     Vec2 position;
     Vec2 delta;  // Scroll only
@@ -117,6 +123,7 @@ class InputSystem {
   float dragThreshold_ = 10.f;
   Ref<Component> focused_;
   bool textInputActive_ = false;
+  ClipboardReader clipboardReader_;
 };
 
 }  // namespace engine

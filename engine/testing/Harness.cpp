@@ -91,6 +91,21 @@ bool Harness::Drag(std::string_view path, Vec2 to, int steps) {
   return true;
 }
 
+void Harness::Type(std::string utf8) {
+  engine().Service<InputSystem>().TypeText(std::move(utf8));
+  Frame();
+}
+
+void Harness::PressKey(SDL_Keycode key) {
+  engine().Service<InputSystem>().PressKey(key);
+  Frame();
+}
+
+void Harness::Paste(std::string utf8) {
+  engine().Service<InputSystem>().Paste(std::move(utf8));
+  Frame();
+}
+
 GameObject* Harness::Find(std::string_view nameOrPath) const {
   World& world = app_->engine().world();
   const size_t slash = nameOrPath.find('/');

@@ -1,11 +1,15 @@
 // A headless application for tests: virtual clock, silent audio recorder, a fresh data folder,
-// and the player's hands: pointer presses, taps and drags at canvas points or on objects.
+// and the player's hands: pointer presses, taps and drags at canvas points or on objects, and
+// typing, keys and pasting into the focused text field.
 #pragma once
+
+#include <SDL_keycode.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/app/Application.h"
@@ -56,6 +60,12 @@ class Harness {
   void Drag(Vec2 from, Vec2 to, int steps = 12);
   // The same, from the object's world position; false when not found.
   bool Drag(std::string_view path, Vec2 to, int steps = 12);
+
+  // Text typed, a key pressed, or text pasted from the clipboard, into the focused field, each
+  // followed by the frame that handles it.
+  void Type(std::string utf8);
+  void PressKey(SDL_Keycode key);
+  void Paste(std::string utf8);
 
   // An object by name or by path from a root ("UI/mainPanel"), shown or hidden.
   GameObject* Find(std::string_view nameOrPath) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -39,12 +40,17 @@ size_t SequenceLength(std::string_view s, size_t i) {
   return n;
 }
 
-// Appends the well-formed, printable characters of input to out, up to limit characters in
-// out (0: no limit), never cutting a character.
-void AppendChars(std::string& out, std::string_view input, int limit) {
+size_t CountChars(std::string_view s) {
   size_t count = 0;
-  for (char c : out) count += IsContinuation(c) ? 0 : 1;
-  for (size_t i = 0; i < input.size();) {
+  for (char c : s) count += IsContinuation(c) ? 0 : 1;
+  return count;
+}
+
+// The well-formed, printable characters of input, at most `room` of them, never cutting one.
+std::string Clean(std::string_view input, size_t room) {
+  std::string out;
+  size_t count = 0;
+  for (size_t i = 0; i < input.size() && count < room;) {
     const size_t n = SequenceLength(input, i);
     if (n == 0) {
       ++i;
@@ -53,12 +59,26 @@ void AppendChars(std::string& out, std::string_view input, int limit) {
     const auto lead = static_cast<unsigned char>(input[i]);
     const bool control = n == 1 && (lead < 0x20 || lead == 0x7F);  // a one-line field: no newlines or tabs
     if (!control) {
-      if (limit > 0 && count >= static_cast<size_t>(limit)) return;
       out.append(input.substr(i, n));
       ++count;
     }
     i += n;
   }
+  return out;
+}
+
+// Byte offsets of the character boundaries either side of `at` (itself a boundary).
+size_t PreviousBoundary(std::string_view s, size_t at) {
+  if (at == 0) return 0;
+  size_t i = at - 1;
+  while (i > 0 && IsContinuation(s[i])) --i;
+  return i;
+}
+size_t NextBoundary(std::string_view s, size_t at) {
+  if (at >= s.size()) return s.size();
+  size_t i = at + 1;
+  while (i < s.size() && IsContinuation(s[i])) ++i;
+  return i;
 }
 
 }  // namespace
@@ -70,13 +90,43 @@ void InputField::SetText(std::string text) {
 void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text)); }
 
 bool InputField::Assign(std::string text) {
-  std::string clean;
-  AppendChars(clean, text, characterLimit_);
+  std::string clean = Clean(text, characterLimit_ > 0 ? static_cast<size_t>(characterLimit_) : std::string::npos);
   if (clean == text_) return false;
   text_ = std::move(clean);
-  caretStart_ = Time::realtimeSinceStartup();
-  Refresh();
+  MoveCaret(text_.size());
   return true;
+}
+
+void InputField::Replace(std::string next, size_t caret) {
+  if (next == text_) {
+    MoveCaret(caret);
+    return;
+  }
+  text_ = std::move(next);
+  MoveCaret(caret);
+  onValueChanged.Invoke(text_);
+}
+
+void InputField::Insert(std::string_view utf8) {
+  const size_t used = CountChars(text_);
+  const size_t room = characterLimit_ <= 0                           ? std::string::npos
+                      : used >= static_cast<size_t>(characterLimit_) ? 0
+                                                                     : static_cast<size_t>(characterLimit_) - used;
+  const std::string piece = Clean(utf8, room);
+  if (piece.empty()) return;
+  std::string next = text_;
+  next.insert(caret_, piece);
+  Replace(std::move(next), caret_ + piece.size());
+}
+
+void InputField::MoveCaret(size_t caret) {
+  caret_ = std::min(caret, text_.size());
+  caretStart_ = Time::realtimeSinceStartup();  // the caret shows at once after an edit or a move
+  Refresh();
+}
+
+int InputField::caretPosition() const {
+  return static_cast<int>(CountChars(std::string_view(text_).substr(0, caret_)));
 }
 
 void InputField::SetCharacterLimit(int limit) {
@@ -128,33 +178,46 @@ void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 void InputField::OnTextInput(std::string_view utf8) {
   if (!focused_) return;
   composition_.clear();
-  std::string next = text_;
-  AppendChars(next, utf8, characterLimit_);
-  SetText(std::move(next));
+  Insert(utf8);
   Refresh();  // the composition may have gone even when the text did not change
 }
 
 void InputField::OnTextComposition(std::string_view utf8) {
   if (!focused_) return;
-  composition_.clear();
-  AppendChars(composition_, utf8, 0);
+  composition_ = Clean(utf8, std::string::npos);
   Refresh();
 }
 
 void InputField::OnKey(SDL_Keycode key) {
   if (!focused_) return;
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+    DeactivateInputField();
+    return;
+  }
+  if (!composition_.empty()) return;  // the input method edits and moves within its own text
   switch (key) {
     case SDLK_BACKSPACE: {
-      if (text_.empty() || !composition_.empty()) return;  // the input method edits its own text
-      size_t cut = text_.size() - 1;
-      while (cut > 0 && IsContinuation(text_[cut])) --cut;
-      SetText(text_.substr(0, cut));
+      if (caret_ == 0) return;
+      const size_t from = PreviousBoundary(text_, caret_);
+      Replace(text_.substr(0, from) + text_.substr(caret_), from);
       return;
     }
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-    case SDLK_ESCAPE:
-      DeactivateInputField();
+    case SDLK_DELETE: {
+      if (caret_ == text_.size()) return;
+      Replace(text_.substr(0, caret_) + text_.substr(NextBoundary(text_, caret_)), caret_);
+      return;
+    }
+    case SDLK_LEFT:
+      MoveCaret(PreviousBoundary(text_, caret_));
+      return;
+    case SDLK_RIGHT:
+      MoveCaret(NextBoundary(text_, caret_));
+      return;
+    case SDLK_HOME:
+      MoveCaret(0);
+      return;
+    case SDLK_END:
+      MoveCaret(text_.size());
       return;
     default:
       return;
@@ -164,8 +227,7 @@ void InputField::OnKey(SDL_Keycode key) {
 void InputField::OnFocusGained() {
   focused_ = true;
   composition_.clear();
-  caretStart_ = Time::realtimeSinceStartup();
-  Refresh();
+  MoveCaret(text_.size());
 }
 
 void InputField::OnFocusLost() {
@@ -200,8 +262,9 @@ bool InputField::CaretVisible() const {
 
 void InputField::Refresh() {
   if (Text* label = textComponent()) {
-    std::string shown = text_ + composition_;
+    std::string shown = text_.substr(0, caret_) + composition_;
     if (focused_ && CaretVisible()) shown += "|";
+    shown.append(text_, caret_);
     if (label->text() != shown) label->SetText(std::move(shown));
   }
   if (Text* hint = placeholder_.get()) {

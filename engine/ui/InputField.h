@@ -1,5 +1,6 @@
-// A one-line text entry: focused by a click, it takes UTF-8 text through the InputSystem
-// (SDL text input), shows it with a blinking caret in its Text, and reports edits and the end of editing.
+// A one-line text entry: focused by a click, it takes typed and pasted UTF-8 text through the
+// InputSystem at a caret that the arrow, Home and End keys move, shows it with the caret blinking
+// in its Text, and reports edits and the end of editing.
 #pragma once
 
 #include <string>
@@ -21,9 +22,13 @@ class InputField : public Component, public IPointerClickHandler, public ITextIn
   HandlerList<const std::string&> onEndEdit;       // Enter, Escape, or focus lost to a press elsewhere
 
   const std::string& text() const { return text_; }
-  // Invalid UTF-8 and control characters are dropped and the limit applied.
+  // Invalid UTF-8 and control characters are dropped and the limit applied; the caret goes to the end.
   void SetText(std::string text);
   void SetTextWithoutNotify(std::string text);
+
+  // The caret, in characters from the start: typing and pasting insert there, Backspace removes
+  // the character before it and Delete the one after it.
+  int caretPosition() const;
 
   // In characters (not bytes); 0 means no limit. Lowering it cuts the current text.
   int characterLimit() const { return characterLimit_; }
@@ -59,10 +64,15 @@ class InputField : public Component, public IPointerClickHandler, public ITextIn
 
  private:
   bool Assign(std::string text);  // true when text_ changed
-  void Refresh();                 // the shown text, caret and placeholder
+  // Puts text_ = next with the caret at byte `caret`; reports a change of the text.
+  void Replace(std::string next, size_t caret);
+  void Insert(std::string_view utf8);
+  void MoveCaret(size_t caret);
+  void Refresh();  // the shown text, caret and placeholder
   bool CaretVisible() const;
 
   std::string text_;
+  size_t caret_ = 0;         // byte offset into text_, always at the start of a character
   std::string composition_;  // IME text not yet committed, shown after the text
   int characterLimit_ = 0;
   Ref<Text> textComponent_;

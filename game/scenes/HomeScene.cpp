@@ -14,8 +14,10 @@
 #include "game/scenes/AppServices.h"
 #include "game/scenes/DailyPanel.h"
 #include "game/scenes/GoldShopPanel.h"
+#include "game/scenes/MatchPanel.h"
 #include "game/scenes/PackList.h"
 #include "game/scenes/PanelKit.h"
+#include "game/scenes/ProfilePanel.h"
 #include "game/scenes/SettingPanel.h"
 
 namespace game {
@@ -165,6 +167,9 @@ void BuildHomeScene() {
   ctr->panelSetting = BuildSettingPanel(home);
   ctr->panelGold = gold;
   gold->SetAsLastSibling();
+  GameObject* match = BuildMatchPanel(home);
+  ctr->panelSearchPK = match;
+  ctr->panelSelectHead = BuildProfilePanel(home, match);
   ArrangeSecondRow(ctr, versus);
 }
 

@@ -3,14 +3,71 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/PolygonImage.h"
+#include "engine/ui/Text.h"
+#include "game/app/LayoutKit.h"
 #include "game/app/SceneNames.h"
 #include "game/scenes/PanelKit.h"
+#include "game/versus/ItemSearchHead.h"
+#include "game/versus/PanelSearchPKCtr.h"
 
 namespace game {
+namespace {
 
-// Stand-in until the panel is built: an empty hidden root with the panel's name.
-engine::GameObject* BuildMatchPanel(engine::GameObject* parent) {
-  engine::GameObject* root = panel::Root(std::string(kPanelSearchPK), parent);
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr Vec3 kBodyAt{0, 0, 0};
+constexpr Vec2 kBodySize{640, 820};
+// The player at the top, the "vs" badge, the two rivals side by side below with the magnifier
+// circling between and over them.
+constexpr Vec3 kPlayerAt{0, 222, 0};
+constexpr Vec3 kVsAt{0, 18, 0};
+constexpr Vec2 kVsSize{160, 120};
+constexpr Vec3 kRival1At{-150, -165, 0};
+constexpr Vec3 kRival2At{150, -165, 0};
+constexpr Vec3 kMagnifierAt{0, -150, 0};
+constexpr Vec2 kMagnifierSize{110, 110};
+constexpr Vec3 kCaptionAt{0, -334, 0};
+constexpr float kCaptionFontSize = 28;
+// One slot: a hexagonal frame, the head inside it, the spinner while empty, the name below.
+constexpr Vec2 kFrameSize{188, 163};
+constexpr Vec2 kHeadSize{164, 142};
+constexpr Vec2 kSpinnerSize{86, 86};
+constexpr Vec3 kNameAt{0, -112, 0};
+constexpr Vec2 kNameSize{260, 48};
+constexpr float kNameFontSize = 32;
+
+ItemSearchHead* Slot(std::string name, GameObject* body, Vec3 at, std::string_view frameArt) {
+  GameObject* slot = GameObject::Create(std::move(name), body);
+  slot->SetLocalPosition(at);
+  slot->SetSize(kFrameSize);
+  auto* item = slot->AddComponent<ItemSearchHead>();
+  panel::Hexagon("Frame", slot, {}, kFrameSize, frameArt);
+  item->imgHead = panel::Hexagon("imgHead", slot, {}, kHeadSize);
+  item->imgLoad = layout::Picture("imgLoad", slot, {}, kSpinnerSize, "spinner");
+  item->tvName =
+      panel::Row("tvName", slot, kNameAt, kNameSize, std::string(ItemSearchHead::kSearchingName), kNameFontSize);
+  item->tvName->SetWrap(false);
+  return item;
+}
+
+}  // namespace
+
+GameObject* BuildMatchPanel(GameObject* parent) {
+  GameObject* root = panel::Root(std::string(kPanelSearchPK), parent);
+  auto* search = root->AddComponent<PanelSearchPKCtr>();
+  GameObject* body = panel::Body(root, kBodyAt, kBodySize);
+  panel::Title(body, "FINDING RIVALS");
+  panel::CloseButton(body, [search] { search->OnClickColse(); });
+
+  search->my = Slot("my", body, kPlayerAt, "chooiced");
+  layout::Picture("Vs", body, kVsAt, kVsSize, "vs");
+  search->other = Slot("other", body, kRival1At, "notChooiced");
+  search->other1 = Slot("other1", body, kRival2At, "notChooiced");
+  search->magnifier = layout::Picture("magnifier", body, kMagnifierAt, kMagnifierSize, "magnifier");
+  panel::Row("Caption", body, kCaptionAt, {520, 44}, "Looking for two rivals...", kCaptionFontSize);
   root->SetActive(false);
   return root;
 }

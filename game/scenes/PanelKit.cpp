@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PolygonImage.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutKit.h"
 #include "game/app/SceneNames.h"
@@ -101,6 +102,18 @@ engine::Text* Row(std::string name, GameObject* parent, Vec3 at, Vec2 size, std:
   row->SetShadow(engine::Color::Clear(), {});
   row->SetRaycastTarget(false);
   return row;
+}
+
+engine::PolygonImage* Hexagon(std::string name, GameObject* parent, Vec3 at, Vec2 size, std::string_view art,
+                              engine::Color tint) {
+  GameObject* object = GameObject::Create(std::move(name), parent);
+  object->SetLocalPosition(at);
+  object->SetSize(size);
+  auto* hex = object->AddComponent<engine::PolygonImage>();
+  if (!art.empty()) hex->SetSprite(layout::Art(art, size));
+  hex->SetColor(tint);
+  hex->SetRaycastTarget(false);
+  return hex;
 }
 
 }  // namespace game::panel

@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class PolygonImage;
 class Text;
 }  // namespace engine
 
@@ -48,5 +49,10 @@ engine::Button* VideoButton(std::string name, engine::GameObject* parent, engine
 // A line of body text, left-aligned or centred.
 engine::Text* Row(std::string name, engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size, std::string text,
                   float fontSize = kRowFontSize, bool centred = true);
+
+// A flat-topped hexagon showing a picture of assets/ui (none: the caller sets one, as for a head
+// picture), taking no pointer input.
+engine::PolygonImage* Hexagon(std::string name, engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size,
+                              std::string_view art = {}, engine::Color tint = {});
 
 }  // namespace game::panel

@@ -113,7 +113,28 @@ class TextSink : public Component, public ITextInputHandler {
   void OnKey(SDL_Keycode key) override { got.push_back("key:" + std::to_string(key)); }
   void OnFocusGained() override { got.push_back("focus"); }
   void OnFocusLost() override { got.push_back("lost"); }
+  void OnPaste(std::string_view t) override { got.push_back("paste:" + std::string(t)); }
 };
+
+SDL_Event KeyDown(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = sym;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+TEST_F(SdlEvents, PasteShortcutsPasteTheClipboardAndOtherKeysStayKeys) {
+  auto* sink = GameObject::Create("field")->AddComponent<TextSink>();
+  input().SetClipboardReader([] { return std::string("clip"); });
+  input().SetFocus(sink);
+  sink->got.clear();
+  Feed({KeyDown(SDLK_v, KMOD_LCTRL), KeyDown(SDLK_v, KMOD_RGUI), KeyDown(SDLK_INSERT, KMOD_LSHIFT), KeyDown(SDLK_PASTE),
+        KeyDown(SDLK_v), KeyDown(SDLK_v, KMOD_SHIFT), KeyDown(SDLK_INSERT)});
+  EXPECT_EQ(sink->got, (std::vector<std::string>{"paste:clip", "paste:clip", "paste:clip", "paste:clip",
+                                                 "key:" + std::to_string(SDLK_v), "key:" + std::to_string(SDLK_v),
+                                                 "key:" + std::to_string(SDLK_INSERT)}));
+}
 
 TEST_F(SdlEvents, TextAndKeysGoToTheFocusedComponentOnly) {
   auto* sink = GameObject::Create("field")->AddComponent<TextSink>();

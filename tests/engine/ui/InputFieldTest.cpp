@@ -1,5 +1,6 @@
-// InputField: focus by click, UTF-8 typing within a character limit, Backspace by whole
-// characters, the blinking caret, the placeholder and the end of an edit.
+// InputField: focus by click, UTF-8 typing and pasting within a character limit, the caret
+// moved by keys with Backspace and Delete by whole characters, the blinking caret, the
+// placeholder and the end of an edit.
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -31,6 +32,10 @@ class InputFieldTest : public testing::InputFixture {
   }
   void Key(SDL_Keycode key) {
     input().PressKey(key);
+    Frame();
+  }
+  void Paste(const std::string& text) {
+    input().Paste(text);
     Frame();
   }
 
@@ -107,6 +112,74 @@ TEST_F(InputFieldTest, BackspaceRemovesTheLastWholeCharacter) {
   Key(SDLK_BACKSPACE);  // nothing left
   EXPECT_EQ(field->text(), "");
   EXPECT_EQ(changes, (std::vector<std::string>{"a日", "a", ""}));
+}
+
+TEST_F(InputFieldTest, TheCaretMovesByWholeCharactersAndEditsHappenThere) {
+  Focus();
+  Type("a日🙂b");
+  EXPECT_EQ(field->caretPosition(), 4);
+  Key(SDLK_LEFT);
+  Key(SDLK_LEFT);
+  EXPECT_EQ(field->caretPosition(), 2);
+  EXPECT_EQ(label->text(), "a日|🙂b");  // shown where it stands, at once after the move
+  Type("x");
+  EXPECT_EQ(field->text(), "a日x🙂b");
+  Key(SDLK_BACKSPACE);
+  Key(SDLK_BACKSPACE);
+  EXPECT_EQ(field->text(), "a🙂b");
+  Key(SDLK_DELETE);
+  EXPECT_EQ(field->text(), "ab");
+  EXPECT_EQ(field->caretPosition(), 1);
+  Key(SDLK_HOME);
+  Key(SDLK_BACKSPACE);  // nothing before the caret
+  Key(SDLK_LEFT);
+  EXPECT_EQ(field->caretPosition(), 0);
+  Type("<");
+  Key(SDLK_END);
+  Key(SDLK_DELETE);  // nothing after it
+  Key(SDLK_RIGHT);
+  Type(">");
+  EXPECT_EQ(field->text(), "<ab>");
+  EXPECT_EQ(changes, (std::vector<std::string>{"a日🙂b", "a日x🙂b", "a日🙂b", "a🙂b", "ab", "<ab", "<ab>"}));
+}
+
+TEST_F(InputFieldTest, APasteGoesInAtTheCaretCleanedAndWithinTheLimit) {
+  field->SetCharacterLimit(8);
+  Focus();
+  Type("ad");
+  Key(SDLK_LEFT);
+  Paste("b\n\tc\x01\xFF");
+  EXPECT_EQ(field->text(), "abcd");
+  EXPECT_EQ(field->caretPosition(), 3);
+  Paste("日本語テキスト");  // only four fit
+  EXPECT_EQ(field->text(), "abc日本語テd");
+  Paste("more");
+  EXPECT_EQ(field->text(), "abc日本語テd");
+  // Nothing goes in while the field is not being edited.
+  Key(SDLK_RETURN);
+  field->SetText("");
+  Paste("x");
+  EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(InputFieldTest, TenThousandTypedCharactersAreHarmless) {
+  struct Case {
+    int limit;
+    size_t kept;
+  };
+  for (const Case c : {Case{12, 12}, Case{0, 5000}}) {
+    SCOPED_TRACE(c.limit);
+    field->SetText("");
+    field->SetCharacterLimit(c.limit);
+    Focus();
+    for (int i = 0; i < 10000; ++i) input().TypeText(i % 2 ? "\xC3\xA9" : "\x7F");  // é, and a control character
+    Frame();
+    EXPECT_EQ(field->text().size(), 2 * c.kept);
+    EXPECT_EQ(field->text().find_first_not_of("\xC3\xA9"), std::string::npos);
+    Key(SDLK_BACKSPACE);
+    EXPECT_EQ(field->text().size(), 2 * c.kept - 2);
+    Key(SDLK_RETURN);
+  }
 }
 
 TEST_F(InputFieldTest, EnterAndEscapeEndTheEdit) {

@@ -88,6 +88,15 @@ constexpr UiArt kOtherArt[] = {
     {"banner_round2", 520, 160},
     {"go_left", 150, 150},
     {"go_right", 150, 150},
+    {"result_victory", 560, 340},
+    {"result_defeat", 560, 340},
+    {"result_row", 560, 104},
+    {"result_row_me", 560, 104},
+    {"medal", 72, 72},
+    {"input_box", 440, 88},
+    {"head_mark", 124, 108},
+    {"magnifier", 128, 128},
+    {"spinner", 96, 96},
 };
 
 std::vector<UiArt> AllArt() {

@@ -213,7 +213,9 @@ TEST_F(HomePlayTest, TheDailyRewardOpensByItselfOncePerRunAndOnlyAfterTheTutoria
 TEST_F(HomePlayTest, TheVersusEntryAsksForAProfileFirstAndSkipsAbsentPanels) {
   OpenHome();
   auto* home = harness.Find(std::string(kHomeUI))->GetComponent<HomeUICtr>();
-  EXPECT_FALSE(Shown(std::string(kHomeUI) + "/btn_pk")) << "no versus panels yet";
+  EXPECT_TRUE(Shown(std::string(kHomeUI) + "/btn_pk")) << "both versus panels are placed";
+  home->panelSelectHead.reset();
+  home->panelSearchPK.reset();
   home->OnClickPK();  // neither panel placed: nothing happens
 
   GameObject* selectHead = GameObject::Create("SelectHead", harness.Find(std::string(kHomeUI)));

@@ -44,7 +44,12 @@ void VersusMatch::StartMatch(Progress robot1, Progress robot2, Progress me) {
   keeper.players.push_back(Record("Anemone", "head9", AppUtil::ROBOT2, robot2));
   harness.LoadScene(std::string(kRobotScene));
   harness.Frame();
-  result = harness.Find("UI/PanelResult")->AddComponent<ResultProbe>();
+  if (!probeResult) return;
+  // The probe stands in for the result panel's own controller, which goes.
+  engine::GameObject* panel = harness.Find("UI/PanelResult");
+  if (auto* own = dynamic_cast<engine::Component*>(panel->GetComponent<VersusResultHooks>()))
+    engine::GameObject::Destroy(own);
+  result = panel->AddComponent<ResultProbe>();
 }
 
 GameCountCtr& VersusMatch::standings() { return GameCountCtr::Instance(); }

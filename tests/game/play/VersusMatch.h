@@ -56,6 +56,7 @@ class VersusMatch : public ::testing::Test {
 
   engine::testing::Harness harness;
   SoloBot bot;
+  bool probeResult = true;  // false: the real result panel runs
   ResultProbe* result = nullptr;
 };
 

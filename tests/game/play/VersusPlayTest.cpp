@@ -115,6 +115,19 @@ TEST_F(VersusPlayTest, APlayerWhoSolvesBothRoundsFirstWinsWithRoundTwoBuiltInPla
   EXPECT_TRUE(GameHelper::Instance().squares.empty()) << "the board model was reset";
 }
 
+TEST_F(VersusPlayTest, WinningTheLastRoundShowsTheResultPanelWhichPaysFiveGoldOnce) {
+  probeResult = false;
+  AppUtil::SaveGold(7);
+  StartMatch({}, {}, {2, 0});
+  harness.Step(2.3);  // the intro
+  bot.SolveLevel();
+  ASSERT_TRUE(harness.Find("UI/PanelResult")->activeSelf());
+  harness.Step(8);
+  EXPECT_EQ(AppUtil::GetSaveGold(), 7 + AppUtil::ROBOT_ONE_GOLD);
+  harness.Step(8);
+  EXPECT_EQ(AppUtil::GetSaveGold(), 7 + AppUtil::ROBOT_ONE_GOLD) << "paid once";
+}
+
 TEST_F(VersusPlayTest, AFastRobotEndsTheMatchAsADefeatAndTheOtherRobotStops) {
   engine::Prefs::SetInt(AppUtil::UserFirst, 3);
   StartMatch({2, 7}, {1, 2});

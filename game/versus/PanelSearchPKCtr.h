@@ -1,0 +1,54 @@
+// The matchmaking panel: each time it is shown it puts the player into fresh standings, "finds"
+// two robots with generated names, heads and win counts while a magnifier circles, then asks
+// for the versus scene.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class ItemSearchHead;
+
+class PanelSearchPKCtr final : public engine::Component {
+ public:
+  // Layout.
+  engine::Ref<engine::GameObject> magnifier;
+  engine::Ref<ItemSearchHead> my;
+  engine::Ref<ItemSearchHead> other;   // robot 1
+  engine::Ref<ItemSearchHead> other1;  // robot 2
+
+  engine::Vec3 magnifierPosition;
+  float timeLive = 0;
+  int playerNum = 0;  // robots found so far
+
+  static constexpr float kMagnifierRadius = 50;
+  // A robot is found at the first frame past a whole number of seconds drawn anew every frame:
+  // robot 1 from 1 up to (not including) 5, robot 2 from 4 up to 8.
+  static constexpr int kRobot1After = 1;
+  static constexpr int kRobot1Bound = 5;
+  static constexpr int kRobot2After = 4;
+  static constexpr int kRobot2Bound = 8;
+  // Robots' win counts, from 1 up to (not including) 50.
+  static constexpr int kMinRobotWins = 1;
+  static constexpr int kRobotWinsBound = 50;
+
+  void OnClickColse();
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void StartSearch();
+  void FindRobot1();
+  void FindRobot2();
+  bool sceneRequested_ = false;
+};
+
+}  // namespace game
