@@ -1,6 +1,7 @@
 #include "game/core/GameHelper.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -142,7 +143,9 @@ void GameHelper::StepEnd(SquareCtr& s) {
   FillOrOutDataBySquareCtr(s, true);
   if (BlockCount != 0 && BlockCount == static_cast<int>(squares.size()) && isAllCorrect()) {
     if (HudHooks* h = hud()) h->LightShowOrStop(false);
-    engine::Prefs::SetInt(AppUtil::Level, engine::Prefs::GetInt(AppUtil::Level, 1) + 1);
+    // Saturates: a stored level at the int limit stays there instead of overflowing.
+    const int solved = engine::Prefs::GetInt(AppUtil::Level, 1);
+    engine::Prefs::SetInt(AppUtil::Level, solved == INT_MAX ? solved : solved + 1);
     if (HudHooks* h = hud()) h->Success();
   }
 }

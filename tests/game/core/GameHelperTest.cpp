@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -252,6 +253,17 @@ TEST_F(BoardRulesTest, TheLastCorrectPlacementSolvesTheLevelAndStoresTheNextLeve
   EXPECT_EQ(helper->StepCount, 2);
   EXPECT_EQ(helper->StarCount(), 3);
   EXPECT_EQ(CellsHolding(helper->datas, 2).size(), 40u);
+}
+
+TEST_F(BoardRulesTest, ALevelStoredAtTheIntLimitStaysThereWhenSolved) {
+  engine::Prefs::SetInt(AppUtil::Level, INT_MAX);
+  helper->BlockCount = 2;
+  SquareCtr* left = Piece(Columns(5, 0, 3));
+  SquareCtr* right = Piece(Columns(5, 4, 7));
+  Place(*left, {0, 0});
+  Place(*right, {0, 4});
+  ASSERT_EQ(level.hud->calls.back(), "Success");
+  EXPECT_EQ(engine::Prefs::GetInt(AppUtil::Level, 0), INT_MAX);
 }
 
 TEST_F(BoardRulesTest, SwappedPiecesOfOneShapeDoNotSolveTheLevel) {
