@@ -1,29 +1,28 @@
 // Quilvane: parses the command line, starts the engine with the game's scenes and runs it.
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
-#include "engine/core/GameObject.h"
 #include "game/app/InstallCheck.h"
+#include "game/scenes/GameFlags.h"
 #include "game/scenes/Scenes.h"
-#include "game/solo/AutoPlayer.h"
-
-namespace {
-const std::vector<std::string> kGameFlags = {"--autoplay"};
-}
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const engine::ParsedCommandLine parsed = engine::ParseCommandLine(args, kGameFlags);
+  const std::vector<std::string> gameFlags = game::GameFlags();
+  engine::ParsedCommandLine parsed = engine::ParseCommandLine(args, gameFlags);
+  if (parsed.outcome == engine::ParsedCommandLine::Outcome::Run && game::FlagsConflict(parsed.options.gameFlags)) {
+    parsed.outcome = engine::ParsedCommandLine::Outcome::Error;
+    parsed.error = "--autoplay and --autoplay-versus cannot be used together";
+  }
   switch (parsed.outcome) {
     case engine::ParsedCommandLine::Outcome::Help:
-      std::fputs(engine::Usage("quilvane", kGameFlags).c_str(), stdout);
+      std::fputs(engine::Usage("quilvane", gameFlags).c_str(), stdout);
       return 0;
     case engine::ParsedCommandLine::Outcome::Error:
-      std::fprintf(stderr, "quilvane: %s\n%s", parsed.error.c_str(), engine::Usage("quilvane", kGameFlags).c_str());
+      std::fprintf(stderr, "quilvane: %s\n%s", parsed.error.c_str(), engine::Usage("quilvane", gameFlags).c_str());
       return 2;
     case engine::ParsedCommandLine::Outcome::Run:
       break;
@@ -35,11 +34,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   game::RegisterScenes(app.scenes());
-  const auto& flags = parsed.options.gameFlags;
-  if (std::find(flags.begin(), flags.end(), "--autoplay") != flags.end()) {
-    engine::GameObject* player = engine::GameObject::Create("AutoPlayer");
-    player->DontDestroyOnLoad();
-    player->AddComponent<game::AutoPlayer>();
-  }
+  game::StartAutoPlayer(parsed.options.gameFlags);
   return app.Run(game::kFirstScene);
 }

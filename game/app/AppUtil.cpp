@@ -4,8 +4,10 @@
 #include <climits>
 
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/WallClock.h"
 #include "game/app/RemoteSwitch.h"
+#include "game/app/SceneNames.h"
 
 namespace game {
 
@@ -13,7 +15,8 @@ using engine::Prefs::GetInt;
 
 bool AppUtil::OpenAudio() { return GetInt(Audio, 1) == 1; }
 bool AppUtil::OpenSource() { return GetInt(Source, 1) == 1; }
-bool AppUtil::ShowGuide() { return GetInt(GUIDE, 0) == 0; }
+// A versus match plays by the normal rules even before the tutorial has been solved.
+bool AppUtil::ShowGuide() { return GetInt(GUIDE, 0) == 0 && engine::Scenes::Active() != kRobotScene; }
 
 bool AppUtil::ShowRate() {
   if (GetInt(Rate, 0) != 0) return false;

@@ -31,8 +31,14 @@ inline constexpr std::string_view kPanelSearchPK = "PanelSearchPK";
 // The home screen's root and the play button that starts a solo level with the standard pictures.
 inline constexpr std::string_view kHomeUI = "HomeUI";
 inline constexpr std::string_view kHomePlayButton = "btn_playNow";
+// The home screen's versus button.
+inline constexpr std::string_view kHomeVersusButton = "btn_pk";
+// The profile panel's button on to matchmaking.
+inline constexpr std::string_view kProfileContinueButton = "btnContinue";
 // The level-complete panel's next-level button.
 inline constexpr std::string_view kCompleteNextButton = "btnNext";
+// The versus result panel's next-match button.
+inline constexpr std::string_view kResultNextButton = "btnNext";
 // Every panel's close button (the autoplayer closes a panel that opened by itself over what it plays).
 inline constexpr std::string_view kPanelCloseButton = "btn_close";
 

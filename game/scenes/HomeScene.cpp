@@ -10,6 +10,7 @@
 #include "engine/ui/PolygonImage.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutKit.h"
+#include "game/app/SceneNames.h"
 #include "game/home/HomeUICtr.h"
 #include "game/scenes/AppServices.h"
 #include "game/scenes/DailyPanel.h"
@@ -130,8 +131,9 @@ GameObject* BuildPlayButtons(GameObject* home, HomeUICtr* ctr) {
   ctr->btPlaySolo = solo;
   ctr->tvPlaySolo = ResizeCaption(solo, kSecondRowFontSize);
 
-  engine::Button* versus = panel::TextButton("btn_pk", home, {kSecondRowX, kSecondRowY, 0}, "button_blue", "VERSUS",
-                                             [ctr] { ctr->OnClickPK(); }, kSecondRowSize);
+  engine::Button* versus =
+      panel::TextButton(std::string(kHomeVersusButton), home, {kSecondRowX, kSecondRowY, 0}, "button_blue", "VERSUS",
+                        [ctr] { ctr->OnClickPK(); }, kSecondRowSize);
   ResizeCaption(versus, kSecondRowFontSize);
   return versus->gameObject();
 }

@@ -113,8 +113,8 @@ GameObject* BuildProfilePanel(GameObject* parent, GameObject* matchPanel) {
   for (int number = 1; number <= kHeadCount; ++number) HeadChoice(body, number);
 
   panel::TextButton(
-      "btnContinue", body, kContinueAt, "button_green", "CONTINUE", [profile] { profile->OnClickContinue(); },
-      kContinueSize);
+      std::string(kProfileContinueButton), body, kContinueAt, "button_green", "CONTINUE",
+      [profile] { profile->OnClickContinue(); }, kContinueSize);
   root->SetActive(false);
   return root;
 }

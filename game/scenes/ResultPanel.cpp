@@ -140,7 +140,8 @@ GameObject* BuildResultPanel(GameObject* ui, GameObject* goldTarget) {
       "btnBack", root, kHomeAt, "button_blue", "HOME", [result] { result->OnBackClick(); }, kButtonSize);
   Faded(result->btnBack->gameObject());
   result->btnNext = panel::TextButton(
-      "btnNext", root, kNextAt, "button_green", "NEXT MATCH", [result] { result->OnNextClick(); }, kButtonSize);
+      std::string(kResultNextButton), root, kNextAt, "button_green", "NEXT MATCH", [result] { result->OnNextClick(); },
+      kButtonSize);
   Faded(result->btnNext->gameObject());
   for (engine::Button* button : {result->btnBack.get(), result->btnNext.get()})
     button->gameObject()->GetComponentInChildren<engine::Text>()->SetFontSize(kButtonFontSize);

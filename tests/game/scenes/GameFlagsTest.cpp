@@ -1,0 +1,56 @@
+// The game's own switches on the command line: accepted, listed in the usage, exclusive of each
+// other, and each starting its own autoplayer that outlives scene loads.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/CommandLine.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/EngineFixture.h"
+#include "game/scenes/GameFlags.h"
+#include "game/solo/AutoPlayer.h"
+#include "game/versus/VersusAutoPlayer.h"
+
+namespace game {
+namespace {
+
+using Outcome = engine::ParsedCommandLine::Outcome;
+
+TEST(GameFlagsTest, EachAutoplaySwitchIsAcceptedAndListedInTheUsage) {
+  for (const std::string_view flag : {kAutoplayFlag, kAutoplayVersusFlag}) {
+    const auto parsed = engine::ParseCommandLine({"--headless", "--run-for", "5", std::string(flag)}, GameFlags());
+    ASSERT_EQ(parsed.outcome, Outcome::Run) << flag << ": " << parsed.error;
+    EXPECT_EQ(parsed.options.gameFlags, std::vector<std::string>{std::string(flag)});
+    EXPECT_NE(engine::Usage("quilvane", GameFlags()).find("[" + std::string(flag) + "]"), std::string::npos) << flag;
+  }
+  EXPECT_EQ(engine::ParseCommandLine({"--autoplay-versu"}, GameFlags()).outcome, Outcome::Error);
+}
+
+TEST(GameFlagsTest, OnlyBothAutoplaySwitchesTogetherConflict) {
+  EXPECT_FALSE(FlagsConflict({}));
+  EXPECT_FALSE(FlagsConflict({std::string(kAutoplayFlag)}));
+  EXPECT_FALSE(FlagsConflict({std::string(kAutoplayVersusFlag)}));
+  EXPECT_TRUE(FlagsConflict({std::string(kAutoplayVersusFlag), std::string(kAutoplayFlag)}));
+}
+
+class StartAutoPlayerTest : public engine::testing::EngineFixture {};
+
+TEST_F(StartAutoPlayerTest, EachSwitchStartsItsOwnAutoplayerAndNoneStartsNothing) {
+  StartAutoPlayer({});
+  EXPECT_EQ(engine::GameObject::Find("AutoPlayer"), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("VersusAutoPlayer"), nullptr);
+  StartAutoPlayer({std::string(kAutoplayFlag)});
+  const engine::GameObject* solo = engine::GameObject::Find("AutoPlayer");
+  ASSERT_NE(solo, nullptr);
+  EXPECT_NE(solo->GetComponent<AutoPlayer>(), nullptr);
+  EXPECT_EQ(solo->GetComponent<VersusAutoPlayer>(), nullptr);
+  StartAutoPlayer({std::string(kAutoplayVersusFlag)});
+  const engine::GameObject* versus = engine::GameObject::Find("VersusAutoPlayer");
+  ASSERT_NE(versus, nullptr);
+  EXPECT_NE(versus->GetComponent<VersusAutoPlayer>(), nullptr);
+  EXPECT_EQ(versus->GetComponent<AutoPlayer>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
