@@ -80,12 +80,19 @@ void Text::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
   const Rect r = ownerRect();
   const float scale = CanvasScale();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
-  const int wrapPixels = wrap_ ? std::max(1, static_cast<int>(std::floor(r.width * scale))) : 0;
+  const int widthPixels = std::max(1, static_cast<int>(std::floor(r.width * scale)));
+  const int wrapPixels = wrap_ ? widthPixels : 0;
+  const int fitPixels = shrinkToFit_ ? widthPixels : 0;
   // Compared field by field so that an unchanged label copies no string per frame.
   if (!hasBuilt_ || built_.text != text_ || built_.pixelSize != pixelSize || built_.bold != bold_ ||
-      built_.wrapPixels != wrapPixels || built_.alignment != alignment_) {
-    built_ = {text_, pixelSize, bold_, wrapPixels, alignment_};
+      built_.wrapPixels != wrapPixels || built_.alignment != alignment_ || built_.fitPixels != fitPixels) {
+    built_ = {text_, pixelSize, bold_, wrapPixels, alignment_, fitPixels};
     Rebuild(built_);
+    if (fitPixels > 0 && texture_ && texture_->width() > fitPixels) {
+      Key fitted = built_;
+      fitted.pixelSize = std::max(1, pixelSize * fitPixels / texture_->width());
+      Rebuild(fitted);
+    }
     builtScale_ = scale;
     hasBuilt_ = true;
   }

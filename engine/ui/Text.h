@@ -31,6 +31,13 @@ class Text : public Graphic {
   void SetVerticalAlignment(TextVerticalAlign align) { verticalAlignment_ = align; }
   bool wrap() const { return wrap_; }
   void SetWrap(bool wrap) { wrap_ = wrap; }
+  // A single line that would be wider than the rectangle is drawn at a smaller size that fits
+  // (names of any length in a fixed box); turns wrapping off.
+  bool shrinkToFit() const { return shrinkToFit_; }
+  void SetShrinkToFit(bool shrink) {
+    shrinkToFit_ = shrink;
+    if (shrink) wrap_ = false;
+  }
   // A copy of the glyphs drawn behind them, offset in canvas units; a clear colour turns it off.
   void SetShadow(Color color, Vec2 offset) {
     shadowColor_ = color;
@@ -53,6 +60,7 @@ class Text : public Graphic {
     bool bold = false;
     int wrapPixels = 0;
     TextAlign alignment = TextAlign::Left;
+    int fitPixels = 0;  // the width to shrink into; 0 when not shrinking
   };
   static float CanvasScale();
   void Rebuild(const Key& key);
@@ -64,6 +72,7 @@ class Text : public Graphic {
   TextAlign alignment_ = TextAlign::Left;
   TextVerticalAlign verticalAlignment_ = TextVerticalAlign::Top;
   bool wrap_ = true;
+  bool shrinkToFit_ = false;
   Color shadowColor_ = Color::Clear();
   Vec2 shadowOffset_{2, -2};
 

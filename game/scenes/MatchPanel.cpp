@@ -49,7 +49,7 @@ ItemSearchHead* Slot(std::string name, GameObject* body, Vec3 at, std::string_vi
   item->imgLoad = layout::Picture("imgLoad", slot, {}, kSpinnerSize, "spinner");
   item->tvName =
       panel::Row("tvName", slot, kNameAt, kNameSize, std::string(ItemSearchHead::kSearchingName), kNameFontSize);
-  item->tvName->SetWrap(false);
+  item->tvName->SetShrinkToFit(true);
   return item;
 }
 

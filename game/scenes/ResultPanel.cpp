@@ -46,7 +46,7 @@ constexpr Vec2 kHeadSize{84, 73};
 constexpr float kNameY = 14;
 constexpr float kWinsY = -22;
 constexpr float kNameLeft = -116;
-constexpr float kNameWidth = 230;
+constexpr float kNameWidth = 215;
 constexpr float kNameFontSize = 30;
 constexpr float kWinsFontSize = 22;
 constexpr Vec2 kTrophySize{28, 28};
@@ -87,7 +87,7 @@ ItemCtr* ResultRow(GameObject* root, int rank) {
 
   const float nameX = kNameLeft + kNameWidth / 2;
   item->tvName = panel::Row("tvName", row, {nameX, kNameY, 0}, {kNameWidth, 40}, "", kNameFontSize, false);
-  item->tvName->SetWrap(false);
+  item->tvName->SetShrinkToFit(true);  // a long name must not run into the pieces column
   // Matches won, behind a small trophy.
   layout::Picture("Trophy", row, {kNameLeft + kTrophySize.x / 2, kWinsY, 0}, kTrophySize, "trophy");
   const float winsLeft = kNameLeft + kTrophySize.x + 6;

@@ -86,6 +86,7 @@ GameObject* BuildStatusRow(std::string name, GameObject* parent, float slotX, st
   status->ivKing = layout::Picture("ivKing", row, kCrownAt, kCrownSize, "crown")->GetComponent<engine::Image>();
   engine::Text* label = layout::Label("tvName", row, kNameAt, kNameSize, "", kNameFontSize, kNameColour);
   label->SetShadow({1, 1, 1, 0.6f}, {0, -1});
+  label->SetShrinkToFit(true);  // robot names run up to 13 letters
   status->tvName = label;
 
   const std::array<std::string, 2> roundNames{"ivCPOne", "ivCPTwo"};

@@ -98,6 +98,21 @@ TEST_F(TextTest, WrapsAtTheRectangleWidth) {
   EXPECT_GT(oneLine->texture()->width(), 500);
 }
 
+TEST_F(TextTest, ShrinkToFitDrawsALongLineSmallerOnOneLineAndLeavesAShortOneAlone) {
+  Text* longName = MakeText("EthylenMeatus the Magnificent", {140, 34});
+  longName->SetShrinkToFit(true);
+  longName->Draw(list, Affine{}, 1);
+  Text* shortName = MakeText("Ada", {140, 34});
+  Text* sameShort = MakeText("Ada", {140, 34});
+  shortName->SetShrinkToFit(true);
+  shortName->Draw(list, Affine{}, 1);
+  sameShort->Draw(list, Affine{}, 1);
+  ASSERT_TRUE(longName->texture() && shortName->texture() && sameShort->texture());
+  EXPECT_LE(longName->texture()->width(), 142) << "fits the box, give or take hinting";
+  EXPECT_LT(longName->texture()->height(), 2 * shortName->texture()->height()) << "one line";
+  EXPECT_EQ(shortName->texture()->width(), sameShort->texture()->width()) << "a name that fits keeps its size";
+}
+
 TEST_F(TextTest, AlignsTheBlockInsideTheRectangle) {
   struct Case {
     TextAlign h;
