@@ -1,6 +1,31 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace engine {
+namespace {
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  // Bytes, not values: a vertex that differs only by -0 or NaN is drawn again, never skipped wrongly.
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+bool DrawList::DrawsSameAs(const DrawList& other) const {
+  if (used_ != other.used_) return false;
+  for (size_t i = 0; i < used_; ++i) {
+    const Batch& a = batches_[i];
+    const Batch& b = other.batches_[i];
+    if (a.texture != b.texture || a.clip != b.clip || !SameBytes(a.indices, b.indices) ||
+        !SameBytes(a.vertices, b.vertices))
+      return false;
+  }
+  return true;
+}
 
 void DrawList::Clear() {
   for (size_t i = 0; i < used_; ++i) batches_[i].texture.reset();  // no picture kept alive by a stale batch

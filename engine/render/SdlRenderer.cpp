@@ -66,6 +66,7 @@ SdlRenderer::~SdlRenderer() {
   for (auto& weak : madeTextures_)
     if (auto texture = weak.lock()) texture->ReleaseSdlTextureOf(renderer_);
   list_.Clear();
+  building_.Clear();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
@@ -74,15 +75,29 @@ void SdlRenderer::OnWindowResized() {
   int pixelW = 0, pixelH = 0, windowW = 0, windowH = 0;
   if (SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH) != 0) SDL_GetWindowSize(window_, &pixelW, &pixelH);
   SDL_GetWindowSize(window_, &windowW, &windowH);
+  const Rect viewportBefore = canvas_.viewport();
+  const int pixelWidthBefore = canvas_.pixelWidth(), pixelHeightBefore = canvas_.pixelHeight();
   canvas_.Fit(pixelW, pixelH, windowW, windowH);
+  if (canvas_.viewport() != viewportBefore || pixelW != pixelWidthBefore || pixelH != pixelHeightBefore) stale_ = true;
   if (Engine::Running()) Engine::Get().Service<ScreenState>().Set(pixelW, pixelH, canvas_.scale());
 }
 
 void SdlRenderer::Render(World& world) {
   // Cheap, and catches size or DPI changes the application did not report.
   OnWindowResized();
-  BuildDrawList(world, list_);
+  BuildDrawList(world, building_);
+  std::swap(building_, list_);
   DrawLastFrame();
+}
+
+bool SdlRenderer::RenderIfChanged(World& world) {
+  OnWindowResized();
+  // Building the list is cheap next to rasterising it, above all on software OpenGL.
+  BuildDrawList(world, building_);
+  if (!stale_ && building_.DrawsSameAs(list_)) return false;
+  std::swap(building_, list_);
+  DrawLastFrame();
+  return true;
 }
 
 void SdlRenderer::DrawLastFrame() {
@@ -95,6 +110,7 @@ void SdlRenderer::DrawLastFrame() {
   for (size_t i = 0; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
   ApplyClip(std::nullopt);
   FillBars();
+  stale_ = false;
 }
 
 void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {

@@ -24,6 +24,8 @@ class SdlRenderer final : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void Render(World& world) override;
+  bool RenderIfChanged(World& world) override;
+  void Invalidate() override { stale_ = true; }
   void Present() override;
   bool SaveScreenshot(const std::filesystem::path& png) override;
   Vec2 WindowToCanvas(Vec2 windowPoint) const override { return canvas_.WindowToCanvas(windowPoint); }
@@ -47,7 +49,9 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* renderer_;
   bool software_;
   Canvas canvas_;
-  DrawList list_;
+  DrawList list_;      // the frame last drawn
+  DrawList building_;  // the frame being built, compared with list_
+  bool stale_ = true;  // list_ is not what the window shows (new window, resize, exposure)
   std::vector<SDL_Vertex> sdlVertices_;  // reused every frame
   // Textures that hold a GPU copy made by this renderer, released before the renderer goes away.
   std::vector<std::weak_ptr<Texture>> madeTextures_;

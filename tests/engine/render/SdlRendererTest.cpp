@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
@@ -189,6 +191,46 @@ TEST_F(SdlRendererTest, HighDpiAwareEventMappingAndResize) {
   EXPECT_EQ(Screen::width(), 500);
   const Vec2 top = renderer->WindowToCanvas({250, 0});
   EXPECT_NEAR(top.y, 667, 0.1);
+}
+
+TEST_F(SdlRendererTest, RedrawsOnlyWhenTheFrameDiffersFromTheOneDrawn) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  Square* square = AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(4, 4, {255, 0, 0, 255}), Color::White());
+  EXPECT_TRUE(renderer->RenderIfChanged(engine->world())) << "a new window has nothing drawn yet";
+  EXPECT_FALSE(renderer->RenderIfChanged(engine->world()));
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"moved", [&] { square->gameObject()->SetLocalPosition({1, 0, 0}); }},
+      {"recoloured", [&] { square->color = Color{1, 1, 1, 0.5f}; }},
+      {"another picture", [&] { square->texture = Texture::Solid(4, 4, {255, 0, 0, 255}); }},
+      {"hidden", [&] { square->gameObject()->SetActive(false); }},
+      {"shown again", [&] { square->gameObject()->SetActive(true); }},
+      {"window content lost", [&] { renderer->Invalidate(); }},
+      {"window resized", [&] { SDL_SetWindowSize(renderer->window(), 300, 500); }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    EXPECT_TRUE(renderer->RenderIfChanged(engine->world())) << change.what;
+    EXPECT_FALSE(renderer->RenderIfChanged(engine->world())) << change.what << ", then nothing";
+  }
+}
+
+TEST_F(SdlRendererTest, ScreenshotAfterASkippedFrameShowsTheCurrentFrame) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(4, 4, {0, 0, 255, 255}), Color::White());
+  renderer->RenderIfChanged(engine->world());
+  renderer->Present();
+  ASSERT_FALSE(renderer->RenderIfChanged(engine->world()));
+  const auto file = dir.path() / "skipped.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(file));
+  auto shot = Texture::FromFile(file);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->PixelAt(187, 333), (Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
