@@ -55,21 +55,32 @@ std::optional<std::filesystem::path> ResourceCache::Locate(std::string_view path
   return std::nullopt;
 }
 
+std::shared_ptr<Texture> ResourceCache::Cached(std::string_view key) const {
+  const auto it = pictures_.find(key);
+  return it == pictures_.end() ? nullptr : it->second.inUse.lock();
+}
+
+void ResourceCache::Remember(const std::string& key, const std::shared_ptr<Texture>& texture, bool keep) {
+  // Forget the pictures that died with their scene, so the map does not grow level after level.
+  std::erase_if(pictures_, [](const auto& entry) { return entry.second.inUse.expired(); });
+  pictures_[key] = {keep ? texture : nullptr, texture};
+}
+
 std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path) {
-  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  if (auto cached = Cached(path)) return cached;
   const std::string key(path);
   if (misses_.contains(key) || Refused(path, key)) return nullptr;
   const auto file = Locate(path);
   if (!file) return Miss(key, "Resources: picture \"" + key + "\" not found in the asset folders");
   auto texture = Texture::FromFile(*file);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  pictures_.emplace(key, texture);
+  Remember(key, texture, file->extension() == ".svg");
   return texture;
 }
 
 std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int width, int height) {
   const std::string key = std::string(path) + "@" + std::to_string(width) + "x" + std::to_string(height);
-  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  if (auto cached = Cached(key)) return cached;
   if (misses_.contains(key) || Refused(path, key)) return nullptr;
   if (width <= 0 || height <= 0)
     return Miss(key, "Resources: bad size " + std::to_string(width) + "x" + std::to_string(height) + " for picture \"" +
@@ -79,7 +90,7 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int w
   if (file->extension() != ".svg") return LoadPicture(path);
   auto texture = Texture::FromSvgFile(*file, width, height);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  pictures_.emplace(key, texture);
+  Remember(key, texture, true);
   return texture;
 }
 
