@@ -30,6 +30,8 @@ EngineConfig MakeConfig(const AppOptions& options) {
   config.assetDirs = DefaultAssetFolders();
   config.seed = options.seed;
   config.headless = options.headless;
+  // A window's start-up reads its art back instead of rasterising it; headless runs stay as they were.
+  if (!options.headless) config.rasterCacheDir = config.dataDir / "cache" / "art";
   return config;
 }
 

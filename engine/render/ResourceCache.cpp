@@ -24,7 +24,14 @@ bool IsFile(const std::filesystem::path& p) {
 
 }  // namespace
 
-ResourceCache::ResourceCache(Engine& engine) : assetDirs_(engine.config().assetDirs) {}
+ResourceCache::ResourceCache(Engine& engine) : assetDirs_(engine.config().assetDirs) {
+  if (engine.config().rasterCacheDir) rasterCache_.emplace(*engine.config().rasterCacheDir);
+}
+
+std::shared_ptr<Texture> ResourceCache::Rasterise(const std::filesystem::path& svg, int width, int height) {
+  if (rasterCache_) return rasterCache_->LoadSvg(svg, width, height);
+  return width > 0 && height > 0 ? Texture::FromSvgFile(svg, width, height) : Texture::FromFile(svg);
+}
 
 ResourceCache::~ResourceCache() {
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -72,9 +79,10 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path) {
   if (misses_.contains(key) || Refused(path, key)) return nullptr;
   const auto file = Locate(path);
   if (!file) return Miss(key, "Resources: picture \"" + key + "\" not found in the asset folders");
-  auto texture = Texture::FromFile(*file);
+  const bool svg = file->extension() == ".svg";
+  auto texture = svg ? Rasterise(*file, 0, 0) : Texture::FromFile(*file);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  Remember(key, texture, file->extension() == ".svg");
+  Remember(key, texture, svg);
   return texture;
 }
 
@@ -88,7 +96,7 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int w
   const auto file = Locate(path);
   if (!file) return Miss(key, "Resources: picture \"" + std::string(path) + "\" not found in the asset folders");
   if (file->extension() != ".svg") return LoadPicture(path);
-  auto texture = Texture::FromSvgFile(*file, width, height);
+  auto texture = Rasterise(*file, width, height);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
   Remember(key, texture, true);
   return texture;

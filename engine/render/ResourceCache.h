@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/RasterCache.h"
 #include "engine/render/Sprite.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -45,6 +46,7 @@ class ResourceCache {
   bool Refused(std::string_view path, const std::string& key);
   std::shared_ptr<Texture> Miss(const std::string& key, const std::string& message);
   std::shared_ptr<Texture> Cached(std::string_view key) const;
+  std::shared_ptr<Texture> Rasterise(const std::filesystem::path& svg, int width, int height);
   void Remember(const std::string& key, const std::shared_ptr<Texture>& texture, bool keep);
 
   struct CachedPicture {
@@ -53,6 +55,7 @@ class ResourceCache {
   };
 
   std::vector<std::filesystem::path> assetDirs_;
+  std::optional<RasterCache> rasterCache_;
   std::map<std::string, CachedPicture, std::less<>> pictures_;
   std::set<std::string, std::less<>> misses_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
