@@ -78,11 +78,12 @@ click "$WIN" 225 289; sleep 3          # PLAY: level 1, its light pulsing and th
 LEVEL_IDLE=$(cpu_ms_per_s "$GAME_PID" 5)
 LEVEL_RSS=$(rss_mb "$GAME_PID")
 # Drag a tray piece around in circles without letting go.
-xdotool mousemove --window "$WIN" 310 545 mousedown 1
+xdotool mousemove --window "$WIN" 140 565 mousedown 1   # level 1's left piece
+for y in 555 540 520 500; do xdotool mousemove --window "$WIN" 140 $y; sleep 0.03; done
 (
   end=$((SECONDS + 6))
   while ((SECONDS < end)); do
-    for p in "330 520" "360 480" "330 440" "300 480"; do xdotool mousemove --window "$WIN" $p; sleep 0.02; done
+    for p in "160 470" "190 430" "160 390" "130 430"; do xdotool mousemove --window "$WIN" $p; sleep 0.02; done
   done
 ) &
 DRAGGER=$!

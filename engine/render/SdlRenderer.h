@@ -40,6 +40,11 @@ class SdlRenderer final : public Renderer {
  private:
   SdlRenderer(const RendererOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software);
   void DrawLastFrame();
+  void DrawBase();  // the bars' colour, then the canvas's background
+  // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
+  // how many batches it covered (0: none, draw them all).
+  size_t DrawCachedLayer();
+  bool EnsureLayerTexture();
   void SubmitBatch(const DrawList::Batch& batch);
   void ApplyClip(const std::optional<Rect>& clip);
   void FillBars();
@@ -58,6 +63,14 @@ class SdlRenderer final : public Renderer {
   size_t pruneAt_ = 64;
   bool geometryFailureLogged_ = false;
   std::optional<Rect> appliedClip_;  // what SDL clips to now
+  bool clipKnown_ = false;           // false after a change of target, whose clip SDL keeps apart
+  // The first batches of a frame that stayed the same while later ones changed (a still board
+  // under a moving piece), drawn once into a texture of the window's size and copied each frame:
+  // on software OpenGL every drawn pixel costs CPU.
+  SDL_Texture* layerTexture_ = nullptr;
+  int layerWidth_ = 0, layerHeight_ = 0;
+  std::vector<DrawList::Batch> layerBatches_;  // what layerTexture_ shows; empty: nothing cached
+  size_t lastLeadingSame_ = 0;
 };
 
 std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -231,6 +232,33 @@ TEST_F(SdlRendererTest, ScreenshotAfterASkippedFrameShowsTheCurrentFrame) {
   auto shot = Texture::FromFile(file);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->PixelAt(187, 333), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, AStillLayerUnderAMovingSquareDrawsAsIfDrawnAfresh) {
+  auto renderer = Open(375, 667);  // canvas (x, y) is pixel (187.5 + x / 2, 333.5 - y / 2)
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {600, 600}, nullptr, Color{0, 0, 0, 0.5f});  // still, and blended
+  Square* clipped = AddSquare({0, 0, 0}, {200, 200}, nullptr, Color::Hex(0x00ff00));
+  GameObject* area = GameObject::Create("area");
+  area->SetSize({100, 100});
+  area->SetLocalPosition({0, 200, 0});
+  area->AddComponent<Clip>();
+  clipped->gameObject()->SetParent(area, false);  // still, and clipped
+  Square* moving = AddSquare({-200, -200, 0}, {40, 40}, Texture::Solid(4, 4, {0, 0, 255, 255}), Color::White());
+  // Enough frames for the still part to be cached, then drawn from the cache.
+  for (int frame = 0; frame < 5; ++frame) {
+    const float x = -200 + 100.f * static_cast<float>(frame);
+    moving->gameObject()->SetLocalPosition({x, -200, 0});
+    auto shot = Shot(*renderer, "layer" + std::to_string(frame) + ".png");
+    ASSERT_TRUE(shot);
+    const int px = static_cast<int>(187.5f + x / 2);
+    EXPECT_EQ(shot->PixelAt(px, 433), (Pixel{0, 0, 255, 255})) << "the moving square, frame " << frame;
+    EXPECT_EQ(shot->PixelAt(px - 100 < 40 ? px + 100 : px - 100, 433).g, shot->PixelAt(187, 333).g)
+        << "where it was: the blended layer again, frame " << frame;
+    EXPECT_NEAR(shot->PixelAt(187, 333).r, 128, 2) << frame;
+    EXPECT_EQ(shot->PixelAt(187, 233), (Pixel{0, 255, 0, 255})) << "inside the clip, frame " << frame;
+    EXPECT_NEAR(shot->PixelAt(187 + 40, 233).r, 128, 2) << "outside the clip, frame " << frame;
+  }
 }
 
 TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
