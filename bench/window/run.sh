@@ -4,10 +4,11 @@
 # from run to run. CPU is the whole process's (every driver thread of the software rasteriser
 # included), read from /proc/PID/stat.
 #   bench/window/run.sh [BUILD_DIR]       (default: build)
+#   GAME=/other/build/quilvane bench/window/run.sh   measures another build of the game (before/after)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${1:-build}
-GAME=$BUILD/quilvane
+GAME=${GAME:-$BUILD/quilvane}
 BARE=$BUILD/bench/bare_sdl_window
 PROBE=$PWD/$BUILD/bench/libfirst_present_probe.so
 for f in "$GAME" "$BARE" "$PROBE"; do [[ -e $f ]] || { echo "missing $f: build first" >&2; exit 1; }; done
