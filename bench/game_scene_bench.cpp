@@ -76,7 +76,9 @@ void BM_FrameWhileDragging(benchmark::State& state) {
   for (auto _ : state) {
     // Back and forth over the board, so the landing preview keeps changing.
     pointer.x += direction * 7;
-    if (pointer.x > 250 || pointer.x < -250) direction = -direction;
+    // Turned only when heading outwards: a piece that starts beyond an edge would otherwise
+    // jitter within the drag threshold and never be dragged at all.
+    if ((pointer.x > 250 && direction > 0) || (pointer.x < -250 && direction < 0)) direction = -direction;
     harness.PointerMove(pointer);
     DrawFrame(harness);
   }
