@@ -8,7 +8,7 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Renderer.h"
+#include "bench/FrameCost.h"
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
@@ -30,13 +30,17 @@ Harness::Options GameOptions() {
   return options;
 }
 
-double DrawFrameMs(Harness& harness) {
+struct FrameCost {
+  double wallMs;
+  double cpuMs;  // the whole process's
+};
+
+FrameCost DrawFrameCost(Harness& harness) {
   const auto start = Clock::now();
-  harness.Frame();
-  engine::Renderer& renderer = *harness.app().renderer();
-  renderer.Render(harness.engine().world());
-  renderer.Present();
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  const double cpuStart = bench::ProcessCpuSeconds();
+  bench::DrawFinishedFrame(harness);
+  return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+          (bench::ProcessCpuSeconds() - cpuStart) * 1000};
 }
 
 void BM_LevelCompleteSequenceCostliestFrame(benchmark::State& state) {
@@ -45,26 +49,30 @@ void BM_LevelCompleteSequenceCostliestFrame(benchmark::State& state) {
     state.SkipWithError("no offscreen renderer");
     return;
   }
-  double worst = 0, total = 0, frames = 0;
+  double worst = 0, total = 0, worstCpu = 0, totalCpu = 0, frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     engine::Prefs::SetInt(game::AppUtil::GUIDE, 1);
     engine::Prefs::SetInt(game::AppUtil::Level, 150);  // 9 or 10 pieces
     game::GameHelper::Instance().Reset();
     harness.LoadScene(std::string(game::kGameScene));
-    DrawFrameMs(harness);
+    DrawFrameCost(harness);
     // Every piece into its own place, as a dropped piece would go; the last one solves the level.
     while (game::SquareCtr* piece = game::AutoPlayer::NextPiece()) game::GameHelper::Instance().HelpSquare(*piece);
     state.ResumeTiming();
     for (double t = 0; t < kSequenceSeconds; t += engine::Application::kFrameSeconds) {
-      const double ms = DrawFrameMs(harness);
-      worst = std::max(worst, ms);
-      total += ms;
+      const FrameCost cost = DrawFrameCost(harness);
+      worst = std::max(worst, cost.wallMs);
+      total += cost.wallMs;
+      worstCpu = std::max(worstCpu, cost.cpuMs);
+      totalCpu += cost.cpuMs;
       ++frames;
     }
   }
   state.counters["costliest_frame_ms"] = benchmark::Counter(worst);
   state.counters["mean_frame_ms"] = benchmark::Counter(frames > 0 ? total / frames : 0);
+  state.counters["costliest_frame_cpu_ms"] = benchmark::Counter(worstCpu);
+  state.counters["mean_frame_cpu_ms"] = benchmark::Counter(frames > 0 ? totalCpu / frames : 0);
 }
 BENCHMARK(BM_LevelCompleteSequenceCostliestFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 

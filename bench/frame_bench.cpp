@@ -2,7 +2,7 @@
 // hexagonal picture cells to the offscreen target.
 #include <benchmark/benchmark.h>
 
-#include "engine/render/Renderer.h"
+#include "bench/FrameCost.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
@@ -53,14 +53,10 @@ void BM_BusyFrame(benchmark::State& state) {
     state.SkipWithError("no offscreen renderer");
     return;
   }
-  Renderer& renderer = *harness.app().renderer();
-  for (auto _ : state) {
-    harness.Frame();
-    renderer.Render(harness.engine().world());
-    renderer.Present();
-  }
+  const bench::ProcessCpuMeter cpu(state);
+  for (auto _ : state) bench::DrawFinishedFrame(harness);
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Renderer.h"
+#include "bench/FrameCost.h"
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
@@ -31,12 +31,7 @@ void PrepareTenPieceLevel() {
   engine::Prefs::SetInt(game::AppUtil::Level, 150);
 }
 
-void DrawFrame(Harness& harness) {
-  harness.Frame();
-  engine::Renderer& renderer = *harness.app().renderer();
-  renderer.Render(harness.engine().world());
-  renderer.Present();
-}
+void DrawFrame(Harness& harness) { bench::DrawFinishedFrame(harness); }
 
 void BM_GameSceneLoadToFirstFrame(benchmark::State& state) {
   Harness harness(GameOptions());
@@ -46,6 +41,7 @@ void BM_GameSceneLoadToFirstFrame(benchmark::State& state) {
   }
   PrepareTenPieceLevel();
   double pieces = 0;
+  const bench::ProcessCpuMeter cpu(state);
   for (auto _ : state) {
     game::GameHelper::Instance().Reset();
     engine::Scenes::Load(std::string(game::kGameScene));
@@ -55,7 +51,7 @@ void BM_GameSceneLoadToFirstFrame(benchmark::State& state) {
   }
   state.counters["pieces"] = benchmark::Counter(pieces, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_GameSceneLoadToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneLoadToFirstFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_FrameWhileDragging(benchmark::State& state) {
   Harness harness(GameOptions());
@@ -76,15 +72,18 @@ void BM_FrameWhileDragging(benchmark::State& state) {
   harness.PointerDown(pointer);
   DrawFrame(harness);
   float direction = 1;
+  const bench::ProcessCpuMeter cpu(state);
   for (auto _ : state) {
     // Back and forth over the board, so the landing preview keeps changing.
     pointer.x += direction * 7;
-    if (pointer.x > 250 || pointer.x < -250) direction = -direction;
+    // Turned only when heading outwards: a piece that starts beyond an edge would otherwise
+    // jitter within the drag threshold and never be dragged at all.
+    if ((pointer.x > 250 && direction > 0) || (pointer.x < -250 && direction < 0)) direction = -direction;
     harness.PointerMove(pointer);
     DrawFrame(harness);
   }
 }
-BENCHMARK(BM_FrameWhileDragging)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWhileDragging)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

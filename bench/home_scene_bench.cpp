@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Renderer.h"
+#include "bench/FrameCost.h"
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
 #include "game/scenes/Scenes.h"
@@ -22,12 +22,7 @@ Harness::Options GameOptions() {
   return options;
 }
 
-void DrawFrame(Harness& harness) {
-  harness.Frame();
-  engine::Renderer& renderer = *harness.app().renderer();
-  renderer.Render(harness.engine().world());
-  renderer.Present();
-}
+void DrawFrame(Harness& harness) { bench::DrawFinishedFrame(harness); }
 
 // A returning player: the tutorial done and today's reward claimed, so no panel covers the list.
 void PrepareReturningPlayer() {
@@ -43,13 +38,14 @@ void BM_HomeSceneLoadToFirstFrame(benchmark::State& state) {
     return;
   }
   PrepareReturningPlayer();
+  const bench::ProcessCpuMeter cpu(state);
   for (auto _ : state) {
     engine::Scenes::Load(std::string(game::kHomeScene));
     DrawFrame(harness);  // the load is carried out at the end of this frame
     DrawFrame(harness);  // the scene's first frame
   }
 }
-BENCHMARK(BM_HomeSceneLoadToFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeSceneLoadToFirstFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_HomeFrameWhileThePackListScrolls(benchmark::State& state) {
   Harness harness(GameOptions());
@@ -70,6 +66,7 @@ void BM_HomeFrameWhileThePackListScrolls(benchmark::State& state) {
   harness.PointerDown(pointer);
   DrawFrame(harness);
   float direction = 1;
+  const bench::ProcessCpuMeter cpu(state);
   for (auto _ : state) {
     // Up and down within the list, so the content keeps moving and tiles cross the clip edge.
     pointer.y += direction * 9;
@@ -78,7 +75,7 @@ void BM_HomeFrameWhileThePackListScrolls(benchmark::State& state) {
     DrawFrame(harness);
   }
 }
-BENCHMARK(BM_HomeFrameWhileThePackListScrolls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFrameWhileThePackListScrolls)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

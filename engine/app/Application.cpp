@@ -21,6 +21,9 @@ namespace {
 // Game time may not jump by more than this in one frame of a windowed run, so that a hitch
 // (a dragged window, a debugger stop) does not skip animations.
 constexpr double kMaximumDeltaTime = 1.0 / 3;
+// The longest a still window sleeps without an event: what an Update polls (a countdown, a
+// timer) shows at most this late. Below kMaximumDeltaTime, so game time keeps pace with real time.
+constexpr double kLongestIdleSleep = 0.25;
 
 EngineConfig MakeConfig(const AppOptions& options) {
   EngineConfig config;
@@ -28,6 +31,8 @@ EngineConfig MakeConfig(const AppOptions& options) {
   config.assetDirs = DefaultAssetFolders();
   config.seed = options.seed;
   config.headless = options.headless;
+  // A window's start-up reads its art back instead of rasterising it; headless runs stay as they were.
+  if (!options.headless) config.rasterCacheDir = config.dataDir / "cache" / "art";
   return config;
 }
 
@@ -171,6 +176,11 @@ void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       if (renderer_) renderer_->OnWindowResized();
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (renderer_) renderer_->Invalidate();  // what the window showed may be gone
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // A press that began before the focus left would never see its release.
       engine_->Service<InputSystem>().Cancel();
@@ -182,12 +192,40 @@ void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
 
 void Application::RenderAndCapture() {
   auto request = ScreenCapture::TakePendingRequest();
-  // Headless runs draw only when a frame is wanted; a window draws every frame.
+  // Headless runs draw only when a frame is wanted; a window draws a frame that differs from the
+  // one it shows.
+  drewLastFrame_ = false;
   if (options_.headless && !request) return;
   if (!EnsureRenderer()) return;
-  renderer_->Render(engine_->world());
-  if (request) renderer_->SaveScreenshot(*request);
+  if (request) {
+    renderer_->Render(engine_->world());
+    renderer_->SaveScreenshot(*request);
+  } else if (!renderer_->RenderIfChanged(engine_->world())) {
+    return;
+  }
   renderer_->Present();
+  drewLastFrame_ = true;
+}
+
+bool Application::SomethingMoves() {
+  // A frame that drew may be one of an animation run by Updates: draw the next one too.
+  if (drewLastFrame_ || engine_->Service<TweenManager>().AnyPlaying()) return true;
+  const auto& input = engine_->Service<InputSystem>();
+  // A held pointer may start a drag at any move; a focused field blinks its caret.
+  return input.pointerCount() > 0 || input.focused() != nullptr;
+}
+
+void Application::WaitForNextFrame(Uint64 frameStart) {
+  double wait = kFrameSeconds;
+  if (!SomethingMoves()) wait = std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, kLongestIdleSleep);
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  if (spent >= wait) return;
+  const auto ms = static_cast<int>((wait - spent) * 1000);
+  // A still window sleeps until an event or the next timed wake-up; a moving one keeps to at
+  // most 60 frames a second where vsync does not hold it back.
+  if (wait > kFrameSeconds) SDL_WaitEventTimeout(nullptr, ms);
+  else SDL_Delay(static_cast<Uint32>(ms));
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& png) {
@@ -210,10 +248,7 @@ int Application::Run(std::string_view firstScene) {
   while (!Stopping()) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Frame();
-    // Cap at 60 frames a second where vsync does not (or runs faster).
-    const double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
-    if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    WaitForNextFrame(start);
   }
   return FinalStatus();
 }

@@ -59,6 +59,11 @@ class Application {
   void TakeDataFolder(EngineConfig& config);
   bool Stopping() const { return quit_ || signals_.received() != 0; }
   int FinalStatus();
+  // Whether the next frame may differ from this one without an event (the window keeps drawing).
+  bool SomethingMoves();
+  // Paces a windowed run: at most 60 frames a second while something moves, otherwise asleep
+  // until an event or the next routine or delayed call falls due.
+  void WaitForNextFrame(Uint64 frameStart);
 
   AppOptions options_;
   QuitSignals signals_;
@@ -70,6 +75,7 @@ class Application {
   std::unique_ptr<Renderer> renderer_;
   bool videoReady_ = false;
   bool quit_ = false;
+  bool drewLastFrame_ = false;
   double lastRealTime_ = 0;
 };
 

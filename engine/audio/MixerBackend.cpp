@@ -27,7 +27,8 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
   }
   if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
     error = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Quitting the audio subsystem now would block for about 100 ms on a machine without a sound
+    // device, right on the start-up path; SDL_Quit at exit takes it down instead.
     return nullptr;
   }
   std::unique_ptr<MixerBackend> backend(new MixerBackend());

@@ -12,6 +12,9 @@
 namespace engine {
 
 class GameObject;
+class Drawable;
+class AlphaGroup;
+class ClipArea;
 
 class Component : public Object {
  public:
@@ -39,6 +42,16 @@ class Component : public Object {
   void CancelInvoke();
   bool IsInvoking(std::string_view name) const;
 
+  // What the drawing and the pointer routing see in this component, worked out by them on first
+  // sight: a dynamic_cast per component on every frame and pointer move costs more than the rest.
+  struct DrawRoles {
+    Drawable* drawable = nullptr;
+    AlphaGroup* alphaGroup = nullptr;
+    ClipArea* clipArea = nullptr;
+    bool resolved = false;
+  };
+  DrawRoles& drawRoles() const { return drawRoles_; }
+
  protected:
   // Awake: the first time the object is active in the hierarchy (right after creation when it is).
   virtual void Awake() {}
@@ -61,6 +74,7 @@ class Component : public Object {
   bool enableNotified_ = false;  // OnEnable was called and OnDisable not since
   bool startQueued_ = false;
   bool destroyed_ = false;  // destruction queued
+  mutable DrawRoles drawRoles_;
 };
 
 }  // namespace engine

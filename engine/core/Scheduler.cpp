@@ -96,6 +96,18 @@ void Scheduler::RunDue() {
   Sweep();
 }
 
+double Scheduler::SecondsUntilNextDue() const {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& e : routines_) {
+    if (e->cancelled || !e->owner) continue;
+    if (e->wait.clock == Routine::Clock::None) return 0;
+    soonest = std::min(soonest, e->due - Now(e->wait.clock));
+  }
+  for (const auto& e : invokes_)
+    if (!e->cancelled && e->owner) soonest = std::min(soonest, e->due - time_.time());
+  return soonest;
+}
+
 void Scheduler::Sweep() {
   std::erase_if(routines_, [](const auto& e) { return !e->running && (e->cancelled || !e->owner); });
   std::erase_if(invokes_, [](const auto& e) { return e->cancelled || !e->owner; });

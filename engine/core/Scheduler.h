@@ -33,6 +33,9 @@ class Scheduler {
   // Resumes every routine and runs every delayed call that is due.
   void RunDue();
   size_t pendingCount() const { return routines_.size() + invokes_.size(); }
+  // Seconds until the next routine or delayed call falls due (0 or less: due now, or waiting for
+  // the next frame); infinity when nothing is scheduled.
+  double SecondsUntilNextDue() const;
 
  private:
   struct RoutineEntry {

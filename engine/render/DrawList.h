@@ -37,6 +37,13 @@ class DrawList {
   void Clear();
   std::span<const Batch> batches() const { return {batches_.data(), used_}; }
   size_t batchCount() const { return used_; }
+  // The same triangles with the same pictures and clips, so both lists draw the same frame.
+  // Textures never change their pixels, so the same texture object means the same picture.
+  bool DrawsSameAs(const DrawList& other) const;
+  // How many batches from the first draw the same as other's.
+  size_t LeadingBatchesSameAs(const DrawList& other) const;
+  // Whether the first batches of this list draw the same as these.
+  bool StartsWith(std::span<const Batch> batches) const;
 
  private:
   std::vector<Batch> batches_;  // reused between frames to avoid reallocations

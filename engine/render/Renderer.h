@@ -31,6 +31,14 @@ class Renderer {
   virtual ~Renderer() = default;
   // Draws every Drawable of the active hierarchy, in drawing order, into the back buffer.
   virtual void Render(World& world) = 0;
+  // Builds the frame and draws it only when it differs from the last one drawn (or the window
+  // needs a redraw); true when it drew, so that the caller presents only then.
+  virtual bool RenderIfChanged(World& world) {
+    Render(world);
+    return true;
+  }
+  // The window's content was lost (exposed, restored): the next RenderIfChanged draws.
+  virtual void Invalidate() {}
   virtual void Present() = 0;
   // Writes the last rendered frame as a PNG; false with a log line when it cannot.
   virtual bool SaveScreenshot(const std::filesystem::path& png) = 0;

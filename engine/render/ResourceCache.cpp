@@ -24,7 +24,14 @@ bool IsFile(const std::filesystem::path& p) {
 
 }  // namespace
 
-ResourceCache::ResourceCache(Engine& engine) : assetDirs_(engine.config().assetDirs) {}
+ResourceCache::ResourceCache(Engine& engine) : assetDirs_(engine.config().assetDirs) {
+  if (engine.config().rasterCacheDir) rasterCache_.emplace(*engine.config().rasterCacheDir);
+}
+
+std::shared_ptr<Texture> ResourceCache::Rasterise(const std::filesystem::path& svg, int width, int height) {
+  if (rasterCache_) return rasterCache_->LoadSvg(svg, width, height);
+  return width > 0 && height > 0 ? Texture::FromSvgFile(svg, width, height) : Texture::FromFile(svg);
+}
 
 ResourceCache::~ResourceCache() {
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
@@ -55,21 +62,33 @@ std::optional<std::filesystem::path> ResourceCache::Locate(std::string_view path
   return std::nullopt;
 }
 
+std::shared_ptr<Texture> ResourceCache::Cached(std::string_view key) const {
+  const auto it = pictures_.find(key);
+  return it == pictures_.end() ? nullptr : it->second.inUse.lock();
+}
+
+void ResourceCache::Remember(const std::string& key, const std::shared_ptr<Texture>& texture, bool keep) {
+  // Forget the pictures that died with their scene, so the map does not grow level after level.
+  std::erase_if(pictures_, [](const auto& entry) { return entry.second.inUse.expired(); });
+  pictures_[key] = {keep ? texture : nullptr, texture};
+}
+
 std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path) {
-  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+  if (auto cached = Cached(path)) return cached;
   const std::string key(path);
   if (misses_.contains(key) || Refused(path, key)) return nullptr;
   const auto file = Locate(path);
   if (!file) return Miss(key, "Resources: picture \"" + key + "\" not found in the asset folders");
-  auto texture = Texture::FromFile(*file);
+  const bool svg = file->extension() == ".svg";
+  auto texture = svg ? Rasterise(*file, 0, 0) : Texture::FromFile(*file);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  pictures_.emplace(key, texture);
+  Remember(key, texture, svg);
   return texture;
 }
 
 std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int width, int height) {
   const std::string key = std::string(path) + "@" + std::to_string(width) + "x" + std::to_string(height);
-  if (auto it = pictures_.find(key); it != pictures_.end()) return it->second;
+  if (auto cached = Cached(key)) return cached;
   if (misses_.contains(key) || Refused(path, key)) return nullptr;
   if (width <= 0 || height <= 0)
     return Miss(key, "Resources: bad size " + std::to_string(width) + "x" + std::to_string(height) + " for picture \"" +
@@ -77,9 +96,9 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int w
   const auto file = Locate(path);
   if (!file) return Miss(key, "Resources: picture \"" + std::string(path) + "\" not found in the asset folders");
   if (file->extension() != ".svg") return LoadPicture(path);
-  auto texture = Texture::FromSvgFile(*file, width, height);
+  auto texture = Rasterise(*file, width, height);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  pictures_.emplace(key, texture);
+  Remember(key, texture, true);
   return texture;
 }
 

@@ -1,5 +1,7 @@
-// Pictures and fonts loaded from the asset folders by path without extension, cached for the
-// life of the engine; a miss is remembered so that it is logged once per path, not once per call.
+// Pictures and fonts loaded from the asset folders by path without extension; a miss is remembered
+// so that it is logged once per path, not once per call. SVG art (a small set, slow to rasterise)
+// and fonts are kept for the life of the engine; a decoded PNG or JPEG (a level picture) only as
+// long as something holds it, so that it dies with the scene that shows it.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/RasterCache.h"
 #include "engine/render/Sprite.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -42,9 +45,18 @@ class ResourceCache {
  private:
   bool Refused(std::string_view path, const std::string& key);
   std::shared_ptr<Texture> Miss(const std::string& key, const std::string& message);
+  std::shared_ptr<Texture> Cached(std::string_view key) const;
+  std::shared_ptr<Texture> Rasterise(const std::filesystem::path& svg, int width, int height);
+  void Remember(const std::string& key, const std::shared_ptr<Texture>& texture, bool keep);
+
+  struct CachedPicture {
+    std::shared_ptr<Texture> kept;  // null for pictures that live only while in use
+    std::weak_ptr<Texture> inUse;
+  };
 
   std::vector<std::filesystem::path> assetDirs_;
-  std::map<std::string, std::shared_ptr<Texture>, std::less<>> pictures_;
+  std::optional<RasterCache> rasterCache_;
+  std::map<std::string, CachedPicture, std::less<>> pictures_;
   std::set<std::string, std::less<>> misses_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::set<bool> missingFonts_;

@@ -65,6 +65,9 @@ SdlRenderer::~SdlRenderer() {
   for (auto& weak : madeTextures_)
     if (auto texture = weak.lock()) texture->ReleaseSdlTextureOf(renderer_);
   list_.Clear();
+  building_.Clear();
+  layerBatches_.clear();
+  if (layerTexture_) SDL_DestroyTexture(layerTexture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
@@ -73,27 +76,86 @@ void SdlRenderer::OnWindowResized() {
   int pixelW = 0, pixelH = 0, windowW = 0, windowH = 0;
   if (SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH) != 0) SDL_GetWindowSize(window_, &pixelW, &pixelH);
   SDL_GetWindowSize(window_, &windowW, &windowH);
+  const Rect viewportBefore = canvas_.viewport();
+  const int pixelWidthBefore = canvas_.pixelWidth(), pixelHeightBefore = canvas_.pixelHeight();
   canvas_.Fit(pixelW, pixelH, windowW, windowH);
+  if (canvas_.viewport() != viewportBefore || pixelW != pixelWidthBefore || pixelH != pixelHeightBefore) stale_ = true;
   if (Engine::Running()) Engine::Get().Service<ScreenState>().Set(pixelW, pixelH, canvas_.scale());
 }
 
 void SdlRenderer::Render(World& world) {
   // Cheap, and catches size or DPI changes the application did not report.
   OnWindowResized();
-  BuildDrawList(world, list_);
+  BuildDrawList(world, building_);
+  std::swap(building_, list_);
   DrawLastFrame();
 }
 
+bool SdlRenderer::RenderIfChanged(World& world) {
+  OnWindowResized();
+  // Building the list is cheap next to rasterising it, above all on software OpenGL.
+  BuildDrawList(world, building_);
+  if (!stale_ && building_.DrawsSameAs(list_)) return false;
+  std::swap(building_, list_);
+  DrawLastFrame();
+  return true;
+}
+
 void SdlRenderer::DrawLastFrame() {
+  const size_t cached = DrawCachedLayer();
+  if (cached == 0) DrawBase();
+  for (size_t i = cached; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
+  ApplyClip(std::nullopt);
+  FillBars();
+  stale_ = false;
+}
+
+void SdlRenderer::DrawBase() {
   SetDrawColor(renderer_, options_.bars);
   SDL_RenderClear(renderer_);
   const Rect vp = canvas_.viewport();
   const SDL_FRect canvasArea{vp.x, vp.y, vp.width, vp.height};
   SetDrawColor(renderer_, options_.background);
   SDL_RenderFillRectF(renderer_, &canvasArea);
-  for (size_t i = 0; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
+}
+
+size_t SdlRenderer::DrawCachedLayer() {
+  const std::span<const DrawList::Batch> batches = list_.batches();
+  if (canvas_.pixelWidth() != layerWidth_ || canvas_.pixelHeight() != layerHeight_) layerBatches_.clear();
+  if (layerBatches_.empty() || !list_.StartsWith(layerBatches_)) {
+    layerBatches_.clear();
+    // building_ holds the frame drawn before this one. Cache the batches that stayed the same
+    // when they did so twice running: a change point that wanders would cost a re-make a frame.
+    const size_t same = list_.LeadingBatchesSameAs(building_);
+    const bool steady = same == lastLeadingSame_;
+    lastLeadingSame_ = same;
+    if (!steady || same == 0 || same >= batches.size() || !EnsureLayerTexture()) return 0;
+    SDL_SetRenderTarget(renderer_, layerTexture_);
+    clipKnown_ = false;
+    DrawBase();
+    for (size_t i = 0; i < same; ++i) SubmitBatch(batches[i]);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    clipKnown_ = false;
+    layerBatches_.assign(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(same));
+  }
   ApplyClip(std::nullopt);
-  FillBars();
+  // The layer is opaque (it starts from the background), so it replaces whatever was there.
+  SDL_RenderCopy(renderer_, layerTexture_, nullptr, nullptr);
+  return layerBatches_.size();
+}
+
+bool SdlRenderer::EnsureLayerTexture() {
+  const int w = canvas_.pixelWidth(), h = canvas_.pixelHeight();
+  if (layerTexture_ && w == layerWidth_ && h == layerHeight_) return true;
+  if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+  layerTexture_ = nullptr;
+  if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+  layerTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!layerTexture_) return false;
+  SDL_SetTextureBlendMode(layerTexture_, SDL_BLENDMODE_NONE);
+  layerWidth_ = w;
+  layerHeight_ = h;
+  return true;
 }
 
 void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
@@ -129,8 +191,9 @@ void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
 }
 
 void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
-  if (clip == appliedClip_) return;  // most batches share the unclipped state
+  if (clipKnown_ && clip == appliedClip_) return;  // most batches share the unclipped state
   appliedClip_ = clip;
+  clipKnown_ = true;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;

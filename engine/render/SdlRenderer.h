@@ -24,6 +24,8 @@ class SdlRenderer final : public Renderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   void Render(World& world) override;
+  bool RenderIfChanged(World& world) override;
+  void Invalidate() override { stale_ = true; }
   void Present() override;
   bool SaveScreenshot(const std::filesystem::path& png) override;
   Vec2 WindowToCanvas(Vec2 windowPoint) const override { return canvas_.WindowToCanvas(windowPoint); }
@@ -38,6 +40,11 @@ class SdlRenderer final : public Renderer {
  private:
   SdlRenderer(const RendererOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software);
   void DrawLastFrame();
+  void DrawBase();  // the bars' colour, then the canvas's background
+  // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
+  // how many batches it covered (0: none, draw them all).
+  size_t DrawCachedLayer();
+  bool EnsureLayerTexture();
   void SubmitBatch(const DrawList::Batch& batch);
   void ApplyClip(const std::optional<Rect>& clip);
   void FillBars();
@@ -47,13 +54,23 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* renderer_;
   bool software_;
   Canvas canvas_;
-  DrawList list_;
+  DrawList list_;      // the frame last drawn
+  DrawList building_;  // the frame being built, compared with list_
+  bool stale_ = true;  // list_ is not what the window shows (new window, resize, exposure)
   std::vector<SDL_Vertex> sdlVertices_;  // reused every frame
   // Textures that hold a GPU copy made by this renderer, released before the renderer goes away.
   std::vector<std::weak_ptr<Texture>> madeTextures_;
   size_t pruneAt_ = 64;
   bool geometryFailureLogged_ = false;
   std::optional<Rect> appliedClip_;  // what SDL clips to now
+  bool clipKnown_ = false;           // false after a change of target, whose clip SDL keeps apart
+  // The first batches of a frame that stayed the same while later ones changed (a still board
+  // under a moving piece), drawn once into a texture of the window's size and copied each frame:
+  // on software OpenGL every drawn pixel costs CPU.
+  SDL_Texture* layerTexture_ = nullptr;
+  int layerWidth_ = 0, layerHeight_ = 0;
+  std::vector<DrawList::Batch> layerBatches_;  // what layerTexture_ shows; empty: nothing cached
+  size_t lastLeadingSame_ = 0;
 };
 
 std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options);

@@ -10,6 +10,15 @@
 namespace engine {
 namespace {
 
+// A component's type never changes once it is made, so the casts are done once per component.
+const Component::DrawRoles& RolesOf(Component& component) {
+  Component::DrawRoles& roles = component.drawRoles();
+  if (!roles.resolved)
+    roles = {dynamic_cast<Drawable*>(&component), dynamic_cast<AlphaGroup*>(&component),
+             dynamic_cast<ClipArea*>(&component), true};
+  return roles;
+}
+
 struct Inherited {
   float alpha = 1;
   bool blocked = false;
@@ -25,19 +34,19 @@ void Visit(GameObject& object, const Affine& parentToWorld, const Inherited& par
   const auto& components = object.components();
   for (const auto& c : components) {
     if (!c->enabled()) continue;
-    if (auto* group = dynamic_cast<AlphaGroup*>(c.get())) {
+    const auto& roles = RolesOf(*c);
+    if (AlphaGroup* group = roles.alphaGroup) {
       own.alpha *= group->groupAlpha();
       own.blocked = own.blocked || !group->blocksRaycasts();
     }
-    if (auto* area = dynamic_cast<ClipArea*>(c.get())) {
+    if (ClipArea* area = roles.clipArea) {
       const Rect bounds = BoundsInWorld(toWorld, area->clipRect());
       own.clip = own.clip ? Intersect(*own.clip, bounds) : bounds;
     }
   }
   for (const auto& c : components) {
     if (!c->enabled()) continue;
-    if (auto* drawable = dynamic_cast<Drawable*>(c.get()))
-      visit({&object, drawable, toWorld, own.alpha, own.blocked, own.clip});
+    if (Drawable* drawable = RolesOf(*c).drawable) visit({&object, drawable, toWorld, own.alpha, own.blocked, own.clip});
   }
   // Children are visited by index so that a visitor never sees a half-changed child list.
   for (int i = 0; i < object.childCount(); ++i) Visit(*object.child(i), toWorld, own, visit);

@@ -88,6 +88,10 @@ int TweenManager::TweensActive() const {
       std::count_if(playables_.begin(), playables_.end(), [](const auto& p) { return Driven(*p); }));
 }
 
+bool TweenManager::AnyPlaying() const {
+  return std::any_of(playables_.begin(), playables_.end(), [](const auto& p) { return Driven(*p) && !p->paused(); });
+}
+
 void TweenManager::Sweep() {
   std::erase_if(playables_, [](const auto& p) { return !Driven(*p); });
 }

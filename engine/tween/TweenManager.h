@@ -37,6 +37,8 @@ class TweenManager {
   int KillUntargeted();
   // Alive tweens and sequences, counting a sequence as one and paused ones too.
   int TweensActive() const;
+  // Whether any of them will move on the next Update (alive and not paused).
+  bool AnyPlaying() const;
 
  private:
   std::vector<std::shared_ptr<Playable>> Matching(const Object* target) const;

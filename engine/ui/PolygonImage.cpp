@@ -12,10 +12,14 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 int PolygonImage::sideCount() const { return std::clamp(sides, kMinSides, kMaxSides); }
 
-void PolygonImage::CornersInto(std::vector<Vec2>& out) const {
-  out.clear();
+const std::vector<Vec2>& PolygonImage::CachedCorners() const {
   const Rect r = ownerRect();
   const int n = sideCount();
+  if (n == cornersSides_ && r == cornersRect_) return corners_;
+  cornersSides_ = n;
+  cornersRect_ = r;
+  std::vector<Vec2>& out = corners_;
+  out.clear();
   const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
   // The corners' largest |sin| is below 1 when no corner points straight up (6 sides: sin 60 deg);
   // dividing by it makes the top and bottom corners touch the rectangle.
@@ -26,13 +30,10 @@ void PolygonImage::CornersInto(std::vector<Vec2>& out) const {
     const double angle = 2 * kPi * i / n;
     out.push_back({cx + static_cast<float>(rx * std::cos(angle)), cy + static_cast<float>(ry * std::sin(angle))});
   }
+  return out;
 }
 
-std::vector<Vec2> PolygonImage::Corners() const {
-  std::vector<Vec2> corners;
-  CornersInto(corners);
-  return corners;
-}
+std::vector<Vec2> PolygonImage::Corners() const { return CachedCorners(); }
 
 Vec2 PolygonImage::UvAt(Vec2 localPoint) const {
   const Rect r = ownerRect();
@@ -43,8 +44,7 @@ Vec2 PolygonImage::UvAt(Vec2 localPoint) const {
 bool PolygonImage::HitTest(Vec2 localPoint) const {
   const Rect r = ownerRect();
   if (r.width <= 0 || r.height <= 0) return false;
-  std::vector<Vec2> corners;
-  CornersInto(corners);
+  const std::vector<Vec2>& corners = CachedCorners();
   // Counter-clockwise convex polygon: inside means left of (or on) every edge.
   for (size_t i = 0; i < corners.size(); ++i) {
     const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
@@ -58,13 +58,13 @@ void PolygonImage::Draw(DrawList& list, const Affine& objectToCanvas, float alph
   if (c.a <= 0) return;
   const Rect r = ownerRect();
   if (r.width == 0 || r.height == 0) return;
-  CornersInto(corners_);
-  const int n = static_cast<int>(corners_.size());
+  const std::vector<Vec2>& corners = CachedCorners();
+  const int n = static_cast<int>(corners.size());
   vertices_.clear();
   indices_.clear();
   const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
   vertices_.push_back({objectToCanvas.Apply(centre), c, UvAt(centre)});
-  for (const Vec2& corner : corners_) vertices_.push_back({objectToCanvas.Apply(corner), c, UvAt(corner)});
+  for (const Vec2& corner : corners) vertices_.push_back({objectToCanvas.Apply(corner), c, UvAt(corner)});
   for (int i = 0; i < n; ++i) {
     indices_.push_back(0);
     indices_.push_back(1 + i);

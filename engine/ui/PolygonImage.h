@@ -31,10 +31,14 @@ class PolygonImage : public Graphic {
 
  private:
   int sideCount() const;
-  void CornersInto(std::vector<Vec2>& out) const;
+  // The corners for the current rectangle and side count, worked out again only when either
+  // changes: every pointer move hit-tests every polygon on screen.
+  const std::vector<Vec2>& CachedCorners() const;
 
   Sprite sprite_;
-  std::vector<Vec2> corners_;  // scratch, reused between frames
+  mutable std::vector<Vec2> corners_;
+  mutable Rect cornersRect_;
+  mutable int cornersSides_ = 0;  // 0: not worked out yet
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
 };

@@ -70,9 +70,9 @@ RewardedVideoLayer* RewardedVideoLayer::Create() {
   GameObject* root = GameObject::Create(std::string(kName));
   root->DontDestroyOnLoad();
   root->AddComponent<engine::SortingLayer>()->layer = kSortingLayer;
-  auto* layer = root->AddComponent<RewardedVideoLayer>();
-  layer->Build();
-  return layer;
+  // The video's own tree waits for the first Play: most runs never show one, and building it
+  // would delay the first frame.
+  return root->AddComponent<RewardedVideoLayer>();
 }
 
 void RewardedVideoLayer::Build() {
@@ -135,6 +135,7 @@ void RewardedVideoLayer::Build() {
 float RewardedVideoLayer::elapsed() const { return engine::Time::realtimeSinceStartup() - startedAt_; }
 
 void RewardedVideoLayer::Play(int videoNumber) {
+  if (!video_) Build();
   slides_.clear();
   for (int k = 0; k < kSlides; ++k) {
     const int level = (videoNumber * kSlides + k) % kLevelPictures + 1;

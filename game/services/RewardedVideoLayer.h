@@ -32,7 +32,7 @@ class RewardedVideoLayer final : public engine::Component {
   std::function<void()> onEnded;   // the video has run to its end
   std::function<void()> onClosed;  // the player closed it
 
-  // A new layer with its video hidden.
+  // A new layer with its video hidden (built when first played).
   static RewardedVideoLayer* Create();
 
   // Shows the video from its start; videoNumber picks its pictures, so successive videos differ.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/engine/core/CoreFixture.h"
 
 namespace engine::testing {
@@ -139,6 +141,21 @@ TEST(RandomTest, FloatRangeStaysInsideAndSeedsRepeat) {
     EXPECT_EQ(v, b.Range(1.0f, 4.0f));
   }
   EXPECT_EQ(a.Range(2.5f, 2.5f), 2.5f);
+}
+
+TEST_F(RoutineTest, NextDueIsTheSoonestLiveRoutineOrDelayedCall) {
+  Scheduler& scheduler = engine->scheduler();
+  EXPECT_EQ(scheduler.SecondsUntilNextDue(), std::numeric_limits<double>::infinity());
+  robot->StartCoroutine("walk", robot->Advance("walk", 2.0f));
+  robot->StartCoroutine("real", robot->Realtime(1.5f));
+  robot->Invoke("soon", 0.5f, [] {});
+  EXPECT_NEAR(scheduler.SecondsUntilNextDue(), 0.5, 1e-6);
+  robot->CancelInvoke("soon");
+  EXPECT_NEAR(scheduler.SecondsUntilNextDue(), 1.5, 1e-6) << "the cancelled call no longer counts";
+  Run(1.0);
+  EXPECT_NEAR(scheduler.SecondsUntilNextDue(), 0.5, 1e-2) << "real time moves on too";
+  robot->StartCoroutine("self", robot->StopsItself());
+  EXPECT_EQ(scheduler.SecondsUntilNextDue(), 0) << "waits for the next frame";
 }
 
 }  // namespace

@@ -113,6 +113,24 @@ TEST_F(ResourcesTest, SvgRendersAtTheRequestedSizeCachedPerSize) {
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
+TEST_F(ResourcesTest, ADecodedPictureLivesOnlyWhileHeldButSvgArtStaysRasterised) {
+  WritePng("level/level1.png", 40, 30, {255, 0, 0, 255});
+  WriteText(assets() / "ui/dot.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+            R"(<rect width="20" height="10" fill="#00ff00"/></svg>)");
+  std::weak_ptr<Texture> level = Resources::LoadPicture("level/level1");
+  std::weak_ptr<Texture> art = Resources::LoadPicture("ui/dot", 64, 32);
+  std::weak_ptr<Texture> natural = Resources::LoadPicture("ui/dot");
+  EXPECT_TRUE(level.expired()) << "the level picture is freed once nothing shows it";
+  EXPECT_FALSE(art.expired());
+  EXPECT_FALSE(natural.expired());
+  EXPECT_EQ(Resources::LoadPicture("ui/dot", 64, 32), art.lock());
+  auto again = Resources::LoadPicture("level/level1");
+  ASSERT_TRUE(again) << "and decoded again when asked for";
+  EXPECT_EQ(again->PixelAt(20, 15), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(Resources::LoadPicture("level/level1"), again) << "shared while held";
+}
+
 TEST_F(ResourcesTest, FontsAreCachedPerSizeAndWeight) {
   TTF_Font* regular = Resources::LoadFont(20, false);
   ASSERT_NE(regular, nullptr);

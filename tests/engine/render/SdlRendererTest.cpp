@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
@@ -189,6 +192,73 @@ TEST_F(SdlRendererTest, HighDpiAwareEventMappingAndResize) {
   EXPECT_EQ(Screen::width(), 500);
   const Vec2 top = renderer->WindowToCanvas({250, 0});
   EXPECT_NEAR(top.y, 667, 0.1);
+}
+
+TEST_F(SdlRendererTest, RedrawsOnlyWhenTheFrameDiffersFromTheOneDrawn) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  Square* square = AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(4, 4, {255, 0, 0, 255}), Color::White());
+  EXPECT_TRUE(renderer->RenderIfChanged(engine->world())) << "a new window has nothing drawn yet";
+  EXPECT_FALSE(renderer->RenderIfChanged(engine->world()));
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"moved", [&] { square->gameObject()->SetLocalPosition({1, 0, 0}); }},
+      {"recoloured", [&] { square->color = Color{1, 1, 1, 0.5f}; }},
+      {"another picture", [&] { square->texture = Texture::Solid(4, 4, {255, 0, 0, 255}); }},
+      {"hidden", [&] { square->gameObject()->SetActive(false); }},
+      {"shown again", [&] { square->gameObject()->SetActive(true); }},
+      {"window content lost", [&] { renderer->Invalidate(); }},
+      {"window resized", [&] { SDL_SetWindowSize(renderer->window(), 300, 500); }},
+  };
+  for (const Change& change : changes) {
+    change.make();
+    EXPECT_TRUE(renderer->RenderIfChanged(engine->world())) << change.what;
+    EXPECT_FALSE(renderer->RenderIfChanged(engine->world())) << change.what << ", then nothing";
+  }
+}
+
+TEST_F(SdlRendererTest, ScreenshotAfterASkippedFrameShowsTheCurrentFrame) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(4, 4, {0, 0, 255, 255}), Color::White());
+  renderer->RenderIfChanged(engine->world());
+  renderer->Present();
+  ASSERT_FALSE(renderer->RenderIfChanged(engine->world()));
+  const auto file = dir.path() / "skipped.png";
+  ASSERT_TRUE(renderer->SaveScreenshot(file));
+  auto shot = Texture::FromFile(file);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->PixelAt(187, 333), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(SdlRendererTest, AStillLayerUnderAMovingSquareDrawsAsIfDrawnAfresh) {
+  auto renderer = Open(375, 667);  // canvas (x, y) is pixel (187.5 + x / 2, 333.5 - y / 2)
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {600, 600}, nullptr, Color{0, 0, 0, 0.5f});  // still, and blended
+  Square* clipped = AddSquare({0, 0, 0}, {200, 200}, nullptr, Color::Hex(0x00ff00));
+  GameObject* area = GameObject::Create("area");
+  area->SetSize({100, 100});
+  area->SetLocalPosition({0, 200, 0});
+  area->AddComponent<Clip>();
+  clipped->gameObject()->SetParent(area, false);  // still, and clipped
+  Square* moving = AddSquare({-200, -200, 0}, {40, 40}, Texture::Solid(4, 4, {0, 0, 255, 255}), Color::White());
+  // Enough frames for the still part to be cached, then drawn from the cache.
+  for (int frame = 0; frame < 5; ++frame) {
+    const float x = -200 + 100.f * static_cast<float>(frame);
+    moving->gameObject()->SetLocalPosition({x, -200, 0});
+    auto shot = Shot(*renderer, "layer" + std::to_string(frame) + ".png");
+    ASSERT_TRUE(shot);
+    const int px = static_cast<int>(187.5f + x / 2);
+    EXPECT_EQ(shot->PixelAt(px, 433), (Pixel{0, 0, 255, 255})) << "the moving square, frame " << frame;
+    EXPECT_EQ(shot->PixelAt(px - 100 < 40 ? px + 100 : px - 100, 433).g, shot->PixelAt(187, 333).g)
+        << "where it was: the blended layer again, frame " << frame;
+    EXPECT_NEAR(shot->PixelAt(187, 333).r, 128, 2) << frame;
+    EXPECT_EQ(shot->PixelAt(187, 233), (Pixel{0, 255, 0, 255})) << "inside the clip, frame " << frame;
+    EXPECT_NEAR(shot->PixelAt(187 + 40, 233).r, 128, 2) << "outside the clip, frame " << frame;
+  }
 }
 
 TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {

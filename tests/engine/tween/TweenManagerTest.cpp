@@ -168,5 +168,17 @@ TEST_F(TweenManagerTest, EndlessPingPongFadeOfAGroup) {
   EXPECT_NEAR(group->alpha(), 0.5f, 1e-4f);  // 104.5 s: on the way up
 }
 
+TEST_F(TweenManagerTest, AnyPlayingCountsNeitherPausedNorFinishedTweens) {
+  GameObject* go = GameObject::Create("go");
+  EXPECT_FALSE(tweens().AnyPlaying());
+  Tween move = DOLocalMoveX(go, 100, 1);
+  EXPECT_TRUE(tweens().AnyPlaying()) << "moves from the next update";
+  move.Pause();
+  EXPECT_FALSE(tweens().AnyPlaying());
+  move.Play();
+  Step(1);
+  EXPECT_FALSE(tweens().AnyPlaying()) << "finished";
+}
+
 }  // namespace
 }  // namespace engine::testing

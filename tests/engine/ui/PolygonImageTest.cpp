@@ -59,6 +59,17 @@ TEST_F(PolygonImageTest, HitTestFollowsThePolygonNotTheRectangle) {
   EXPECT_FALSE(MakeHex({0, 0})->HitTest({0, 0}));
 }
 
+TEST_F(PolygonImageTest, HitTestAndDrawingFollowAResizeAfterTheFirstUse) {
+  PolygonImage* hex = MakeHex();
+  ASSERT_FALSE(hex->HitTest({80, 0}));
+  hex->gameObject()->SetSize({176, 152});
+  EXPECT_TRUE(hex->HitTest({80, 0}));
+  EXPECT_NEAR(hex->Corners()[0].x, 88, 1e-3);
+  EXPECT_TRUE(hex->HitTest({40, 60}));
+  hex->sides = 4;
+  EXPECT_FALSE(hex->HitTest({40, 60})) << "a diamond now";
+}
+
 TEST_F(PolygonImageTest, TextureCoordinatesMapTheRectangleOntoTheSpriteRect) {
   PolygonImage* hex = MakeHex();
   auto picture = Texture::Solid(400, 300, {});

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Plays the real game window under Xvfb and measures what a player's machine pays, each figure
+# beside the bare SDL2 program's (bare_sdl_window) from the same run, since absolute times vary
+# from run to run. CPU is the whole process's (every driver thread of the software rasteriser
+# included), read from /proc/PID/stat.
+#   bench/window/run.sh [BUILD_DIR]       (default: build)
+#   GAME=/other/build/quilvane bench/window/run.sh   measures another build of the game (before/after)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+BUILD=${1:-build}
+GAME=${GAME:-$BUILD/quilvane}
+BARE=$BUILD/bench/bare_sdl_window
+PROBE=$PWD/$BUILD/bench/libfirst_present_probe.so
+for f in "$GAME" "$BARE" "$PROBE"; do [[ -e $f ]] || { echo "missing $f: build first" >&2; exit 1; }; done
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool" >&2; exit 1; }
+
+WORK=$(mktemp -d)
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A display of our own, so that other windows do not disturb the figures.
+DISPLAY_NUMBER=90
+while [[ -e /tmp/.X11-unix/X$DISPLAY_NUMBER || -e /tmp/.X$DISPLAY_NUMBER-lock ]]; do ((DISPLAY_NUMBER++)); done
+Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+PIDS+=($!)
+export DISPLAY=":$DISPLAY_NUMBER"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+export MESA_SHADER_CACHE_DIR=$WORK/mesa-cache  # the same warm cache for every start
+
+TICKS=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU of process $1 over $2 seconds, in ms per second.
+cpu_ms_per_s() {
+  local before after
+  before=$(cpu_ticks "$1"); sleep "$2"; after=$(cpu_ticks "$1")
+  echo $(( (after - before) * 1000 / TICKS / $2 ))
+}
+rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+window_of() {
+  local id=""
+  for _ in $(seq 100); do id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1) && [[ -n $id ]] && break; sleep 0.1; done
+  echo "$id"
+}
+# Window-relative clicks and drags in the 450 x 800 window's pixels.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+start() {  # start NAME COMMAND...: runs it, echoes its pid
+  local name=$1; shift
+  "$@" >"$WORK/$name.log" 2>&1 &
+  echo $!
+}
+stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+
+row() { printf '%-34s %10s %10s %8s\n' "$1" "$2" "$3" "$4"; }
+
+echo "== measuring the bare SDL2 window"
+BARE_PID=$(start bare "$BARE" 450 800); PIDS+=("$BARE_PID")
+window_of "$BARE_PID" >/dev/null; sleep 2
+BARE_IDLE=$(cpu_ms_per_s "$BARE_PID" 5)
+BARE_RSS=$(rss_mb "$BARE_PID")
+stop "$BARE_PID"
+
+echo "== playing the game"
+DATA=$WORK/data; mkdir -p "$DATA"
+GAME_PID=$(start game "$GAME" --data-dir "$DATA" --window 450x800); PIDS+=("$GAME_PID")
+WIN=$(window_of "$GAME_PID"); sleep 3
+HOME_STILL=$(cpu_ms_per_s "$GAME_PID" 10)
+click "$WIN" 385 37; sleep 2          # the settings panel
+PANEL_STILL=$(cpu_ms_per_s "$GAME_PID" 10)
+stop "$GAME_PID"
+# A fresh start for the level: the panel's close button differs from screen to screen.
+GAME_PID=$(start game2 "$GAME" --data-dir "$DATA" --window 450x800); PIDS+=("$GAME_PID")
+WIN=$(window_of "$GAME_PID"); sleep 3
+click "$WIN" 225 289; sleep 3          # PLAY: level 1, its light pulsing and the tutorial hand moving
+LEVEL_IDLE=$(cpu_ms_per_s "$GAME_PID" 5)
+LEVEL_RSS=$(rss_mb "$GAME_PID")
+# Drag a tray piece around in circles without letting go.
+xdotool mousemove --window "$WIN" 140 565 mousedown 1   # level 1's left piece
+for y in 555 540 520 500; do xdotool mousemove --window "$WIN" 140 $y; sleep 0.03; done
+(
+  end=$((SECONDS + 6))
+  while ((SECONDS < end)); do
+    for p in "160 470" "190 430" "160 390" "130 430"; do xdotool mousemove --window "$WIN" $p; sleep 0.02; done
+  done
+) &
+DRAGGER=$!
+sleep 0.5
+DRAGGING=$(cpu_ms_per_s "$GAME_PID" 5)
+wait "$DRAGGER"
+xdotool mouseup 1
+stop "$GAME_PID"
+
+echo "== exec -> first frame (median of 7)"
+first_frame_ms() {  # first_frame_ms COMMAND...
+  local stamp=$WORK/first-present t0 t1 pid
+  rm -f "$stamp"
+  t0=$(date +%s%N)
+  FIRST_PRESENT_FILE=$stamp LD_PRELOAD=$PROBE "$@" >/dev/null 2>&1 &
+  pid=$!
+  for _ in $(seq 500); do [[ -s $stamp ]] && break; sleep 0.01; done
+  t1=$(cat "$stamp" 2>/dev/null || echo "$t0")
+  stop "$pid"
+  echo $(( (t1 - t0) / 1000000 ))
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+first_frame_ms "$GAME" --data-dir "$DATA" >/dev/null  # warm the shader and file caches
+first_frame_ms "$BARE" >/dev/null
+BARE_FIRST=$(for _ in $(seq 7); do first_frame_ms "$BARE" 450 800; done | median)
+GAME_FIRST=$(for _ in $(seq 7); do first_frame_ms "$GAME" --data-dir "$DATA" --window 450x800; done | median)
+
+echo
+row "" "game" "bare SDL2" "ratio"
+row "CPU, still home screen (ms/s)" "$HOME_STILL" "$BARE_IDLE" "$(ratio "$HOME_STILL" "$BARE_IDLE")"
+row "CPU, still settings panel (ms/s)" "$PANEL_STILL" "$BARE_IDLE" "$(ratio "$PANEL_STILL" "$BARE_IDLE")"
+row "CPU, idle in level 1 (ms/s)" "$LEVEL_IDLE" "$BARE_IDLE" "$(ratio "$LEVEL_IDLE" "$BARE_IDLE")"
+row "CPU, dragging a piece (ms/s)" "$DRAGGING" "$BARE_IDLE" "$(ratio "$DRAGGING" "$BARE_IDLE")"
+row "resident memory in a level (MB)" "$LEVEL_RSS" "$BARE_RSS" "$(ratio "$LEVEL_RSS" "$BARE_RSS")"
+row "exec -> first frame (ms)" "$GAME_FIRST" "$BARE_FIRST" "$(ratio "$GAME_FIRST" "$BARE_FIRST")"
