@@ -19,7 +19,10 @@ struct SlideStep {
 constexpr SlideStep kSlideIn[] = {{40, 0.5f}, {-40, 0.2f}, {20, 0.1f}, {-20, 0.1f}, {0, 0.1f}};
 }  // namespace
 
-void RateCtr::OnEnable() { SlideIn(); }
+void RateCtr::OnEnable() {
+  hiding_ = false;
+  SlideIn();
+}
 
 // Hidden from outside (or after the slide out): nothing may go on moving the hidden content.
 void RateCtr::OnDisable() {
@@ -41,6 +44,10 @@ void RateCtr::SlideIn() {
 }
 
 void RateCtr::Hide() {
+  // Restarting the slide at each press would keep a fast double tap (or the autoplayer) from
+  // ever finishing it.
+  if (hiding_) return;
+  hiding_ = true;
   engine::GameObject* content = panelContent.get();
   if (!content) {
     gameObject()->SetActive(false);

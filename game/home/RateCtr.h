@@ -30,8 +30,10 @@ class RateCtr final : public engine::Component {
 
  private:
   void SlideIn();
-  // Slides the content out, then hides the panel.
+  // Slides the content out, then hides the panel; a second press meanwhile changes nothing.
   void Hide();
+
+  bool hiding_ = false;
 };
 
 }  // namespace game

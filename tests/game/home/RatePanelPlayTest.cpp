@@ -104,6 +104,15 @@ TEST_F(RatePanelPlayTest, LaterAndCloseSlideTheContentOutThenHideAndStoreNothing
   EXPECT_TRUE(analytics->events().empty());
 }
 
+TEST_F(RatePanelPlayTest, ASecondPressDuringTheSlideOutDoesNotDelayIt) {
+  ShowAndSettle();
+  ASSERT_TRUE(harness.Tap(kLater));
+  harness.Step(RateCtr::kHideSeconds / 2);
+  ASSERT_TRUE(harness.Tap(kLater));  // the button has moved with the content, but is still under the tap
+  harness.Step(RateCtr::kHideSeconds / 2);
+  EXPECT_FALSE(panel()->activeSelf());
+}
+
 struct SlidePoint {
   double time;
   float x;

@@ -14,6 +14,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/app/App.h"
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
@@ -56,6 +57,17 @@ TEST_P(AutoPlayerSeedTest, FromTheHomeScreenItFinishesTheTutorialAndTheFirstLeve
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayerSeedTest, ::testing::Range<uint64_t>(1, 21));
+
+TEST(AutoPlayerRatePromptTest, TheRatePromptOfTheTwentiethLevelIsClosedAndPlayGoesOn) {
+  Harness harness(GameOptions(3));
+  engine::Prefs::SetInt(AppUtil::GUIDE, 1);
+  engine::Prefs::SetInt(AppUtil::Level, 30);
+  App::Instance().AllPlayCount = 19;  // the next solved level is the 20th of the run
+  AddAutoPlayer();
+  harness.LoadScene(std::string(kGameScene));
+  EXPECT_TRUE(harness.StepUntil([] { return GetInt(AppUtil::Level, 1) >= 33; }, 90))
+      << "stopped at level " << GetInt(AppUtil::Level, 1);
+}
 
 class AutoPlayerLevelTest : public ::testing::Test {
  protected:

@@ -297,6 +297,18 @@ TEST_F(RatePromptPlayTest, EveryTwentiethSolvedLevelOfTheRunOpensTheRatePanel) {
   EXPECT_TRUE(RateShownAfterSolvedLevel(39)) << "the 40th";
 }
 
+TEST_F(RatePromptPlayTest, ThePromptSlidesIntoViewAndLaterLeavesTheWayToTheNextLevel) {
+  ASSERT_TRUE(RateShownAfterSolvedLevel(19));
+  harness.Step(1.1);
+  EXPECT_NEAR(harness.Find("UI/PanelRate/Body")->localPosition().x, 0, 0.01) << "the prompt is in view";
+  ASSERT_TRUE(harness.Tap("UI/PanelRate/Body/btnLater"));
+  harness.Step(0.6);
+  EXPECT_FALSE(Shown("UI/PanelRate"));
+  EXPECT_TRUE(Press(std::string(kCompleteNextButton)));
+  harness.Frame();
+  EXPECT_EQ(GetInt("Level", 0), 10);
+}
+
 TEST_F(RatePromptPlayTest, NeverOnceTheRateButtonWasPressed) {
   engine::Prefs::SetInt(AppUtil::Rate, 1);
   EXPECT_FALSE(RateShownAfterSolvedLevel(19));
