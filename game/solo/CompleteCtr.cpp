@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/App.h"
 #include "game/app/AppUtil.h"
+#include "game/app/GoldPath.h"
 #include "game/app/AudioUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr float kSetUpFadeSeconds = 0.01f;
 constexpr float kGoldFlightScale = 2;
 constexpr float kTitleStartScale = 1.5f;
-constexpr float kPathBend = 100;
 // The double's own flight, timed from the reward.
 constexpr float kDoubleFlightAt = 0.25f;
 constexpr float kDoublePayAt = 0.75f;
@@ -117,11 +117,7 @@ void CompleteCtr::PlaceStar(engine::Sequence& sequence, float at, GameObject* st
 }
 
 engine::Tween CompleteCtr::GoldPath(Vec3 from, Vec3 to, float duration) const {
-  const float mx = (from.x + to.x) / 2;
-  const float my = (from.y + to.y) / 2;
-  const float z = from.z + to.z;
-  return engine::DOCubicPath(gold.get(), from, {mx - kPathBend, my + kPathBend, z}, {mx - kPathBend, my - kPathBend, z},
-                             to, duration);
+  return GoldPathTween(gold.get(), from, to, duration);
 }
 
 void CompleteCtr::SetButtonsUsable(bool usable) {

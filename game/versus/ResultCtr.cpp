@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
+#include "game/app/GoldPath.h"
 #include "game/app/AudioUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
@@ -25,7 +26,6 @@ using engine::Vec3;
 namespace {
 
 constexpr float kGoldFlightScale = 2;
-constexpr float kPathBend = 100;
 constexpr int kRows = 3;
 
 // The gold of a rank, counted from 1; nothing for a rank without a row.
@@ -121,11 +121,7 @@ void ResultCtr::ShowAnim(bool won) {
 }
 
 engine::Tween ResultCtr::GoldPath(Vec3 from, Vec3 to) const {
-  const float mx = (from.x + to.x) / 2;
-  const float my = (from.y + to.y) / 2;
-  const float z = from.z + to.z;
-  return engine::DOCubicPath(gold.get(), from, {mx - kPathBend, my + kPathBend, z}, {mx - kPathBend, my - kPathBend, z},
-                             to, kGoldFlightSeconds);
+  return GoldPathTween(gold.get(), from, to, kGoldFlightSeconds);
 }
 
 void ResultCtr::SetButtonsUsable(bool usable) {
