@@ -1,5 +1,5 @@
-// The orthographic camera's settings for the game's camera controller: the half-height of the
-// view in world units and the screen's aspect. The renderer always fits the layout canvas.
+// The scene's camera: the screen's aspect as the renderer reports it. The renderer always fits the
+// whole layout canvas into the window (with bars), so there is no view size to set.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,8 +8,7 @@ namespace engine {
 
 class Camera : public Component {
  public:
-  float orthographicSize = 6.67f;  // 1334 / 200: the canvas's half-height at 100 units per world unit
-  float aspect() const;            // screen width / height
+  float aspect() const;  // screen width / height
 };
 
 }  // namespace engine

@@ -12,15 +12,12 @@ using ScreenTest = testing::RenderFixture;
 
 TEST_F(ScreenTest, CameraAspectFollowsTheScreenTheRendererReports) {
   auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
-  EXPECT_FLOAT_EQ(camera->orthographicSize, 6.67f);
   EXPECT_NEAR(camera->aspect(), 750.f / 1334, 1e-6);  // before any renderer: the canvas
   NullRenderer renderer(1080, 1920);
   EXPECT_EQ(Screen::width(), 1080);
   EXPECT_EQ(Screen::height(), 1920);
   EXPECT_NEAR(camera->aspect(), 1080.f / 1920, 1e-6);
-  camera->orthographicSize = 8;  // the game's controller widens the view; nothing resets it
   NullRenderer wider(1200, 1600);
-  EXPECT_FLOAT_EQ(camera->orthographicSize, 8);
   EXPECT_NEAR(camera->aspect(), 0.75, 1e-6);
 }
 
