@@ -9,8 +9,23 @@
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/testing/Harness.h"
+#include "game/scenes/Scenes.h"
 
 namespace bench {
+
+// A headless harness with the game's scenes.
+inline engine::testing::Harness::Options GameOptions() {
+  engine::testing::Harness::Options options;
+  options.registerScenes = game::RegisterScenes;
+  return options;
+}
+
+// Whether the harness can draw; if not, the benchmark is skipped with the reason.
+inline bool HasRenderer(engine::testing::Harness& harness, benchmark::State& state) {
+  if (harness.app().EnsureRenderer()) return true;
+  state.SkipWithError("no offscreen renderer");
+  return false;
+}
 
 // CPU seconds of every thread of the process so far.
 inline double ProcessCpuSeconds() {

@@ -24,12 +24,6 @@ using Clock = std::chrono::steady_clock;
 // Long enough for the three-star sequence with its buttons usable (2.5 s) and a little more.
 constexpr double kSequenceSeconds = 2.8;
 
-Harness::Options GameOptions() {
-  Harness::Options options;
-  options.registerScenes = game::RegisterScenes;
-  return options;
-}
-
 struct FrameCost {
   double wallMs;
   double cpuMs;  // the whole process's
@@ -44,11 +38,8 @@ FrameCost DrawFrameCost(Harness& harness) {
 }
 
 void BM_LevelCompleteSequenceCostliestFrame(benchmark::State& state) {
-  Harness harness(GameOptions());
-  if (!harness.app().EnsureRenderer()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
+  Harness harness(bench::GameOptions());
+  if (!bench::HasRenderer(harness, state)) return;
   double worst = 0, total = 0, worstCpu = 0, totalCpu = 0, frames = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -19,34 +19,23 @@ namespace {
 
 using engine::testing::Harness;
 
-Harness::Options GameOptions() {
-  Harness::Options options;
-  options.registerScenes = game::RegisterScenes;
-  return options;
-}
-
 // Level 150 and above draws 9 or 10 pieces, the largest levels the game builds.
 void PrepareTenPieceLevel() {
   engine::Prefs::SetInt(game::AppUtil::GUIDE, 1);
   engine::Prefs::SetInt(game::AppUtil::Level, 150);
 }
 
-void DrawFrame(Harness& harness) { bench::DrawFinishedFrame(harness); }
-
 void BM_GameSceneLoadToFirstFrame(benchmark::State& state) {
-  Harness harness(GameOptions());
-  if (!harness.app().EnsureRenderer()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
+  Harness harness(bench::GameOptions());
+  if (!bench::HasRenderer(harness, state)) return;
   PrepareTenPieceLevel();
   double pieces = 0;
   const bench::ProcessCpuMeter cpu(state);
   for (auto _ : state) {
     game::GameHelper::Instance().Reset();
     engine::Scenes::Load(std::string(game::kGameScene));
-    DrawFrame(harness);  // the load is carried out at the end of this frame
-    DrawFrame(harness);  // the scene's first frame: starts, the board and the tray built
+    bench::DrawFinishedFrame(harness);  // the load is carried out at the end of this frame
+    bench::DrawFinishedFrame(harness);  // the scene's first frame: starts, the board and the tray built
     pieces += game::GameHelper::Instance().BlockCount;
   }
   state.counters["pieces"] = benchmark::Counter(pieces, benchmark::Counter::kAvgIterations);
@@ -54,14 +43,11 @@ void BM_GameSceneLoadToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_GameSceneLoadToFirstFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_FrameWhileDragging(benchmark::State& state) {
-  Harness harness(GameOptions());
-  if (!harness.app().EnsureRenderer()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
+  Harness harness(bench::GameOptions());
+  if (!bench::HasRenderer(harness, state)) return;
   PrepareTenPieceLevel();
   harness.LoadScene(std::string(game::kGameScene));
-  DrawFrame(harness);
+  bench::DrawFinishedFrame(harness);
   game::SquareCtr* piece = game::AutoPlayer::NextPiece();
   if (!piece) {
     state.SkipWithError("no piece in the tray");
@@ -70,7 +56,7 @@ void BM_FrameWhileDragging(benchmark::State& state) {
   const engine::Vec3 at = piece->FirstBlock->position();
   engine::Vec2 pointer{at.x, at.y};
   harness.PointerDown(pointer);
-  DrawFrame(harness);
+  bench::DrawFinishedFrame(harness);
   float direction = 1;
   const bench::ProcessCpuMeter cpu(state);
   for (auto _ : state) {
@@ -80,7 +66,7 @@ void BM_FrameWhileDragging(benchmark::State& state) {
     // jitter within the drag threshold and never be dragged at all.
     if ((pointer.x > 250 && direction > 0) || (pointer.x < -250 && direction < 0)) direction = -direction;
     harness.PointerMove(pointer);
-    DrawFrame(harness);
+    bench::DrawFinishedFrame(harness);
   }
 }
 BENCHMARK(BM_FrameWhileDragging)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

@@ -16,14 +16,6 @@ namespace {
 
 using engine::testing::Harness;
 
-Harness::Options GameOptions() {
-  Harness::Options options;
-  options.registerScenes = game::RegisterScenes;
-  return options;
-}
-
-void DrawFrame(Harness& harness) { bench::DrawFinishedFrame(harness); }
-
 // A returning player: the tutorial done and today's reward claimed, so no panel covers the list.
 void PrepareReturningPlayer() {
   engine::Prefs::SetInt(game::AppUtil::GUIDE, 1);
@@ -32,30 +24,24 @@ void PrepareReturningPlayer() {
 }
 
 void BM_HomeSceneLoadToFirstFrame(benchmark::State& state) {
-  Harness harness(GameOptions());
-  if (!harness.app().EnsureRenderer()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
+  Harness harness(bench::GameOptions());
+  if (!bench::HasRenderer(harness, state)) return;
   PrepareReturningPlayer();
   const bench::ProcessCpuMeter cpu(state);
   for (auto _ : state) {
     engine::Scenes::Load(std::string(game::kHomeScene));
-    DrawFrame(harness);  // the load is carried out at the end of this frame
-    DrawFrame(harness);  // the scene's first frame
+    bench::DrawFinishedFrame(harness);  // the load is carried out at the end of this frame
+    bench::DrawFinishedFrame(harness);  // the scene's first frame
   }
 }
 BENCHMARK(BM_HomeSceneLoadToFirstFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_HomeFrameWhileThePackListScrolls(benchmark::State& state) {
-  Harness harness(GameOptions());
-  if (!harness.app().EnsureRenderer()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
+  Harness harness(bench::GameOptions());
+  if (!bench::HasRenderer(harness, state)) return;
   PrepareReturningPlayer();
   harness.LoadScene(std::string(game::kHomeScene));
-  DrawFrame(harness);
+  bench::DrawFinishedFrame(harness);
   const engine::GameObject* list = harness.Find("PackList");
   if (!list) {
     state.SkipWithError("no pack list");
@@ -64,7 +50,7 @@ void BM_HomeFrameWhileThePackListScrolls(benchmark::State& state) {
   const engine::Vec3 centre = list->position();
   engine::Vec2 pointer{centre.x, centre.y};
   harness.PointerDown(pointer);
-  DrawFrame(harness);
+  bench::DrawFinishedFrame(harness);
   float direction = 1;
   const bench::ProcessCpuMeter cpu(state);
   for (auto _ : state) {
@@ -72,7 +58,7 @@ void BM_HomeFrameWhileThePackListScrolls(benchmark::State& state) {
     pointer.y += direction * 9;
     if (pointer.y > centre.y + 200 || pointer.y < centre.y - 200) direction = -direction;
     harness.PointerMove(pointer);
-    DrawFrame(harness);
+    bench::DrawFinishedFrame(harness);
   }
 }
 BENCHMARK(BM_HomeFrameWhileThePackListScrolls)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

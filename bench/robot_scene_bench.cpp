@@ -3,12 +3,13 @@
 // slide past each other and the warning flash pulses.
 #include <benchmark/benchmark.h>
 
+#include "bench/FrameCost.h"
+
 #include <memory>
 #include <string>
 
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Resources.h"
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
@@ -21,12 +22,6 @@ namespace {
 
 using engine::testing::Harness;
 using game::AppUtil;
-
-Harness::Options GameOptions() {
-  Harness::Options options;
-  options.registerScenes = game::RegisterScenes;
-  return options;
-}
 
 std::shared_ptr<game::PlayerData> Record(std::string name, std::string icon, int type, int level, int step) {
   auto record = std::make_shared<game::PlayerData>();
@@ -47,22 +42,12 @@ void FillStandings() {
   standings.players.push_back(Record("Anemone", "head9", AppUtil::ROBOT2, 1, 3));
 }
 
-void DrawFrame(Harness& harness) {
-  harness.Frame();
-  engine::Renderer& renderer = *harness.app().renderer();
-  renderer.Render(harness.engine().world());
-  renderer.Present();
-}
-
 // Each round draws one of the 100 level pictures at random. Arg 1 loads them all beforehand, so
 // that the figure compares with the solo scene's (whose picture is the same every time); arg 0
 // leaves them to be decoded as the rounds draw them, as in a fresh run of the game.
 void BM_RobotSceneLoadToFirstFrame(benchmark::State& state) {
-  Harness harness(GameOptions());
-  if (!harness.app().EnsureRenderer()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
+  Harness harness(bench::GameOptions());
+  if (!bench::HasRenderer(harness, state)) return;
   engine::Prefs::SetInt(AppUtil::GUIDE, 1);
   if (state.range(0) == 1)
     for (int n = 1; n <= 100; ++n) engine::Resources::LoadPicture("level/level" + std::to_string(n));
@@ -70,18 +55,15 @@ void BM_RobotSceneLoadToFirstFrame(benchmark::State& state) {
     FillStandings();
     game::GameHelper::Instance().Reset();
     engine::Scenes::Load(std::string(game::kRobotScene));
-    DrawFrame(harness);  // the load is carried out at the end of this frame
-    DrawFrame(harness);  // the scene's first frame: the round built, the robots started
+    bench::DrawFinishedFrame(harness);  // the load is carried out at the end of this frame
+    bench::DrawFinishedFrame(harness);  // the scene's first frame: the round built, the robots started
   }
 }
 BENCHMARK(BM_RobotSceneLoadToFirstFrame)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_RaceFrameWithRowsMovingAndTheFlash(benchmark::State& state) {
-  Harness harness(GameOptions());
-  if (!harness.app().EnsureRenderer()) {
-    state.SkipWithError("no offscreen renderer");
-    return;
-  }
+  Harness harness(bench::GameOptions());
+  if (!bench::HasRenderer(harness, state)) return;
   engine::Prefs::SetInt(AppUtil::GUIDE, 1);
   FillStandings();
   harness.LoadScene(std::string(game::kRobotScene));
@@ -98,7 +80,7 @@ void BM_RaceFrameWithRowsMovingAndTheFlash(benchmark::State& state) {
       standings.FindPlayerWithType(AppUtil::PLAYER)->step = (frame / 15) % 2 == 0 ? 8 : 0;
       standings.SortMe();
     }
-    DrawFrame(harness);
+    bench::DrawFinishedFrame(harness);
   }
   if (!standings.needFlash()) state.SkipWithError("the warning was not running");
 }
