@@ -19,10 +19,10 @@ int main(int argc, char** argv) {
   }
   switch (parsed.outcome) {
     case engine::ParsedCommandLine::Outcome::Help:
-      std::fputs(engine::Usage("quilvane", gameFlags).c_str(), stdout);
+      std::fputs(game::UsageText().c_str(), stdout);
       return 0;
     case engine::ParsedCommandLine::Outcome::Error:
-      std::fprintf(stderr, "quilvane: %s\n%s", parsed.error.c_str(), engine::Usage("quilvane", gameFlags).c_str());
+      std::fprintf(stderr, "quilvane: %s\n%s", parsed.error.c_str(), game::UsageText().c_str());
       return 2;
     case engine::ParsedCommandLine::Outcome::Run:
       break;

@@ -38,20 +38,6 @@ EngineConfig MakeConfig(const AppOptions& options) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> DefaultAssetFolders() {
-  std::vector<std::filesystem::path> folders;
-  if (char* base = SDL_GetBasePath()) {
-    const std::filesystem::path beside = std::filesystem::path(base) / "assets";
-    SDL_free(base);
-    std::error_code ec;
-    if (std::filesystem::is_directory(beside, ec)) folders.push_back(beside);
-  }
-  for (const char* dir : {QUILVANE_ASSET_BUILD_DIR, QUILVANE_ASSET_SOURCE_DIR})
-    if (std::find(folders.begin(), folders.end(), std::filesystem::path(dir)) == folders.end())
-      folders.emplace_back(dir);
-  return folders;
-}
-
 Application::Application(const AppOptions& options) : options_(options) {
   if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // QuitSignals handles them, with or without video

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/app/AssetFolders.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/core/Engine.h"
@@ -78,8 +79,5 @@ class Application {
   bool drewLastFrame_ = false;
   double lastRealTime_ = 0;
 };
-
-// The asset folders searched in order: next to the program, then the build and source trees.
-std::vector<std::filesystem::path> DefaultAssetFolders();
 
 }  // namespace engine

@@ -97,7 +97,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const s
   return result;
 }
 
-std::string Usage(std::string_view program, const std::vector<std::string>& gameFlags) {
+std::string Usage(std::string_view program, const std::vector<std::string>& gameFlags,
+                  std::string_view gameFlagLines) {
   std::string usage = "usage: " + std::string(program) +
                       " [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]\n"
                       "       [--headless --run-for SECONDS [--screenshot FILE.png]]";
@@ -111,6 +112,8 @@ std::string Usage(std::string_view program, const std::vector<std::string>& game
       "  --headless         run without display or sound, as fast as possible\n"
       "  --run-for SECONDS  with --headless: how much game time to run\n"
       "  --screenshot FILE  with --headless: write the last frame to FILE as PNG\n";
+  usage += gameFlagLines;
+  usage += "  --help             print this text and exit\n";
   return usage;
 }
 

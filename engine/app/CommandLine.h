@@ -38,6 +38,9 @@ struct ParsedCommandLine {
 // gameFlags: extra switches without a value that the game understands (e.g. "--autoplay").
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
                                    const std::vector<std::string>& gameFlags = {});
-std::string Usage(std::string_view program, const std::vector<std::string>& gameFlags = {});
+// The synopsis, then one line per option ("  --name ARG  meaning", meanings in one column; the
+// man page is made from this text). gameFlagLines are the game's switches' lines in that form.
+std::string Usage(std::string_view program, const std::vector<std::string>& gameFlags = {},
+                  std::string_view gameFlagLines = {});
 
 }  // namespace engine

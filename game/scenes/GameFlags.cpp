@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "game/solo/AutoPlayer.h"
 #include "game/versus/VersusAutoPlayer.h"
@@ -9,6 +10,12 @@
 namespace game {
 
 std::vector<std::string> GameFlags() { return {std::string(kAutoplayFlag), std::string(kAutoplayVersusFlag)}; }
+
+std::string UsageText() {
+  return engine::Usage("quilvane", GameFlags(),
+                       "  --autoplay         the game plays solo levels by itself, with a player's pointer events\n"
+                       "  --autoplay-versus  the game plays versus matches by itself, one after another\n");
+}
 
 bool HasFlag(const std::vector<std::string>& flags, std::string_view flag) {
   return std::find(flags.begin(), flags.end(), flag) != flags.end();

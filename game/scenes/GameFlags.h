@@ -12,6 +12,8 @@ inline constexpr std::string_view kAutoplayVersusFlag = "--autoplay-versus";
 
 // For the command-line parser and its usage text.
 std::vector<std::string> GameFlags();
+// The program's usage text, as --help prints it and the man page is made from it.
+std::string UsageText();
 bool HasFlag(const std::vector<std::string>& flags, std::string_view flag);
 // The two autoplayers would fight over the same screens.
 bool FlagsConflict(const std::vector<std::string>& flags);

@@ -2,6 +2,7 @@
 // other, and each starting its own autoplayer that outlives scene loads.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,23 @@ TEST(GameFlagsTest, EachAutoplaySwitchIsAcceptedAndListedInTheUsage) {
     EXPECT_NE(engine::Usage("quilvane", GameFlags()).find("[" + std::string(flag) + "]"), std::string::npos) << flag;
   }
   EXPECT_EQ(engine::ParseCommandLine({"--autoplay-versu"}, GameFlags()).outcome, Outcome::Error);
+}
+
+// The man page is made from this text: an option of the synopsis without a line of its own
+// would be missing from the man page's list of options.
+TEST(GameFlagsTest, EveryOptionOfTheSynopsisHasALineOfItsOwnInTheUsageText) {
+  const std::string usage = UsageText();
+  const size_t firstOptionLine = usage.find("\n  -");
+  ASSERT_NE(firstOptionLine, std::string::npos) << usage;
+  const std::string synopsis = usage.substr(0, firstOptionLine);
+  const std::regex option("--[a-z-]+");
+  int options = 0;
+  for (auto it = std::sregex_iterator(synopsis.begin(), synopsis.end(), option); it != std::sregex_iterator(); ++it) {
+    ++options;
+    EXPECT_NE(usage.find("\n  " + it->str() + " ", firstOptionLine), std::string::npos)
+        << it->str() << " has no line in\n" << usage;
+  }
+  EXPECT_GE(options, 10) << synopsis;
 }
 
 TEST(GameFlagsTest, OnlyBothAutoplaySwitchesTogetherConflict) {
