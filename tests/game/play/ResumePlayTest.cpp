@@ -210,11 +210,15 @@ TEST_F(ResumePlayTest, ThreePiecesPlacedComeBackAfterLeavingByBack) {
   EXPECT_EQ(Placed(after), 3);
   harness->Step(0.5);
   Shot("resume-after.png");
+  EXPECT_GT(harness->Find("LightIvO")->GetComponent<engine::Image>()->alpha(), 0.3f)
+      << "the light pulses from the first placement until the level is solved";
 
   // It goes on as a level does: the pieces laid back are taken back in their order.
   ASSERT_TRUE(harness->Tap("UI/BottomBtn/btn_undo"));
-  EXPECT_EQ(Placed(State()), 2);
-  EXPECT_EQ(helper().StepCount, 3);
+  const LevelState undone = State();
+  EXPECT_EQ(Placed(undone), 2);
+  for (const PieceState& piece : undone.pieces) EXPECT_TRUE(piece.placed || piece.inSlot) << "back in its slot";
+  EXPECT_EQ(undone.steps, 3);
 }
 
 TEST_F(ResumePlayTest, PiecesPlacedBeforeTheProcessIsKilledComeBack) {
