@@ -25,10 +25,6 @@ void ShowCellImage(GameObject* view, const engine::Sprite& sprite) {
   if (auto* image = view->GetComponent<engine::PolygonImage>()) image->SetSprite(sprite);
 }
 
-}  // namespace
-
-namespace {
-
 bool PackInUse() { return !AppUtil::ShowGuide() && !GameHelper::Instance().imgs.empty(); }
 
 }  // namespace

@@ -40,7 +40,8 @@ void MainCtr::StartNormal() {
   if (Handle) Handle->gameObject()->SetActive(false);
   const Grid board = BuildBoard();
   const std::optional<SavedLevel> saved = resume_.Stored(board);
-  const int count = saved ? saved->PieceCount() : LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1));
+  const int count =
+      saved ? saved->PieceCount() : LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1));
   GameHelper::Instance().BlockCount = count;
   const std::vector<Grid> masks = saved ? saved->Masks() : LevelPartition::splitDatas(board, count);
   resume_.Track(masks, BuildPieces(masks));

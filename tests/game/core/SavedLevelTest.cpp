@@ -1,5 +1,3 @@
-#include "game/core/SavedLevel.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "engine/testing/EngineFixture.h"
 #include "game/core/LevelPartition.h"
+#include "game/core/SavedLevel.h"
 
 namespace game {
 namespace {
@@ -58,41 +57,41 @@ TEST(SavedLevelTest, DamagedOrForeignValuesAreRefused) {
   for (const std::string_view text : {
            "",
            "v1",
-           "v2;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;2",    // another version
-           "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2",      // a field short
-           "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;2;",   // one too many
-           "v1;7x;Sea;packs/sea/7;s;2x3;001..1;1:0:2;2",   // level
+           "v2;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;2",   // another version
+           "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2",     // a field short
+           "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;2;",  // one too many
+           "v1;7x;Sea;packs/sea/7;s;2x3;001..1;1:0:2;2",  // level
            "v1;+7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;2",
            "v1; 7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;2",
            "v1;99999999999;Sea;packs/sea/7;s;2x3;001..1;1:0:2;2",
-           "v1;7;Se%4;packs/sea/7;s;2x3;001..1;1:0:2;2",   // escapes
+           "v1;7;Se%4;packs/sea/7;s;2x3;001..1;1:0:2;2",  // escapes
            "v1;7;Se%zz;packs/sea/7;s;2x3;001..1;1:0:2;2",
            "v1;7;Sea%;packs/sea/7;s;2x3;001..1;1:0:2;2",
            "v1;7;S\tea;packs/sea/7;s;2x3;001..1;1:0:2;2",
-           "v1;7;Sea;;s;2x3;001..1;1:0:2;2",                // no picture
-           "v1;7;Sea;packs/sea/7;x;2x3;001..1;1:0:2;2",    // mode
-           "v1;7;Sea;packs/sea/7;s;2x;001..1;1:0:2;2",     // size
+           "v1;7;Sea;;s;2x3;001..1;1:0:2;2",             // no picture
+           "v1;7;Sea;packs/sea/7;x;2x3;001..1;1:0:2;2",  // mode
+           "v1;7;Sea;packs/sea/7;s;2x;001..1;1:0:2;2",   // size
            "v1;7;Sea;packs/sea/7;s;0x3;001..1;1:0:2;2",
            "v1;7;Sea;packs/sea/7;s;2x3x1;001..1;1:0:2;2",
            "v1;7;Sea;packs/sea/7;s;33x1;001..1;1:0:2;2",
-           "v1;7;Sea;packs/sea/7;s;2x3;001..;1:0:2;2",     // cells
+           "v1;7;Sea;packs/sea/7;s;2x3;001..;1:0:2;2",  // cells
            "v1;7;Sea;packs/sea/7;s;2x3;001..1.;1:0:2;2",
            "v1;7;Sea;packs/sea/7;s;2x3;00A..A;1:0:2;2",
-           "v1;7;Sea;packs/sea/7;s;2x3;......;;0",         // no piece
-           "v1;7;Sea;packs/sea/7;s;2x3;002..2;;2",         // piece 1 left out
-           "v1;7;Sea;packs/sea/7;s;2x3;010..0;;2",         // piece 0 in two parts
-           "v1;7;Sea;packs/sea/7;s;2x3;001..1;2:0:2;2",    // placements
+           "v1;7;Sea;packs/sea/7;s;2x3;......;;0",       // no piece
+           "v1;7;Sea;packs/sea/7;s;2x3;002..2;;2",       // piece 1 left out
+           "v1;7;Sea;packs/sea/7;s;2x3;010..0;;2",       // piece 0 in two parts
+           "v1;7;Sea;packs/sea/7;s;2x3;001..1;2:0:2;2",  // placements
            "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:2:2;2",
            "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:3;2",
            "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0;2",
            "v1;7;Sea;packs/sea/7;s;2x3;001..1;-1:0:2;2",
            "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2,;2",
            "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2,1:0:2;2",  // a piece placed twice
-           "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;0",    // fewer steps than placements
+           "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;0",        // fewer steps than placements
            "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;-1",
            "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2;two",
            "v1;7;Sea;packs/sea/7;s;2x3;001..1;1:0:2,0:0:0;5",  // solved
-           "v1;7;;level/level7;t;2x3;001..1;1:1:2;2",      // the tutorial places only where pieces belong
+           "v1;7;;level/level7;t;2x3;001..1;1:1:2;2",          // the tutorial places only where pieces belong
        }) {
     EXPECT_FALSE(SavedLevel::Parse(text)) << text;
   }

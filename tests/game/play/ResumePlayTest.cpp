@@ -126,12 +126,13 @@ class ResumePlayTest : public ::testing::Test {
       p.at = piece->MatchedXY;
       const engine::GameObject* object = piece->gameObject();
       if (p.placed) {
-        const engine::GameObject* cell = helper().blocks[static_cast<size_t>(p.at.x)][static_cast<size_t>(p.at.y)].get();
+        const engine::GameObject* cell =
+            helper().blocks[static_cast<size_t>(p.at.x)][static_cast<size_t>(p.at.y)].get();
         p.onItsCell = engine::Vec3::Distance(piece->FirstBlock->position(), cell->position()) < 0.01f &&
                       object->localScale().x == 1;
       } else {
-        p.inSlot = engine::Vec3::Distance(object->position(), piece->trayPosition()) < 0.01f &&
-                   object->localScale().x == 0.5f;
+        p.inSlot =
+            engine::Vec3::Distance(object->position(), piece->trayPosition()) < 0.01f && object->localScale().x == 0.5f;
       }
       p.slot = piece->trayPosition();
       state.pieces.push_back(p);
@@ -146,9 +147,8 @@ class ResumePlayTest : public ::testing::Test {
     return state;
   }
   static int Placed(const LevelState& state) {
-    return static_cast<int>(std::count_if(state.pieces.begin(), state.pieces.end(), [](const PieceState& p) {
-      return p.placed;
-    }));
+    return static_cast<int>(
+        std::count_if(state.pieces.begin(), state.pieces.end(), [](const PieceState& p) { return p.placed; }));
   }
   static bool Fresh(const LevelState& state) {
     return Placed(state) == 0 && state.steps == 0 &&
@@ -252,11 +252,11 @@ TEST_F(ResumePlayTest, ADamagedOrForeignValueStartsTheLevelFresh) {
     const char* what;
     std::string value;
   };
-  for (const Case& c : {Case{"not ours", "hello"}, Case{"a newer version", "v2" + good.substr(2)},
-                        Case{"cut short", good.substr(0, good.size() / 2)},
-                        Case{"a byte changed", good.substr(0, 6) + "\x01" + good.substr(7)},
-                        Case{"pieces laid on each other", overlapping->Format()},
-                        Case{"another board", otherBoard->Format()}}) {
+  for (const Case& c :
+       {Case{"not ours", "hello"}, Case{"a newer version", "v2" + good.substr(2)},
+        Case{"cut short", good.substr(0, good.size() / 2)},
+        Case{"a byte changed", good.substr(0, 6) + "\x01" + good.substr(7)},
+        Case{"pieces laid on each other", overlapping->Format()}, Case{"another board", otherBoard->Format()}}) {
     SCOPED_TRACE(c.what);
     engine::Prefs::SetString(AppUtil::LevelInProgress, c.value);
     Open(20);
