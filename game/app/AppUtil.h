@@ -52,6 +52,8 @@ class AppUtil {
   static constexpr std::string_view UserHead = "userHead";
   static constexpr std::string_view UserName = "userName";
   static constexpr std::string_view UserFirst = "userFirst";
+  // The solo level left unfinished, so that it comes back as it was (a compact text, see SavedLevel).
+  static constexpr std::string_view LevelInProgress = "LevelInProgress";
   // The game's store page, opened by the rate panel and appended to the share text. A stored
   // setting so a build for another store (or a test) can point elsewhere; http(s) only.
   static constexpr std::string_view StorePage = "StorePage";

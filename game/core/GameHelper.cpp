@@ -11,6 +11,7 @@
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/core/HudHooks.h"
+#include "game/core/ProgressHooks.h"
 #include "game/core/SquareCtr.h"
 #include "game/services/GoogleHelper.h"
 
@@ -84,15 +85,17 @@ CellXY GameHelper::FindTheNearestIndex(const SquareCtr& s) const {
   return nearest;
 }
 
-CellXY GameHelper::MapCell(const SquareCtr& s, CellXY anchor, int k) {
-  if (k <= 0 || static_cast<size_t>(k) >= s.points.size()) return anchor;
-  const CellXY offset = s.points[static_cast<size_t>(k)];
+CellXY GameHelper::MapCell(const SquareCtr& s, CellXY anchor, int k) { return MapCell(s.points, anchor, k); }
+
+CellXY GameHelper::MapCell(const std::vector<CellXY>& points, CellXY anchor, int k) {
+  if (k <= 0 || static_cast<size_t>(k) >= points.size()) return anchor;
+  const CellXY offset = points[static_cast<size_t>(k)];
   CellXY cell{anchor.x + offset.x, anchor.y + offset.y};
   if (IsOdd(offset.y)) {
     // Odd columns sit half a cell lower: moving a piece to a column of the other parity shifts
     // the cells in its odd-offset columns by one row to keep the shape.
     const bool anchorOdd = IsOdd(anchor.y);
-    const bool homeOdd = IsOdd(s.points[0].y);
+    const bool homeOdd = IsOdd(points[0].y);
     if (anchorOdd && !homeOdd) cell.x += 1;
     if (!anchorOdd && homeOdd) cell.x -= 1;
   }
@@ -114,10 +117,14 @@ bool GameHelper::PlaySet(SquareCtr& square, bool origin) const {
     // other no room, so there each piece fits only where it belongs.
     if (AppUtil::ShowGuide() && anchor != square.firstXY) return false;
   }
-  if (datas(anchor.x, anchor.y) != 1) return false;
-  for (int k = 1; k < CellCount(square); ++k) {
-    const CellXY cell = MapCell(square, anchor, k);
-    if (!datas.Contains(cell.x, cell.y) || datas(cell.x, cell.y) != 1) return false;
+  return FitsAt(datas, square.points, CellCount(square), anchor);
+}
+
+bool GameHelper::FitsAt(const Grid& board, const std::vector<CellXY>& points, int count, CellXY anchor) {
+  if (!board.Contains(anchor.x, anchor.y) || board(anchor.x, anchor.y) != 1) return false;
+  for (int k = 1; k < count; ++k) {
+    const CellXY cell = MapCell(points, anchor, k);
+    if (!board.Contains(cell.x, cell.y) || board(cell.x, cell.y) != 1) return false;
   }
   return true;
 }
@@ -134,6 +141,7 @@ void GameHelper::StepEnd(SquareCtr& s) {
   if (HudHooks* h = hud()) h->LightShowOrStop(true);
   ++StepCount;
   squares.emplace_back(&s);
+  BoardChanged();
   if (s.iSCorrect())
     if (HudHooks* h = hud()) h->StepOne();
   if (AppUtil::ShowGuide()) {
@@ -157,6 +165,7 @@ void GameHelper::CancelOneStep() {
   SquareCtr& s = *squares.back();
   StepCancel(s);
   s.Reset();
+  BoardChanged();
   if (HudHooks* h = hud()) h->StepOne();
   if (AppUtil::ShowGuide() && squares.empty()) {
     if (GuideHooks* g = guide())
@@ -200,18 +209,32 @@ bool GameHelper::CanHelpSquare(SquareCtr& s) const {
   return PlaySet(s, true);
 }
 
-void GameHelper::HelpSquare(SquareCtr& s) {
+std::optional<engine::Vec2> GameHelper::PrepareLanding(SquareCtr& s, CellXY anchor) {
   GameObject* piece = s.gameObject();
-  const GameObject* target = BlockView(s.firstXY);
-  if (!piece || !target || !s.FirstBlock.get()) {
+  const GameObject* target = BlockView(anchor);
+  if (!piece || !target || !s.FirstBlock.get()) return std::nullopt;
+  piece->SetLocalScale(Vec3{1, 1, 1});
+  s.MatchedXY = anchor;
+  const Vec3 offset = target->position() - s.FirstBlock.get()->position();
+  piece->SetAsLastSibling();
+  return engine::Vec2{offset.x, offset.y};
+}
+
+void GameHelper::HelpSquare(SquareCtr& s) {
+  const std::optional<engine::Vec2> shift = PrepareLanding(s, s.firstXY);
+  if (!shift) {
     engine::Log::Warning("GameHelper: no board cell or piece view for the hint");
     return;
   }
-  piece->SetLocalScale(Vec3{1, 1, 1});
-  s.MatchedXY = s.firstXY;
-  const Vec3 offset = target->position() - s.FirstBlock.get()->position();
-  piece->SetAsLastSibling();
-  s.MatchEnd({offset.x, offset.y});
+  s.MatchEnd(*shift);
+}
+
+bool GameHelper::LayBack(SquareCtr& s, CellXY anchor) {
+  const std::optional<engine::Vec2> shift = PrepareLanding(s, anchor);
+  if (!shift) return false;
+  s.Snap(*shift);
+  squares.emplace_back(&s);
+  return true;
 }
 
 // --- geometry ---------------------------------------------------------------------------------
@@ -348,6 +371,15 @@ HudHooks* GameHelper::hud() const { return UI ? UI->GetComponent<HudHooks>() : n
 GuideHooks* GameHelper::guide() const {
   const GameObject* mainPanel = UI ? UI->FindChild(kMainPanel) : nullptr;
   return mainPanel ? mainPanel->GetComponent<GuideHooks>() : nullptr;
+}
+
+ProgressHooks* GameHelper::progress() const {
+  const GameObject* mainPanel = UI ? UI->FindChild(kMainPanel) : nullptr;
+  return mainPanel ? mainPanel->GetComponent<ProgressHooks>() : nullptr;
+}
+
+void GameHelper::BoardChanged() const {
+  if (ProgressHooks* p = progress()) p->BoardChanged();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ namespace game {
 class SquareCtr;
 class HudHooks;
 class GuideHooks;
+class ProgressHooks;
 
 class GameHelper final : public SceneSingleton<GameHelper> {
  public:
@@ -39,6 +41,8 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   Grid datas;
   // The chosen picture pack as picture paths (loaded only for the level that shows one), or empty.
   std::vector<std::string> imgs;
+  // That pack's name (its tile caption and stored key); empty with the numbered level pictures.
+  std::string packName;
   BlockViews blocks;
 
   void Reset();
@@ -58,9 +62,16 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   int StarCount() const;
   bool CanHelpSquare(SquareCtr& s) const;
   void HelpSquare(SquareCtr& s);
+  // Lays s back where a stored level had it, its first cell on anchor, as placed but without
+  // booking a step; false when there is no board cell view there.
+  bool LayBack(SquareCtr& s, CellXY anchor);
 
   // Where the piece's cell k lands when its first cell lies on anchor (the hex column stagger applied).
   static CellXY MapCell(const SquareCtr& s, CellXY anchor, int k);
+  // The same for the cell list `points` (entry 0 absolute, the others offsets from it).
+  static CellXY MapCell(const std::vector<CellXY>& points, CellXY anchor, int k);
+  // Whether the first `count` cells of `points`, the first on anchor, all land on free cells of board.
+  static bool FitsAt(const Grid& board, const std::vector<CellXY>& points, int count, CellXY anchor);
 
   // Geometry.
   static engine::Sprite GetOneBlockSprite(engine::Rect rect, int i, int j,
@@ -79,6 +90,7 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   // The running scene's hooks, or null when no level scene is up.
   HudHooks* hud() const;
   GuideHooks* guide() const;
+  ProgressHooks* progress() const;
 
  protected:
   void AwakeInstance() override;
@@ -88,6 +100,10 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   const engine::GameObject* BlockView(CellXY cell) const;
   // The cells of s that its cell list really holds.
   static int CellCount(const SquareCtr& s);
+  // Full size, MatchedXY on anchor, in front of its siblings; the shift that puts its first cell
+  // on anchor's view, or nothing when a view is missing.
+  std::optional<engine::Vec2> PrepareLanding(SquareCtr& s, CellXY anchor);
+  void BoardChanged() const;
 
   float width = 0;
   float height = 0;

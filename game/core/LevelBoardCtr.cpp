@@ -9,7 +9,6 @@
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
-#include "game/core/LevelPartition.h"
 #include "game/core/SquareCtr.h"
 #include "game/core/TrayLayout.h"
 
@@ -26,20 +25,27 @@ void ShowCellImage(GameObject* view, const engine::Sprite& sprite) {
   if (auto* image = view->GetComponent<engine::PolygonImage>()) image->SetSprite(sprite);
 }
 
+bool PackInUse() { return !AppUtil::ShowGuide() && !GameHelper::Instance().imgs.empty(); }
+
 }  // namespace
 
 std::string LevelBoardCtr::PicturePath(int n) {
   const GameHelper& helper = GameHelper::Instance();
-  if (!AppUtil::ShowGuide() && !helper.imgs.empty()) return helper.imgs[static_cast<size_t>(n) % helper.imgs.size()];
+  if (PackInUse()) return helper.imgs[static_cast<size_t>(n) % helper.imgs.size()];
   return "level/level" + std::to_string(n);
 }
+
+std::string LevelBoardCtr::PicturePack() { return PackInUse() ? GameHelper::Instance().packName : std::string(); }
 
 void LevelBoardCtr::FindHud() {
   UI = GameObject::Find(kUI);
   BtnShare = UI ? UI->FindChild(kBtnShare) : nullptr;
 }
 
-void LevelBoardCtr::LoadPicture(int n) { texture2d = engine::Resources::LoadPicture(PicturePath(n)); }
+void LevelBoardCtr::LoadPicture(int n) {
+  picturePath_ = PicturePath(n);
+  texture2d = engine::Resources::LoadPicture(picturePath_);
+}
 
 GameObject* LevelBoardCtr::Tray() const { return UI ? UI->FindChild(kItemPanel) : nullptr; }
 
@@ -104,10 +110,10 @@ SquareCtr* LevelBoardCtr::CreatePiece(GameObject* tray, const Grid& mask, int ty
   return piece;
 }
 
-void LevelBoardCtr::BuildPieces(const Grid& board, int count) {
+std::vector<SquareCtr*> LevelBoardCtr::BuildPieces(const std::vector<Grid>& masks) {
   GameObject* tray = Tray();
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
-  const std::vector<Grid> masks = LevelPartition::splitDatas(board, count);
+  std::vector<SquareCtr*> playable(masks.size(), nullptr);
   const auto rows = TrayLayout::Rows(static_cast<int>(masks.size()), GameHelper::GetAllWidth(masks));
 
   for (size_t r = 0; r < rows.size(); ++r) {
@@ -115,15 +121,18 @@ void LevelBoardCtr::BuildPieces(const Grid& board, int count) {
     for (int index : rows[r]) rowMasks.push_back(masks[static_cast<size_t>(index)]);
     const float gap = TrayLayout::Gap(static_cast<int>(rowMasks.size()), GameHelper::GetAllWidth(rowMasks));
     for (int layer = 0; layer < AppUtil::MaxLayer; ++layer) {
+      const int type = AppUtil::MaxLayer - layer;
       float x = gap;
-      for (const Grid& mask : rowMasks) {
-        const Vec2 size = GameHelper::GetBlockWidthHeight(mask);
+      for (size_t k = 0; k < rowMasks.size(); ++k) {
+        const Vec2 size = GameHelper::GetBlockWidthHeight(rowMasks[k]);
         const float y = TrayLayout::RowY(static_cast<int>(r), static_cast<int>(rows.size()), traySize.y, size.y);
-        CreatePiece(tray, mask, AppUtil::MaxLayer - layer, size, {x - traySize.x / 2 + size.x / 4, y, 0});
+        SquareCtr* piece = CreatePiece(tray, rowMasks[k], type, size, {x - traySize.x / 2 + size.x / 4, y, 0});
+        if (type == 1) playable[static_cast<size_t>(rows[r][k])] = piece;
         x += gap + size.x / 2;
       }
     }
   }
+  return playable;
 }
 
 void LevelBoardCtr::PaintLandingHighlight() const {

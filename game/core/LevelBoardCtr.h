@@ -44,6 +44,9 @@ class LevelBoardCtr : public engine::Component {
   // The resource path of picture number n (1 to 100): the chosen pack's entry n modulo its size
   // once the tutorial is over, else the numbered level picture.
   static std::string PicturePath(int n);
+  // The name of the pack that PicturePath takes its pictures from; empty for the numbered ones.
+  static std::string PicturePack();
+  const std::string& picturePath() const { return picturePath_; }
   // Where the board panel's centre goes between the markers: midway between 5 units above the
   // bottom one and 49 below the top one.
   static float BoardCentreY(float top, float bottom) { return (bottom + 5) + ((top - 49) - (bottom + 5)) / 2; }
@@ -55,8 +58,9 @@ class LevelBoardCtr : public engine::Component {
   // Cell size, panel position, the board rectangle, a fresh grid of cell views and the three
   // layers. Returns the board copy to cut.
   Grid BuildBoard();
-  // Cuts the board into `count` pieces and lays them out in the tray, static copies first.
-  void BuildPieces(const Grid& board, int count);
+  // Lays out the pieces cut as masks in the tray, static copies first. Returns the playable
+  // pieces in the order of masks.
+  std::vector<SquareCtr*> BuildPieces(const std::vector<Grid>& masks);
   SquareCtr* CreatePiece(engine::GameObject* tray, const Grid& mask, int type, engine::Vec2 size,
                          engine::Vec3 trayPosition);
   // Free cells show notChooiced, the cells the dragged piece would land on chooiced.
@@ -71,6 +75,7 @@ class LevelBoardCtr : public engine::Component {
 
  private:
   engine::Rect boardRect_;
+  std::string picturePath_;
 };
 
 }  // namespace game

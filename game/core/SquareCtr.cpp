@@ -29,7 +29,7 @@ void SquareCtr::Awake() {
 }
 
 void SquareCtr::Start() {
-  resetPos = gameObject()->position();
+  if (!slotSet) resetPos = gameObject()->position();
   audioSource = GetComponent<engine::AudioSource>();
 }
 
@@ -38,18 +38,13 @@ void SquareCtr::initSquare(const Grid& mps, std::shared_ptr<engine::Texture> pic
   texture2d = std::move(picture);
   if (type != 1) CanMove = false;
 
-  points.assign(static_cast<size_t>(getArrayOneCount(mps)), CellXY{});
+  points = CellList(mps);
+  if (!points.empty()) firstXY = points[0];
   positionCount = 0;
   for (int i = 0; i < mps.rows(); ++i) {
     for (int j = 0; j < mps.cols(); ++j) {
       if (mps(i, j) != 1) continue;
       const size_t k = static_cast<size_t>(positionCount);
-      if (k == 0) {
-        points[0] = {i, j};
-        firstXY = points[0];
-      } else {
-        points[k] = {i - points[0].x, j - points[0].y};
-      }
       ++positionCount;
 
       GameObject* view = Hex.Instantiate(gameObject(), false);
@@ -64,7 +59,10 @@ void SquareCtr::initSquare(const Grid& mps, std::shared_ptr<engine::Texture> pic
   }
 }
 
-void SquareCtr::SetOffset() { resetPos = gameObject()->position(); }
+void SquareCtr::SetOffset() {
+  resetPos = gameObject()->position();
+  slotSet = true;
+}
 
 void SquareCtr::Match() {
   if (AppUtil::ShowGuide()) return;  // the tutorial shows its own target
@@ -130,16 +128,19 @@ void SquareCtr::OnPointerUp(engine::PointerEventData&) {
 }
 
 void SquareCtr::MatchEnd(engine::Vec2 shift) {
+  Snap(shift);
+  GameHelper::Instance().StepEnd(*this);
+}
+
+void SquareCtr::Snap(engine::Vec2 shift) {
   GameObject* piece = gameObject();
   const Vec3 at = piece->position();
   piece->SetPosition({at.x + shift.x, at.y + shift.y, resetPos.z});
-  GameHelper& helper = GameHelper::Instance();
-  helper.FillOrOutDataBySquareCtr(*this, true);
+  GameHelper::Instance().FillOrOutDataBySquareCtr(*this, true);
   CanMove = false;
   Matched = true;
   isHeld = false;  // a hint may place the piece while a finger holds it
   isMoved = false;
-  helper.StepEnd(*this);
 }
 
 void SquareCtr::Reset() {
@@ -156,6 +157,20 @@ void SquareCtr::PlayAudio(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 int SquareCtr::getArrayOneCount(const Grid& grid) { return LevelPartition::getArrayOneCount(grid); }
+
+std::vector<CellXY> SquareCtr::CellList(const Grid& mask) {
+  std::vector<CellXY> list;
+  for (int i = 0; i < mask.rows(); ++i) {
+    for (int j = 0; j < mask.cols(); ++j) {
+      if (mask(i, j) != 1) continue;
+      if (list.empty())
+        list.push_back({i, j});
+      else
+        list.push_back({i - list[0].x, j - list[0].y});
+    }
+  }
+  return list;
+}
 
 void SquareCtr::FollowPointer(engine::Vec2 pointer) {
   GameObject* piece = gameObject();

@@ -50,12 +50,17 @@ class SquareCtr final : public engine::Component,
   void SetOffset();
   void Match();
   void MatchEnd(engine::Vec2 offset);
+  // MatchEnd without booking the placement: shifted by offset, its cells covered, marked placed.
+  void Snap(engine::Vec2 offset);
   void Reset();
   bool iSCorrect() const { return MatchedXY == firstXY; }
   void selfCanMove(bool move) { CanMove = move; }
   bool canMove() const { return CanMove; }
   void PlayAudio(const std::shared_ptr<engine::AudioClip>& clip);
   static int getArrayOneCount(const Grid& grid);
+  // The cell list of a piece cut as mask: the first cell in row-major order absolute, the others
+  // as offsets from it.
+  static std::vector<CellXY> CellList(const Grid& mask);
 
   void OnPointerDown(engine::PointerEventData& event) override;
   void OnBeginDrag(engine::PointerEventData& event) override;
@@ -74,6 +79,7 @@ class SquareCtr final : public engine::Component,
   void BackToSlot();  // at once, at tray size
 
   engine::Vec3 resetPos;
+  bool slotSet = false;  // by SetOffset: a piece laid on the board before its first frame keeps its slot
   engine::AudioSource* audioSource = nullptr;
   float width = 0;
   float height = 0;

@@ -61,6 +61,7 @@ void HomeUICtr::OnClickDaily() {
 void HomeUICtr::OnClickDailyPlayNow() {
   AudioUtil::Instance().PlayBtnClickAudio();
   GameHelper::Instance().imgs.clear();  // the standard pictures again
+  GameHelper::Instance().packName.clear();
   engine::Scenes::Load(std::string(kGameScene));
 }
 

@@ -49,6 +49,7 @@ void ImgItem::OnClickPlayItem() {
   isLock = ReadLock();
   if (isLock) return;
   GameHelper::Instance().imgs = imgs;
+  GameHelper::Instance().packName = itemName;
   engine::Scenes::Load(std::string(kGameScene));
 }
 

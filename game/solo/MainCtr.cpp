@@ -23,6 +23,7 @@ void MainCtr::Awake() {
 void MainCtr::Start() {
   PreData();
   FindHud();
+  resume_ = LevelResume(engine::Prefs::GetInt(AppUtil::Level, 1), PicturePack(), picturePath(), AppUtil::ShowGuide());
   if (AppUtil::ShowGuide())
     StartGuidePre();
   else
@@ -38,23 +39,30 @@ void MainCtr::PreData() {
 void MainCtr::StartNormal() {
   if (Handle) Handle->gameObject()->SetActive(false);
   const Grid board = BuildBoard();
-  const int count = LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1));
+  const std::optional<SavedLevel> saved = resume_.Stored(board);
+  const int count =
+      saved ? saved->PieceCount() : LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1));
   GameHelper::Instance().BlockCount = count;
-  BuildPieces(board, count);
+  const std::vector<Grid> masks = saved ? saved->Masks() : LevelPartition::splitDatas(board, count);
+  resume_.Track(masks, BuildPieces(masks));
+  if (saved) resume_.Restore(*saved);
 }
 
 void MainCtr::Update() { PaintLandingHighlight(); }
+
+void MainCtr::BoardChanged() { resume_.Save(); }
 
 // The tutorial: two pieces, only the guided one movable, its place highlighted and a hand sliding
 // between the piece and the middle of its place.
 
 void MainCtr::StartGuidePre() {
   const Grid board = BuildBoard();
+  const std::optional<SavedLevel> saved = resume_.Stored(board);
   GameHelper& helper = GameHelper::Instance();
-  helper.BlockCount = 2;
+  helper.BlockCount = saved ? saved->PieceCount() : 2;
   GameObject* tray = Tray();
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
-  const std::vector<Grid> masks = LevelPartition::splitDatas(board, 2);
+  const std::vector<Grid> masks = saved ? saved->Masks() : LevelPartition::splitDatas(board, 2);
 
   const int narrow = AppUtil::GetItemWidth() / 4;    // 22
   const int wide = 3 * AppUtil::GetItemWidth() / 4;  // 66
@@ -82,7 +90,11 @@ void MainCtr::StartGuidePre() {
       x += stepGap + w / 2;
     }
   }
-  StartGuide(0);
+  std::vector<SquareCtr*> guided;
+  for (const engine::Ref<SquareCtr>& piece : needGuides) guided.push_back(piece.get());
+  resume_.Track(masks, guided);
+  if (saved) resume_.Restore(*saved);
+  StartGuide(static_cast<int>(helper.squares.size()));
 }
 
 void MainCtr::StartGuide(int index) {

@@ -1,6 +1,7 @@
 // The solo level scene's controller on "mainPanel": picks the level picture, draws the board in
 // three layers of hex cell views, cuts the board into pieces and lays them out in the tray, paints
-// the landing highlight every frame, and runs the guided two-piece tutorial the first time.
+// the landing highlight every frame, and runs the guided two-piece tutorial the first time. A level
+// left unfinished comes back as it was.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include "engine/core/Ref.h"
 #include "game/core/HudHooks.h"
 #include "game/core/LevelBoardCtr.h"
+#include "game/core/ProgressHooks.h"
+#include "game/solo/LevelResume.h"
 
 namespace engine {
 class Image;
@@ -18,7 +21,7 @@ namespace game {
 
 class SquareCtr;
 
-class MainCtr final : public LevelBoardCtr, public GuideHooks {
+class MainCtr final : public LevelBoardCtr, public GuideHooks, public ProgressHooks {
  public:
   // Layout.
   engine::Ref<engine::Image> Handle;
@@ -34,6 +37,7 @@ class MainCtr final : public LevelBoardCtr, public GuideHooks {
   // null when every one is placed.
   SquareCtr* GetCurrentGuide(int index) const;
   void GuideAnimStop(std::function<void()> doneBlock) override;
+  void BoardChanged() override;
 
  protected:
   void Awake() override;
@@ -42,6 +46,7 @@ class MainCtr final : public LevelBoardCtr, public GuideHooks {
 
  private:
   std::vector<engine::Ref<SquareCtr>> needGuides;
+  LevelResume resume_;
 };
 
 }  // namespace game

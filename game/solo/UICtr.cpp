@@ -19,6 +19,7 @@
 #include "game/services/GoogleHelper.h"
 #include "game/services/Share.h"
 #include "game/solo/CompleteCtr.h"
+#include "game/solo/LevelResume.h"
 #include "game/solo/MainCtr.h"
 #include "game/versus/GameCountCtr.h"
 #include "game/versus/RobotMainCtr.h"
@@ -129,6 +130,7 @@ void UICtr::SoloSuccess() {
     CompletePannel->SetActive(true);
     if (auto* complete = CompletePannel->GetComponent<CompleteCtr>()) complete->ComleteAnim();
   }
+  LevelResume::Forget();
   if (AppUtil::ShowGuide()) {
     engine::Prefs::SetInt(AppUtil::GUIDE, 1);
   } else if (BtnShare) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
+#include "game/core/LevelPartition.h"
 #include "game/versus/GameCountCtr.h"
 #include "game/versus/PlayerCtr.h"
 #include "game/versus/ReadyGOCtr.h"
@@ -67,7 +68,7 @@ void RobotMainCtr::StartNormal() {
   const Grid board = BuildBoard();
   const int count = engine::Random::Range(AppUtil::ROBOT_FRAGMENT, AppUtil::ROBOT_FRAGMENT + 1);
   GameHelper::Instance().BlockCount = count;
-  BuildPieces(board, count);
+  BuildPieces(LevelPartition::splitDatas(board, count));
 }
 
 void RobotMainCtr::stepOne() {

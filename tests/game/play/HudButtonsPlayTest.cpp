@@ -41,8 +41,9 @@ class HudButtonsPlayTest : public ::testing::Test {
  protected:
   HudButtonsPlayTest() : harness(GameOptions()), bot(harness) {}
 
-  // A numbered level, or the tutorial when level is 0.
+  // A numbered level, or the tutorial when level is 0; fresh, not one left unfinished before.
   void Open(int level) {
+    engine::Prefs::DeleteKey(AppUtil::LevelInProgress);
     engine::Prefs::SetInt(AppUtil::GUIDE, level > 0 ? 1 : 0);
     if (level > 0) engine::Prefs::SetInt(AppUtil::Level, level);
     GameHelper::Instance().Reset();

@@ -1,0 +1,44 @@
+// Keeps the solo level being played in the stored settings after every placement and undo, and
+// gives it back when the same level is opened again: same number, pack, picture, mode and board.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/core/Grid.h"
+#include "game/core/SavedLevel.h"
+
+namespace game {
+
+class SquareCtr;
+
+class LevelResume {
+ public:
+  LevelResume() = default;
+  // The level being opened: its stored number, the pack and picture it shows, tutorial or not.
+  LevelResume(int level, std::string pack, std::string picture, bool tutorial);
+
+  // The stored level in progress when it is this level on this board and each of its placements
+  // still fits there in turn; nothing otherwise, and the level starts fresh.
+  std::optional<SavedLevel> Stored(const Grid& board) const;
+  // The level's playable pieces, piece k cut as masks[k]; what Save writes from then on.
+  void Track(const std::vector<Grid>& masks, const std::vector<SquareCtr*>& pieces);
+  // Lays the stored placements back on the board model (pieces as Track gave them) with its steps.
+  void Restore(const SavedLevel& saved) const;
+  // Stores the board model's placed pieces and steps.
+  void Save() const;
+  // Once solved, a level starts fresh.
+  static void Forget();
+
+ private:
+  int level_ = 0;
+  std::string pack_;
+  std::string picture_;
+  bool tutorial_ = false;
+  Grid cut_;
+  std::vector<engine::Ref<SquareCtr>> pieces_;
+};
+
+}  // namespace game
