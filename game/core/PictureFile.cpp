@@ -1,0 +1,189 @@
+#include "game/core/PictureFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <array>
+#include <system_error>
+#include <vector>
+
+namespace game {
+namespace {
+
+using Problem = PictureFile::Problem;
+
+// Closes the stream whatever way the reading ends.
+struct StreamCloser {
+  void operator()(SDL_RWops* stream) const {
+    if (stream) SDL_RWclose(stream);
+  }
+};
+using Stream = std::unique_ptr<SDL_RWops, StreamCloser>;
+
+bool ReadBytes(SDL_RWops* stream, uint8_t* into, size_t count) { return SDL_RWread(stream, into, 1, count) == count; }
+
+int BigEndian16(const uint8_t* p) { return (p[0] << 8) | p[1]; }
+int64_t BigEndian32(const uint8_t* p) {
+  return (static_cast<int64_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+PictureFile::Header Sized(int64_t width, int64_t height) {
+  if (width <= 0 || height <= 0) return {Problem::Damaged, 0, 0};
+  if (width * height > PictureFile::kMaxPixels) return {Problem::TooManyPixels, 0, 0};
+  return {Problem::None, static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The start of frame markers that carry the picture's size (C4, C8 and CC are not frames).
+bool IsStartOfFrame(uint8_t marker) {
+  return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Moves to the next marker of a JPEG's header and returns it, or 0 at the end of the data.
+uint8_t NextMarker(SDL_RWops* stream) {
+  uint8_t byte = 0;
+  if (!ReadBytes(stream, &byte, 1) || byte != 0xFF) return 0;
+  while (byte == 0xFF)  // fill bytes
+    if (!ReadBytes(stream, &byte, 1)) return 0;
+  return byte;
+}
+
+// Skips the segment whose length field comes next; false when it cannot.
+bool SkipSegment(SDL_RWops* stream) {
+  std::array<uint8_t, 2> length{};
+  if (!ReadBytes(stream, length.data(), length.size()) || BigEndian16(length.data()) < 2) return false;
+  return SDL_RWseek(stream, BigEndian16(length.data()) - 2, RW_SEEK_CUR) >= 0;
+}
+
+}  // namespace
+
+PictureFile::Header PictureFile::ProbePng(SDL_RWops* stream) {
+  // The signature, then the IHDR chunk: length, type, width and height.
+  std::array<uint8_t, 24> head{};
+  if (!ReadBytes(stream, head.data(), head.size()) || std::string_view(reinterpret_cast<char*>(&head[12]), 4) != "IHDR")
+    return {Problem::Damaged, 0, 0};
+  return Sized(BigEndian32(&head[16]), BigEndian32(&head[20]));
+}
+
+PictureFile::Header PictureFile::ProbeJpeg(SDL_RWops* stream) {
+  if (SDL_RWseek(stream, 2, RW_SEEK_SET) < 0) return {Problem::Damaged, 0, 0};  // past the start marker
+  for (;;) {
+    const uint8_t marker = NextMarker(stream);
+    if (marker == 0 || marker == 0xD9 || marker == 0xDA) return {Problem::Damaged, 0, 0};  // no frame before the data
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // markers without a segment
+    if (IsStartOfFrame(marker)) {
+      std::array<uint8_t, 7> frame{};  // length, precision, height, width
+      if (!ReadBytes(stream, frame.data(), frame.size())) return {Problem::Damaged, 0, 0};
+      return Sized(BigEndian16(&frame[5]), BigEndian16(&frame[3]));
+    }
+    if (!SkipSegment(stream)) return {Problem::Damaged, 0, 0};
+  }
+}
+
+bool PictureFile::JpegComplete(SDL_RWops* stream) {
+  if (SDL_RWseek(stream, 2, RW_SEEK_SET) < 0) return false;
+  // Walk the header segments to the first scan: an embedded thumbnail before it has an end marker
+  // of its own.
+  for (;;) {
+    const uint8_t marker = NextMarker(stream);
+    if (marker == 0 || marker == 0xD9) return false;
+    if (marker == 0xDA) break;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+    if (!SkipSegment(stream)) return false;
+  }
+  // In the compressed data a 0xFF byte is always followed by 0 or a marker: FF D9 is the end.
+  std::vector<uint8_t> chunk(1 << 16);
+  bool afterFF = false;
+  for (;;) {
+    const size_t got = SDL_RWread(stream, chunk.data(), 1, chunk.size());
+    if (got == 0) return false;
+    for (size_t k = 0; k < got; ++k) {
+      if (afterFF && chunk[k] == 0xD9) return true;
+      afterFF = chunk[k] == 0xFF;
+    }
+  }
+}
+
+PictureFile::Header PictureFile::Probe(SDL_RWops* stream) {
+  if (!stream) return {Problem::Unreadable, 0, 0};
+  const Sint64 start = SDL_RWtell(stream);
+  Header header;
+  if (IMG_isPNG(stream))
+    header = ProbePng(stream);
+  else if (IMG_isJPG(stream))
+    header = ProbeJpeg(stream);
+  SDL_RWseek(stream, start, RW_SEEK_SET);
+  return header;
+}
+
+PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file) {
+  Decoded decoded;
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) {
+    decoded.problem = Problem::Missing;
+    return decoded;
+  }
+  // A folder, a FIFO or a device is no picture, and opening a FIFO would wait for a writer.
+  if (!std::filesystem::is_regular_file(status)) {
+    decoded.problem = Problem::NotAPicture;
+    return decoded;
+  }
+  const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
+  if (ec) {
+    decoded.problem = Problem::Unreadable;
+    return decoded;
+  }
+  if (bytes > kMaxBytes) {
+    decoded.problem = Problem::TooManyBytes;
+    return decoded;
+  }
+  const Stream stream(SDL_RWFromFile(file.c_str(), "rb"));
+  if (!stream) {
+    decoded.problem = Problem::Unreadable;
+    return decoded;
+  }
+  const Header header = Probe(stream.get());
+  if (header.problem != Problem::None) {
+    decoded.problem = header.problem;
+    return decoded;
+  }
+  if (IMG_isJPG(stream.get())) {
+    const bool complete = JpegComplete(stream.get());
+    SDL_RWseek(stream.get(), 0, RW_SEEK_SET);
+    if (!complete) {
+      decoded.problem = Problem::Damaged;
+      return decoded;
+    }
+  }
+  SDL_Surface* picture = IMG_Load_RW(stream.get(), /*freesrc=*/0);
+  // The header promised a size; a decoder that gives another has read something else.
+  if (!picture || picture->w != header.width || picture->h != header.height) {
+    SDL_FreeSurface(picture);
+    decoded.problem = Problem::Damaged;
+    return decoded;
+  }
+  decoded.picture = {picture, SDL_FreeSurface};
+  return decoded;
+}
+
+std::string_view PictureFile::Why(Problem problem) {
+  switch (problem) {
+    case Problem::None:
+      return "is fine";
+    case Problem::Missing:
+      return "is gone";
+    case Problem::Unreadable:
+      return "cannot be read";
+    case Problem::NotAPicture:
+      return "is not a PNG or JPEG";
+    case Problem::TooManyBytes:
+      return "is over 100 MB";
+    case Problem::TooManyPixels:
+      return "is over 50 megapixels";
+    case Problem::Damaged:
+      return "is damaged or cut short";
+  }
+  return "cannot be used";
+}
+
+}  // namespace game

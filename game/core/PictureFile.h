@@ -1,0 +1,52 @@
+// Responsible for reading a picture file from outside the asset folders without trusting it: only
+// a regular PNG or JPEG file, its size and pixel count checked from its header before anything is
+// decoded, and a JPEG cut short refused instead of shown half grey.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+struct SDL_RWops;
+struct SDL_Surface;
+
+namespace game {
+
+class PictureFile {
+ public:
+  static constexpr std::uintmax_t kMaxBytes = 100'000'000;
+  static constexpr std::int64_t kMaxPixels = 50'000'000;
+
+  enum class Problem { None, Missing, Unreadable, NotAPicture, TooManyBytes, TooManyPixels, Damaged };
+
+  struct Header {
+    Problem problem = Problem::NotAPicture;
+    int width = 0;
+    int height = 0;
+  };
+
+  // Frees its surface.
+  struct Decoded {
+    Problem problem = Problem::None;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture{nullptr, nullptr};
+  };
+
+  // The kind and size of the picture in stream from its header alone (the stream is left where it
+  // was): None for a PNG or a JPEG within the limits.
+  static Header Probe(SDL_RWops* stream);
+  // The whole picture decoded, after every check; a surface only when the problem is None.
+  // Touches no engine state, so it may run on any thread.
+  static Decoded Load(const std::filesystem::path& file);
+
+  // A few friendly words on why a file was refused, to follow its name: "is not a PNG or JPEG".
+  static std::string_view Why(Problem problem);
+
+ private:
+  static Header ProbePng(SDL_RWops* stream);
+  static Header ProbeJpeg(SDL_RWops* stream);
+  // Whether the JPEG's compressed data reaches its end marker.
+  static bool JpegComplete(SDL_RWops* stream);
+};
+
+}  // namespace game
