@@ -308,7 +308,7 @@ TEST_F(HomePlayTest, Screenshots) {
   harness.Frame();
   ASSERT_TRUE(harness.Screenshot(dir / "home.png"));
   const auto scrollToEnd = [&] {
-    for (int i = 0; i < 8; ++i) harness.Wheel(Harness::CanvasPoint(harness.Find(std::string(kHomeUI) + "/PackList")), {0, -1});
+    for (int i = 0; i < 11; ++i) harness.Wheel(Harness::CanvasPoint(harness.Find(std::string(kHomeUI) + "/PackList")), {0, -1});
   };
   scrollToEnd();
   ASSERT_TRUE(harness.Screenshot(dir / "home_scrolled.png"));
