@@ -28,7 +28,9 @@ void MyPicturesItem::Start() { UserPictures::Instance().Rescan(); }
 void MyPicturesItem::Update() {
   const UserPictures& pictures = UserPictures::Instance();
   const bool empty = pictures.pictures().empty();
-  if (engine::Text* count = tvNum.get()) count->SetText(std::to_string(pictures.pictures().size()));
+  const size_t count = pictures.pictures().size();
+  if (engine::Text* number = tvNum.get()) number->SetText(std::to_string(count));
+  if (engine::Text* word = tvPictures.get()) word->SetText(count == 1 ? "picture" : "pictures");
   if (engine::Image* cover = imgFont.get()) cover->SetSprite(pictures.cover());
   if (engine::GameObject* hint = emptyHint.get()) hint->SetActive(empty);
   if (engine::Text* hint = tvEmptyHint.get()) hint->SetText(EmptyHint(pictures.folderUnreadable(), pictures.busy()));

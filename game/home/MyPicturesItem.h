@@ -22,6 +22,7 @@ class MyPicturesItem final : public engine::Component {
 
   // Layout.
   engine::Ref<engine::Text> tvNum;
+  engine::Ref<engine::Text> tvPictures;  // "pictures" after the number, "picture" after 1
   engine::Ref<engine::Image> imgFont;
   engine::Ref<engine::GameObject> emptyHint;  // in the cover's place while there is no picture
   engine::Ref<engine::Text> tvEmptyHint;

@@ -44,6 +44,7 @@ MyPicturesItem* BuildMyPicturesTile(GameObject* parent, Vec3 at) {
   body.cover->SetColor(Color::White());
   item->imgFont = body.cover;
   item->tvNum = body.count;
+  item->tvPictures = body.countWord;
   body.name->gameObject()->SetLocalPosition(kNameAt);
   body.name->gameObject()->SetSize(kNameSize);
   body.name->SetShrinkToFit(true);

@@ -80,8 +80,8 @@ PackTileBody BuildPackTileBody(GameObject* parent, Vec3 at, std::string objectNa
   const float half = kCountSize.x / 2 + kCountGap / 2;
   body.count = Print("tvNum", body.tile, {kCountSplitX - half, kCountY, 0}, kCountSize, std::to_string(pictures),
                      kCountFontSize, kCountText, engine::TextAlign::Right);
-  Print("TvPictures", body.tile, {kCountSplitX + half, kCountY, 0}, kCountSize, "pictures", kCountFontSize, kCountText,
-        engine::TextAlign::Left);
+  body.countWord = Print("TvPictures", body.tile, {kCountSplitX + half, kCountY, 0}, kCountSize, "pictures",
+                         kCountFontSize, kCountText, engine::TextAlign::Left);
   return body;
 }
 

@@ -30,6 +30,7 @@ struct PackTileBody {
   engine::Image* cover = nullptr;
   engine::Text* name = nullptr;
   engine::Text* count = nullptr;
+  engine::Text* countWord = nullptr;  // "pictures"
 };
 PackTileBody BuildPackTileBody(engine::GameObject* parent, engine::Vec3 at, std::string objectName,
                                std::string caption, int pictures);

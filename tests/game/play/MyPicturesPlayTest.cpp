@@ -116,6 +116,7 @@ TEST_F(MyPicturesPlayTest, ADroppedPictureIsPreparedAndPlayedToTheEnd) {
   EXPECT_TRUE(fs::exists(Folder() / "holiday.png")) << "copied into the folder";
   EXPECT_EQ(Toast(), "Added holiday.png to My pictures");
   EXPECT_EQ(TileText("tvNum"), "1");
+  EXPECT_EQ(TileText("TvPictures"), "picture");
   EXPECT_FALSE(Shown(TilePath() + "/EmptyHint"));
   const auto* cover = harness.Find(TilePath() + "/imgFont")->GetComponent<engine::Image>();
   ASSERT_NE(cover->sprite().texture(), nullptr);
@@ -143,6 +144,7 @@ TEST_F(MyPicturesPlayTest, AVersusMatchTakesItsPictureFromThePack) {
   fixtures::WritePng(Folder() / "b.png", 1120, 880, fixtures::Busy);
   OpenHome();
   EXPECT_EQ(TileText("tvNum"), "2");
+  EXPECT_EQ(TileText("TvPictures"), "pictures");
   EXPECT_TRUE(Shown(TilePath() + "/Note"));
   EXPECT_EQ(TileText("Note/tvNote"), "1 picture has look-alike cells");
   ASSERT_TRUE(harness.Screenshot(ShotDir() / "my_pictures_two.png"));
