@@ -138,6 +138,19 @@ TEST_F(MyPicturesPlayTest, ADroppedPictureIsPreparedAndPlayedToTheEnd) {
   EXPECT_EQ(level()->levelPicture()->PixelAt(3, 440), RedSides(543, 440)) << "the pack's only picture again";
 }
 
+TEST_F(MyPicturesPlayTest, ALargePhotoIsPreparedOffTheMainThreadWhileFramesGoOn) {
+  OpenHome();
+  const fs::path photo = fixtures::WriteJpeg(elsewhere / "camera.jpg", 6000, 4000, fixtures::Busy);
+  harness.DropFile(photo);
+  // The frame that took the drop is over long before a 24-megapixel photo is decoded and scaled.
+  EXPECT_TRUE(UserPictures::Instance().busy());
+  EXPECT_TRUE(Shown(TilePath() + "/EmptyHint"));
+  EXPECT_EQ(TileText("EmptyHint/tvEmptyHint"), "Preparing your pictures…");
+  ASSERT_TRUE(WaitForPictures());
+  EXPECT_EQ(TileText("tvNum"), "1");
+  EXPECT_TRUE(fs::exists(Folder() / ".cache" / "camera.jpg.png"));
+}
+
 TEST_F(MyPicturesPlayTest, AVersusMatchTakesItsPictureFromThePack) {
   fs::create_directories(Folder());
   fixtures::WriteJpeg(Folder() / "a.jpg", 1120, 880, [](int, int) { return engine::Pixel{250, 250, 250, 255}; });
