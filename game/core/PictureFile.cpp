@@ -65,7 +65,7 @@ PictureFile::Header PictureFile::ProbePng(SDL_RWops* stream) {
 }
 
 PictureFile::Header PictureFile::ProbeJpeg(SDL_RWops* stream) {
-  if (SDL_RWseek(stream, 2, RW_SEEK_SET) < 0) return {Problem::Damaged, 0, 0};  // past the start marker
+  if (SDL_RWseek(stream, 2, RW_SEEK_CUR) < 0) return {Problem::Damaged, 0, 0};  // past the start marker
   for (;;) {
     const uint8_t marker = NextMarker(stream);
     if (marker == 0 || marker == 0xD9 || marker == 0xDA) return {Problem::Damaged, 0, 0};  // no frame before the data
@@ -80,7 +80,7 @@ PictureFile::Header PictureFile::ProbeJpeg(SDL_RWops* stream) {
 }
 
 bool PictureFile::JpegComplete(SDL_RWops* stream) {
-  if (SDL_RWseek(stream, 2, RW_SEEK_SET) < 0) return false;
+  if (SDL_RWseek(stream, 2, RW_SEEK_CUR) < 0) return false;
   // Walk the header segments to the first scan: an embedded thumbnail before it has an end marker
   // of its own.
   for (;;) {
@@ -115,6 +115,15 @@ PictureFile::Header PictureFile::Probe(SDL_RWops* stream) {
   return header;
 }
 
+PictureFile::Header PictureFile::Inspect(SDL_RWops* stream) {
+  Header header = Probe(stream);
+  if (header.problem != Problem::None || !IMG_isJPG(stream)) return header;
+  const Sint64 start = SDL_RWtell(stream);
+  if (!JpegComplete(stream)) header = {Problem::Damaged, 0, 0};
+  SDL_RWseek(stream, start, RW_SEEK_SET);
+  return header;
+}
+
 PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file) {
   Decoded decoded;
   std::error_code ec;
@@ -142,18 +151,10 @@ PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file) {
     decoded.problem = Problem::Unreadable;
     return decoded;
   }
-  const Header header = Probe(stream.get());
+  const Header header = Inspect(stream.get());
   if (header.problem != Problem::None) {
     decoded.problem = header.problem;
     return decoded;
-  }
-  if (IMG_isJPG(stream.get())) {
-    const bool complete = JpegComplete(stream.get());
-    SDL_RWseek(stream.get(), 0, RW_SEEK_SET);
-    if (!complete) {
-      decoded.problem = Problem::Damaged;
-      return decoded;
-    }
   }
   SDL_Surface* picture = IMG_Load_RW(stream.get(), /*freesrc=*/0);
   // The header promised a size; a decoder that gives another has read something else.

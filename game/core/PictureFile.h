@@ -35,6 +35,9 @@ class PictureFile {
   // The kind and size of the picture in stream from its header alone (the stream is left where it
   // was): None for a PNG or a JPEG within the limits.
   static Header Probe(SDL_RWops* stream);
+  // Probe, and for a JPEG whether its data reaches the end marker (reading it all): what is known
+  // of the picture before decoding it. The stream is left where it was.
+  static Header Inspect(SDL_RWops* stream);
   // The whole picture decoded, after every check; a surface only when the problem is None.
   // Touches no engine state, so it may run on any thread.
   static Decoded Load(const std::filesystem::path& file);
