@@ -30,7 +30,10 @@ bool Hidden(const std::string& name) { return name.empty() || name.front() == '.
 
 }  // namespace
 
-std::filesystem::path UserPictures::Folder() { return engine::Engine::Get().config().dataDir / kFolderName; }
+std::filesystem::path UserPictures::Folder() {
+  const std::filesystem::path& data = engine::Engine::Get().config().dataDir;
+  return data.empty() ? std::filesystem::path() : data / kFolderName;
+}
 
 void UserPictures::AwakeInstance() {
   // The decoders start here, on the main thread, before the worker first uses them.
@@ -41,6 +44,7 @@ void UserPictures::AwakeInstance() {
 }
 
 void UserPictures::Rescan() {
+  if (Folder().empty()) return;  // no data folder: nowhere to keep pictures
   Known known;
   for (const auto& [name, prepared] : entries_) known[name] = {prepared.bytes, prepared.modified};
   worker_->Post([folder = Folder(), known = std::move(known)] { return Scan(folder, known); });
@@ -48,6 +52,7 @@ void UserPictures::Rescan() {
 
 void UserPictures::Add(const std::filesystem::path& file) {
   engine::Log::Info("UserPictures: dropped " + engine::Platform::Printable(file.string()));
+  if (Folder().empty()) return;
   worker_->Post([file, folder = Folder()] {
     PictureWorker::Batch batch;
     batch.prepared.push_back(UserPicturePrep::Adopt(file, folder));

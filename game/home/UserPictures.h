@@ -21,7 +21,7 @@ class UserPictures final : public SceneSingleton<UserPictures> {
  public:
   static constexpr std::string_view kFolderName = "pictures";
 
-  // The data folder's pictures/ folder.
+  // The data folder's pictures/ folder; empty when the engine has no data folder.
   static std::filesystem::path Folder();
 
   // Looks through the folder again on the worker: new and changed files are prepared, files gone
