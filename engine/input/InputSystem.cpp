@@ -442,6 +442,9 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& t
         SDL_free(event.drop.file);
       }
       return;
+    case SDL_DROPTEXT:  // dragged text is not taken, but SDL hands it over all the same
+      SDL_free(event.drop.file);
+      return;
     case SDL_KEYDOWN:
       if (IsPasteShortcut(event.key.keysym)) {
         Paste(clipboardReader_ ? clipboardReader_() : SdlClipboardText());

@@ -62,7 +62,8 @@ class InputSystem {
   void AddFileDropListener(const Object* owner, FileDropListener listener);
 
   // Turns SDL mouse (left button and wheel), finger, text, key and drop-file events into the
-  // calls above (freeing the dropped file's name, as SDL asks);
+  // calls above (freeing a dropped file's name or text, as SDL asks; drop events use neither
+  // toCanvas nor windowSize);
   // Ctrl+V (Cmd+V), Shift+Insert and the Paste key become a Paste of the clipboard's text.
   // Mouse events synthesised from touches and touches synthesised from the mouse are dropped,
   // so each press counts once. Finger coordinates (0..1 across the window) are scaled by
