@@ -29,7 +29,8 @@ int64_t BigEndian32(const uint8_t* p) {
 
 PictureFile::Header Sized(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) return {Problem::Damaged, 0, 0};
-  if (width * height > PictureFile::kMaxPixels) return {Problem::TooManyPixels, 0, 0};
+  // Divided, not multiplied: a PNG's 32-bit sides would overflow the product.
+  if (width > PictureFile::kMaxPixels / height) return {Problem::TooManyPixels, 0, 0};
   return {Problem::None, static_cast<int>(width), static_cast<int>(height)};
 }
 
@@ -54,6 +55,67 @@ bool SkipSegment(SDL_RWops* stream) {
   return SDL_RWseek(stream, BigEndian16(length.data()) - 2, RW_SEEK_CUR) >= 0;
 }
 
+// The orientation (1 to 8) that an APP1 segment's EXIF data gives, or 1 for none.
+int ExifOrientation(const std::vector<uint8_t>& segment) {
+  constexpr std::string_view kExif("Exif\0\0", 6);
+  if (segment.size() < kExif.size() + 8 ||
+      std::string_view(reinterpret_cast<const char*>(segment.data()), kExif.size()) != kExif)
+    return 1;
+  const uint8_t* tiff = segment.data() + kExif.size();
+  const size_t size = segment.size() - kExif.size();
+  const bool little = tiff[0] == 'I' && tiff[1] == 'I';
+  if (!little && !(tiff[0] == 'M' && tiff[1] == 'M')) return 1;
+  const auto u16 = [&](size_t at) { return little ? tiff[at] | (tiff[at + 1] << 8) : (tiff[at] << 8) | tiff[at + 1]; };
+  const auto u32 = [&](size_t at) {
+    return little ? static_cast<size_t>(u16(at)) | (static_cast<size_t>(u16(at + 2)) << 16)
+                  : (static_cast<size_t>(u16(at)) << 16) | static_cast<size_t>(u16(at + 2));
+  };
+  const size_t directory = u32(4);
+  if (directory > size || size - directory < 2) return 1;
+  const int entries = u16(directory);
+  for (int k = 0; k < entries; ++k) {
+    const size_t entry = directory + 2 + 12 * static_cast<size_t>(k);
+    if (entry + 12 > size) return 1;
+    if (u16(entry) == 0x0112) {  // Orientation, a short
+      const int value = u16(entry + 8);
+      return value >= 1 && value <= 8 ? value : 1;
+    }
+  }
+  return 1;
+}
+
+// The picture turned upright as an EXIF orientation says, as a new RGBA32 surface; null when
+// memory runs out.
+SDL_Surface* Upright(SDL_Surface* picture, int orientation) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return nullptr;
+  const int w = rgba->w, h = rgba->h;
+  const bool quarter = orientation >= 5;  // width and height swap
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, quarter ? h : w, quarter ? w : h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (out) {
+    for (int y = 0; y < out->h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch);
+      for (int x = 0; x < out->w; ++x) {
+        int sx = x, sy = y;
+        switch (orientation) {
+          case 2: sx = w - 1 - x; break;
+          case 3: sx = w - 1 - x; sy = h - 1 - y; break;
+          case 4: sy = h - 1 - y; break;
+          case 5: sx = y; sy = x; break;
+          case 6: sx = y; sy = h - 1 - x; break;
+          case 7: sx = w - 1 - y; sy = h - 1 - x; break;
+          case 8: sx = w - 1 - y; sy = x; break;
+          default: break;
+        }
+        row[x] = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(rgba->pixels) +
+                                                 static_cast<ptrdiff_t>(sy) * rgba->pitch)[sx];
+      }
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
 }  // namespace
 
 PictureFile::Header PictureFile::ProbePng(SDL_RWops* stream) {
@@ -66,6 +128,7 @@ PictureFile::Header PictureFile::ProbePng(SDL_RWops* stream) {
 
 PictureFile::Header PictureFile::ProbeJpeg(SDL_RWops* stream) {
   if (SDL_RWseek(stream, 2, RW_SEEK_CUR) < 0) return {Problem::Damaged, 0, 0};  // past the start marker
+  int orientation = 1;
   for (;;) {
     const uint8_t marker = NextMarker(stream);
     if (marker == 0 || marker == 0xD9 || marker == 0xDA) return {Problem::Damaged, 0, 0};  // no frame before the data
@@ -73,7 +136,18 @@ PictureFile::Header PictureFile::ProbeJpeg(SDL_RWops* stream) {
     if (IsStartOfFrame(marker)) {
       std::array<uint8_t, 7> frame{};  // length, precision, height, width
       if (!ReadBytes(stream, frame.data(), frame.size())) return {Problem::Damaged, 0, 0};
-      return Sized(BigEndian16(&frame[5]), BigEndian16(&frame[3]));
+      Header header = Sized(BigEndian16(&frame[5]), BigEndian16(&frame[3]));
+      header.orientation = orientation;
+      return header;
+    }
+    if (marker == 0xE1 && orientation == 1) {  // APP1: the camera's EXIF data
+      std::array<uint8_t, 2> length{};
+      if (!ReadBytes(stream, length.data(), length.size()) || BigEndian16(length.data()) < 2)
+        return {Problem::Damaged, 0, 0};
+      std::vector<uint8_t> segment(static_cast<size_t>(BigEndian16(length.data()) - 2));
+      if (!ReadBytes(stream, segment.data(), segment.size())) return {Problem::Damaged, 0, 0};
+      orientation = ExifOrientation(segment);
+      continue;
     }
     if (!SkipSegment(stream)) return {Problem::Damaged, 0, 0};
   }
@@ -162,6 +236,15 @@ PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file) {
     SDL_FreeSurface(picture);
     decoded.problem = Problem::Damaged;
     return decoded;
+  }
+  if (header.orientation != 1) {
+    SDL_Surface* upright = Upright(picture, header.orientation);
+    SDL_FreeSurface(picture);
+    if (!upright) {
+      decoded.problem = Problem::Unreadable;
+      return decoded;
+    }
+    picture = upright;
   }
   decoded.picture = {picture, SDL_FreeSurface};
   return decoded;

@@ -1,6 +1,7 @@
 // Responsible for reading a picture file from outside the asset folders without trusting it: only
 // a regular PNG or JPEG file, its size and pixel count checked from its header before anything is
-// decoded, and a JPEG cut short refused instead of shown half grey.
+// decoded, a JPEG cut short refused instead of shown half grey, and a camera photo turned upright
+// as its EXIF orientation says.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ class PictureFile {
     Problem problem = Problem::NotAPicture;
     int width = 0;
     int height = 0;
+    int orientation = 1;  // EXIF: 1 upright, 3 upside down, 6 and 8 turned a quarter, 2, 4, 5, 7 mirrored
   };
 
   // Frees its surface.
@@ -38,7 +40,7 @@ class PictureFile {
   // Probe, and for a JPEG whether its data reaches the end marker (reading it all): what is known
   // of the picture before decoding it. The stream is left where it was.
   static Header Inspect(SDL_RWops* stream);
-  // The whole picture decoded, after every check; a surface only when the problem is None.
+  // The whole picture decoded after every check, and upright; a surface only when the problem is None.
   // Touches no engine state, so it may run on any thread.
   static Decoded Load(const std::filesystem::path& file);
 

@@ -9,12 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!stream) return 0;
-  SDL_RWseek(stream, static_cast<Sint64>(size / 2), RW_SEEK_SET);
   const game::PictureFile::Header header = game::PictureFile::Inspect(stream);
-  if (SDL_RWtell(stream) != static_cast<Sint64>(size / 2)) std::abort();
+  if (SDL_RWtell(stream) != 0) std::abort();
   if (header.problem == game::PictureFile::Problem::None &&
       (header.width <= 0 || header.height <= 0 ||
-       static_cast<int64_t>(header.width) * header.height > game::PictureFile::kMaxPixels))
+       static_cast<int64_t>(header.width) * header.height > game::PictureFile::kMaxPixels ||
+       header.orientation < 1 || header.orientation > 8))
     std::abort();
   SDL_RWclose(stream);
   return 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <fstream>
+#include <iterator>
 
 namespace game::fixtures {
 namespace {
@@ -61,6 +62,19 @@ std::filesystem::path WriteText(const std::filesystem::path& file, const std::st
 void CutShort(const std::filesystem::path& file, double keep) {
   const auto size = std::filesystem::file_size(file);
   std::filesystem::resize_file(file, static_cast<std::uintmax_t>(static_cast<double>(size) * keep));
+}
+
+void AddExifOrientation(const std::filesystem::path& jpeg, int orientation) {
+  std::ifstream in(jpeg, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // APP1: "Exif", a little-endian TIFF header, one directory of one entry: Orientation, a short.
+  const std::string exif = std::string("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24) +
+                           static_cast<char>(orientation) + std::string("\0\0\0\0\0\0\0", 7);
+  const auto length = static_cast<uint16_t>(exif.size() + 2);
+  const std::string segment = std::string("\xFF\xE1", 2) + static_cast<char>(length >> 8) +
+                              static_cast<char>(length & 0xFF) + exif;
+  bytes.insert(2, segment);
+  std::ofstream(jpeg, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::filesystem::path WritePngHeader(const std::filesystem::path& file, uint32_t width, uint32_t height) {

@@ -27,6 +27,8 @@ std::filesystem::path WriteJpeg(const std::filesystem::path& file, int width, in
 std::filesystem::path WriteText(const std::filesystem::path& file, const std::string& text);
 // Keeps the first part of the file only.
 void CutShort(const std::filesystem::path& file, double keep);
+// Puts an EXIF block with that orientation right after a JPEG's start marker, as a camera does.
+void AddExifOrientation(const std::filesystem::path& jpeg, int orientation);
 // A PNG whose header says width x height, with nothing decodable behind it.
 std::filesystem::path WritePngHeader(const std::filesystem::path& file, uint32_t width, uint32_t height);
 

@@ -89,6 +89,8 @@ TEST_F(UserPicturePrepTest, BadFilesAreRefusedWithTheirReason) {
       // Its header alone says too much: were it decoded, the missing data would call it damaged.
       {"huge.png", [](const fs::path& f) { return fixtures::WritePngHeader(f, 10000, 5001); }, Problem::TooManyPixels,
        "is over 50 megapixels"},
+      {"endless.png", [](const fs::path& f) { return fixtures::WritePngHeader(f, 0xffffffff, 0xffffffff); },
+       Problem::TooManyPixels, "is over 50 megapixels"},
       {"zero.png", [](const fs::path& f) { return fixtures::WritePngHeader(f, 0, 100); }, Problem::Damaged,
        "is damaged or cut short"},
       {"heavy.png",
