@@ -146,6 +146,8 @@ void Application::PumpEvents() {
       quit_ = true;
     } else if (event.type == SDL_WINDOWEVENT) {
       HandleWindowEvent(event.window);
+    } else if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) {
+      input.HandleSdlEvent(event, {}, {});  // needs no window geometry, and frees what SDL allocated
     } else if (renderer_) {
       int w = 0, h = 0;
       if (SDL_Window* window = renderer_->window()) SDL_GetWindowSize(window, &w, &h);

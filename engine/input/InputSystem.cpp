@@ -99,6 +99,12 @@ void InputSystem::ComposeText(std::string utf8) {
 void InputSystem::Scroll(Vec2 position, Vec2 delta) {
   queue_.push_back({Event::Kind::Scroll, kMousePointerId, position, delta, {}, SDLK_UNKNOWN});
 }
+void InputSystem::DropFile(std::string path) {
+  queue_.push_back({Event::Kind::DropFile, 0, {}, {}, std::move(path), SDLK_UNKNOWN});
+}
+void InputSystem::AddFileDropListener(const Object* owner, FileDropListener listener) {
+  if (owner && listener) fileDropListeners_.push_back({owner->LifeToken(), std::move(listener)});
+}
 void InputSystem::PressKey(SDL_Keycode key) { queue_.push_back({Event::Kind::Key, 0, {}, {}, {}, key}); }
 void InputSystem::Paste(std::string utf8) {
   queue_.push_back({Event::Kind::Paste, 0, {}, {}, std::move(utf8), SDLK_UNKNOWN});
@@ -138,6 +144,9 @@ void InputSystem::Handle(const Event& event) {
     case Event::Kind::Scroll:
       HandleScroll(event.position, event.delta);
       return;
+    case Event::Kind::DropFile:
+      HandleDropFile(event.text);
+      return;
     case Event::Kind::Text:
     case Event::Kind::Composition:
     case Event::Kind::Key:
@@ -154,6 +163,14 @@ void InputSystem::Handle(const Event& event) {
     handler->OnPaste(event.text);
   else
     handler->OnKey(event.key);
+}
+
+void InputSystem::HandleDropFile(const std::string& path) {
+  std::erase_if(fileDropListeners_, [](const FileDropEntry& entry) { return entry.owner.expired(); });
+  // A copy: a listener may add another.
+  const std::vector<FileDropEntry> listeners = fileDropListeners_;
+  for (const FileDropEntry& entry : listeners)
+    if (!entry.owner.expired()) entry.listener(path);
 }
 
 void InputSystem::HandleDown(int pointerId, Vec2 position) {
@@ -268,8 +285,10 @@ void InputSystem::Release(Gesture& gesture, Vec2 position, bool allowClick) {
 }
 
 void InputSystem::Cancel() {
-  queue_.clear();
-  batch_.clear();
+  // A file dropped just before the window lost its focus still counts.
+  const auto notDrop = [](const Event& event) { return event.kind != Event::Kind::DropFile; };
+  std::erase_if(queue_, notDrop);
+  std::erase_if(batch_, notDrop);
   auto gestures = std::move(gestures_);
   gestures_.clear();
   for (auto& [id, gesture] : gestures) {
@@ -416,6 +435,15 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& t
       return;
     case SDL_TEXTEDITING:
       ComposeText(event.edit.text);
+      return;
+    case SDL_DROPFILE:
+      if (event.drop.file) {
+        DropFile(event.drop.file);
+        SDL_free(event.drop.file);
+      }
+      return;
+    case SDL_DROPTEXT:  // dragged text is not taken, but SDL hands it over all the same
+      SDL_free(event.drop.file);
       return;
     case SDL_KEYDOWN:
       if (IsPasteShortcut(event.key.keysym)) {

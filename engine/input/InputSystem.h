@@ -1,6 +1,6 @@
-// Routes pointer, text and key input to the scene: raw events are queued as they arrive and
-// handled in order by Dispatch at the start of each frame. Holds the gestures in progress
-// (one per pointer) and the focused text field.
+// Routes pointer, text, key and file-drop input to the scene: raw events are queued as they
+// arrive and handled in order by Dispatch at the start of each frame. Holds the gestures in
+// progress (one per pointer), the focused text field and the listeners of dropped files.
 #pragma once
 
 #include <SDL_events.h>
@@ -13,9 +13,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/OwnedCall.h"
 #include "engine/core/Ref.h"
 #include "engine/input/ITextInputHandler.h"
 #include "engine/input/PointerEventData.h"
@@ -52,8 +54,16 @@ class InputSystem {
   // Where the paste shortcut reads the clipboard from; SDL's clipboard unless set.
   using ClipboardReader = std::function<std::string()>;
   void SetClipboardReader(ClipboardReader reader) { clipboardReader_ = std::move(reader); }
+  // A file dropped on the window (its path as the system gives it), queued with the other events.
+  void DropFile(std::string path);
+  // Each dropped file goes to every listener whose owner is still alive, in the order they were
+  // added; a listener whose owner is gone is forgotten.
+  using FileDropListener = std::function<void(const std::string& path)>;
+  void AddFileDropListener(const Object* owner, FileDropListener listener);
 
-  // Turns SDL mouse (left button and wheel), finger, text and key events into the calls above;
+  // Turns SDL mouse (left button and wheel), finger, text, key and drop-file events into the
+  // calls above (freeing a dropped file's name or text, as SDL asks; drop events use neither
+  // toCanvas nor windowSize);
   // Ctrl+V (Cmd+V), Shift+Insert and the Paste key become a Paste of the clipboard's text.
   // Mouse events synthesised from touches and touches synthesised from the mouse are dropped,
   // so each press counts once. Finger coordinates (0..1 across the window) are scaled by
@@ -63,8 +73,8 @@ class InputSystem {
   // The input phase of the frame: handles every event queued before the call, in order.
   // Events queued by handlers meanwhile wait for the next Dispatch.
   void Dispatch();
-  // Ends every gesture in progress and drops the queued events: pressed objects get their up
-  // and a drag its end, but no click fires.
+  // Ends every gesture in progress and drops the queued pointer, text and key events: pressed
+  // objects get their up and a drag its end, but no click fires. Dropped files are kept.
   void Cancel();
 
   // The topmost element taking input at a canvas point, or null.
@@ -87,7 +97,7 @@ class InputSystem {
 
  private:
   struct Event {
-    enum class Kind { Down, Move, Up, Scroll, Text, Composition, Key, Paste } kind;
+    enum class Kind { Down, Move, Up, Scroll, Text, Composition, Key, Paste, DropFile } kind;
     int pointerId = 0;
     Vec2 position;
     Vec2 delta;  // Scroll only
@@ -105,6 +115,7 @@ class InputSystem {
   void HandleMove(int pointerId, Vec2 position);
   void HandleUp(int pointerId, Vec2 position);
   void HandleScroll(Vec2 position, Vec2 delta);
+  void HandleDropFile(const std::string& path);
   // Sends the up (and the drag end) of a gesture; the click only when allowed.
   void Release(Gesture& gesture, Vec2 position, bool allowClick);
   void UpdatePosition(PointerEventData& data, Vec2 position);
@@ -124,6 +135,11 @@ class InputSystem {
   Ref<Component> focused_;
   bool textInputActive_ = false;
   ClipboardReader clipboardReader_;
+  struct FileDropEntry {
+    std::weak_ptr<const void> owner;
+    FileDropListener listener;
+  };
+  std::vector<FileDropEntry> fileDropListeners_;
 };
 
 }  // namespace engine

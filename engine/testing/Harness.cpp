@@ -1,5 +1,7 @@
 #include "engine/testing/Harness.h"
 
+#include <SDL.h>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 
@@ -103,6 +105,15 @@ void Harness::PressKey(SDL_Keycode key) {
 
 void Harness::Paste(std::string utf8) {
   engine().Service<InputSystem>().Paste(std::move(utf8));
+  Frame();
+}
+
+void Harness::DropFile(const std::filesystem::path& file) {
+  SDL_Event event{};
+  event.type = SDL_DROPFILE;
+  event.drop.file = SDL_strdup(file.c_str());  // the input system frees it, as it does SDL's own
+  engine().Service<InputSystem>().HandleSdlEvent(
+      event, [](Vec2 p) { return p; }, Vec2{});
   Frame();
 }
 

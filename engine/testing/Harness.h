@@ -66,6 +66,8 @@ class Harness {
   void Type(std::string utf8);
   void PressKey(SDL_Keycode key);
   void Paste(std::string utf8);
+  // A file dropped on the window, delivered as SDL delivers it, followed by the frame that handles it.
+  void DropFile(const std::filesystem::path& file);
 
   // An object by name or by path from a root ("UI/mainPanel"), shown or hidden.
   GameObject* Find(std::string_view nameOrPath) const;

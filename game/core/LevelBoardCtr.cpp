@@ -1,16 +1,22 @@
 #include "game/core/LevelBoardCtr.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/PolygonImage.h"
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
+#include "game/core/PictureFile.h"
 #include "game/core/SquareCtr.h"
 #include "game/core/TrayLayout.h"
+#include "game/services/ShareToast.h"
 
 namespace game {
 
@@ -32,8 +38,10 @@ bool PackInUse() { return !AppUtil::ShowGuide() && !GameHelper::Instance().imgs.
 std::string LevelBoardCtr::PicturePath(int n) {
   const GameHelper& helper = GameHelper::Instance();
   if (PackInUse()) return helper.imgs[static_cast<size_t>(n) % helper.imgs.size()];
-  return "level/level" + std::to_string(n);
+  return StandardPicturePath(n);
 }
+
+std::string LevelBoardCtr::StandardPicturePath(int n) { return "level/level" + std::to_string(n); }
 
 std::string LevelBoardCtr::PicturePack() { return PackInUse() ? GameHelper::Instance().packName : std::string(); }
 
@@ -44,7 +52,20 @@ void LevelBoardCtr::FindHud() {
 
 void LevelBoardCtr::LoadPicture(int n) {
   picturePath_ = PicturePath(n);
-  texture2d = engine::Resources::LoadPicture(picturePath_);
+  const std::filesystem::path path = picturePath_;
+  if (!path.is_absolute()) {
+    texture2d = engine::Resources::LoadPicture(path.string());
+    return;
+  }
+  // One of the player's own pictures, prepared in the data folder: checked again, as anything may
+  // have happened to the file since, and a standard picture stands in when it is gone or spoilt.
+  PictureFile::Decoded decoded = PictureFile::Load(path);
+  texture2d = decoded.picture ? engine::Texture::AdoptSurface(decoded.picture.release()) : nullptr;
+  if (texture2d) return;
+  engine::Log::Warning("LevelBoardCtr: picture " + engine::Platform::Printable(path.string()) + " " +
+                       std::string(PictureFile::Why(decoded.problem)) + "; a standard picture stands in");
+  ShareToast::Show("That picture is gone: here is one of ours");
+  texture2d = engine::Resources::LoadPicture(StandardPicturePath(n));
 }
 
 GameObject* LevelBoardCtr::Tray() const { return UI ? UI->FindChild(kItemPanel) : nullptr; }

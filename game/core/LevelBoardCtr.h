@@ -41,12 +41,14 @@ class LevelBoardCtr : public engine::Component {
 
   const std::shared_ptr<engine::Texture>& levelPicture() const { return texture2d; }
 
-  // The resource path of picture number n (1 to 100): the chosen pack's entry n modulo its size
-  // once the tutorial is over, else the numbered level picture.
+  // The path of picture number n (1 to 100): the chosen pack's entry n modulo its size once the
+  // tutorial is over, else the numbered level picture. A resource path, or for the player's own
+  // pictures an absolute file path.
   static std::string PicturePath(int n);
   // The name of the pack that PicturePath takes its pictures from; empty for the numbered ones.
   static std::string PicturePack();
   const std::string& picturePath() const { return picturePath_; }
+  static std::string StandardPicturePath(int n);
   // Where the board panel's centre goes between the markers: midway between 5 units above the
   // bottom one and 49 below the top one.
   static float BoardCentreY(float top, float bottom) { return (bottom + 5) + ((top - 49) - (bottom + 5)) / 2; }

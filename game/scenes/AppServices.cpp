@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/app/App.h"
 #include "game/app/AudioUtil.h"
+#include "game/home/UserPictures.h"
 #include "game/services/AdManager.h"
 
 namespace game {
@@ -31,6 +32,8 @@ void PlaceAppServices() {
 
   // Up from the first scene on, so the first rewarded video is loading before anyone asks.
   AdManager::Instance();
+  // Up in every scene, so a picture dropped on the window during a level is taken too.
+  UserPictures::Instance();
 }
 
 }  // namespace game

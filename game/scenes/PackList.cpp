@@ -5,6 +5,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/app/LayoutKit.h"
+#include "game/scenes/MyPicturesTile.h"
 #include "game/scenes/PackCatalog.h"
 #include "game/scenes/PackTile.h"
 
@@ -30,7 +31,9 @@ GameObject* BuildPackList(GameObject* parent, Vec3 at, Vec2 size, GameObject* go
   GameObject* list = viewport->gameObject();
   list->AddComponent<engine::RectMask>();
 
-  const int rows = (static_cast<int>(kPacks.size()) + kColumns - 1) / kColumns;
+  // "My pictures" first, then the catalogue.
+  const int tiles = static_cast<int>(kPacks.size()) + 1;
+  const int rows = (tiles + kColumns - 1) / kColumns;
   const float pitchY = kPackTileSize.y + kGap.y;
   const float height = 2 * kPadding + static_cast<float>(rows) * pitchY - kGap.y;
   GameObject* content = GameObject::Create("Content", list);
@@ -38,11 +41,14 @@ GameObject* BuildPackList(GameObject* parent, Vec3 at, Vec2 size, GameObject* go
   content->SetLocalPosition({0, size.y / 2 - height / 2, 0});  // its top at the list's top
 
   const float pitchX = kPackTileSize.x + kGap.x;
-  for (size_t i = 0; i < kPacks.size(); ++i) {
-    const int row = static_cast<int>(i) / kColumns, column = static_cast<int>(i) % kColumns;
+  for (int i = 0; i < tiles; ++i) {
+    const int row = i / kColumns, column = i % kColumns;
     const float x = (static_cast<float>(column) - (kColumns - 1) / 2.f) * pitchX;
     const float y = height / 2 - kPadding - kPackTileSize.y / 2 - static_cast<float>(row) * pitchY;
-    BuildPackTile(content, {x, y, 0}, kPacks[i], goldShop);
+    if (i == 0)
+      BuildMyPicturesTile(content, {x, y, 0});
+    else
+      BuildPackTile(content, {x, y, 0}, kPacks[static_cast<size_t>(i - 1)], goldShop);
   }
 
   auto* scroll = list->AddComponent<engine::ScrollRect>();

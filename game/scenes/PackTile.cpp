@@ -21,8 +21,8 @@ using engine::Vec3;
 
 // The tile's art has a picture well at the top and a divider line below it; the tile is drawn
 // taller than the art so the well holds the 240 x 180 cover with a frame round it.
-constexpr Vec3 kCoverAt{0, 40, 0};
-constexpr Vec2 kCoverSize{240, 180};
+constexpr Vec3 kCoverAt = kPackCoverAt;
+constexpr Vec2 kCoverSize = kPackCoverSize;
 constexpr Vec2 kCoverFrameSize{256, 196};
 constexpr Vec3 kLockAt{0, 40, 0};
 constexpr Vec2 kLockSize{88, 88};
@@ -31,7 +31,7 @@ constexpr Vec2 kCountSize{130, 30};
 constexpr float kCountFontSize = 22;
 constexpr float kCountGap = 6;     // between the number and the word
 constexpr float kCountSplitX = -22;  // where they meet: left of centre, as the word is the longer part
-constexpr float kBottomRowY = -130;  // below the divider: the name, then the price or the check
+constexpr float kBottomRowY = kPackBottomRowY;  // below the divider: the name, then the price or the check
 constexpr Vec3 kNameAt{-70, kBottomRowY, 0};
 constexpr Vec2 kNameSize{170, 46};
 constexpr float kNameFontSize = 26;
@@ -61,9 +61,34 @@ engine::Text* Print(std::string name, GameObject* tile, Vec3 at, Vec2 size, std:
 
 }  // namespace
 
+engine::Text* PrintOnTile(std::string name, GameObject* tile, Vec3 at, Vec2 size, std::string text, float fontSize,
+                          bool centred) {
+  return Print(std::move(name), tile, at, size, std::move(text), fontSize, panel::kBodyText,
+               centred ? engine::TextAlign::Center : engine::TextAlign::Left);
+}
+
+PackTileBody BuildPackTileBody(GameObject* parent, Vec3 at, std::string objectName, std::string caption,
+                               int pictures) {
+  PackTileBody body;
+  body.tile = layout::Picture(std::move(objectName), parent, at, kPackTileSize, "pack_tile");
+  body.tile->GetComponent<engine::Image>()->SetRaycastTarget(true);
+  layout::Box("CoverFrame", body.tile, kCoverAt, kCoverFrameSize, kFrame);
+  body.cover = layout::Box("imgFont", body.tile, kCoverAt, kCoverSize, kEmptyCover);
+  body.name = Print("tvName", body.tile, kNameAt, kNameSize, std::move(caption), kNameFontSize, panel::kBodyText,
+                    engine::TextAlign::Center);
+  // "16 pictures" about centred: the number ends where the word begins.
+  const float half = kCountSize.x / 2 + kCountGap / 2;
+  body.count = Print("tvNum", body.tile, {kCountSplitX - half, kCountY, 0}, kCountSize, std::to_string(pictures),
+                     kCountFontSize, kCountText, engine::TextAlign::Right);
+  body.countWord = Print("TvPictures", body.tile, {kCountSplitX + half, kCountY, 0}, kCountSize, "pictures",
+                         kCountFontSize, kCountText, engine::TextAlign::Left);
+  return body;
+}
+
 ImgItem* BuildPackTile(GameObject* parent, Vec3 at, const PackInfo& pack, GameObject* goldShop) {
-  GameObject* tile = layout::Picture("Pack_" + std::string(pack.id), parent, at, kPackTileSize, "pack_tile");
-  tile->GetComponent<engine::Image>()->SetRaycastTarget(true);
+  const PackTileBody body =
+      BuildPackTileBody(parent, at, "Pack_" + std::string(pack.id), std::string(pack.name), pack.pictures);
+  GameObject* tile = body.tile;
   auto* item = tile->AddComponent<ImgItem>();
   tile->AddComponent<engine::Button>()->onClick.AddListener([item] { item->OnClickPlayItem(); });
 
@@ -71,21 +96,15 @@ ImgItem* BuildPackTile(GameObject* parent, Vec3 at, const PackInfo& pack, GameOb
   item->gold = pack.price;
   for (int k = 1; k <= pack.pictures; ++k) item->imgs.push_back(PackPicturePath(pack, k));
   const auto cover = engine::Resources::LoadPicture(PackCoverPath(pack));
-  if (cover) item->itemFont = engine::Sprite::Full(cover);
+  if (cover) {
+    item->itemFont = engine::Sprite::Full(cover);
+    body.cover->SetColor(Color::White());
+  }
   item->addGoldPanle = goldShop;
-
-  layout::Box("CoverFrame", tile, kCoverAt, kCoverFrameSize, kFrame);
-  item->imgFont = layout::Box("imgFont", tile, kCoverAt, kCoverSize, cover ? Color::White() : kEmptyCover);
+  item->imgFont = body.cover;
   item->imgLock = layout::Picture("imgLock", tile, kLockAt, kLockSize, "lock");
-
-  item->tvName = Print("tvName", tile, kNameAt, kNameSize, item->itemName, kNameFontSize, panel::kBodyText,
-                       engine::TextAlign::Center);
-  // "16 pictures" about centred: the number ends where the word begins.
-  const float half = kCountSize.x / 2 + kCountGap / 2;
-  item->tvNum = Print("tvNum", tile, {kCountSplitX - half, kCountY, 0}, kCountSize, std::to_string(pack.pictures),
-                      kCountFontSize, kCountText, engine::TextAlign::Right);
-  Print("TvPictures", tile, {kCountSplitX + half, kCountY, 0}, kCountSize, "pictures", kCountFontSize, kCountText,
-        engine::TextAlign::Left);
+  item->tvName = body.name;
+  item->tvNum = body.count;
 
   GameObject* unlock = layout::Picture("btUnLock", tile, kUnlockAt, kUnlockSize, "button_green");
   unlock->GetComponent<engine::Image>()->SetRaycastTarget(true);

@@ -1,5 +1,6 @@
 // A short, unobtrusive note near the bottom of the screen after a share on the desktop ("Copied
-// to clipboard"): it fades in, stays a moment and goes, above every scene, never taking a press.
+// to clipboard") or about the player's own pictures ("Skipped notes.txt: …"): it fades in, stays a
+// moment and goes, above every scene, never taking a press.
 #pragma once
 
 #include <string>

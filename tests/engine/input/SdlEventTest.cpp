@@ -1,4 +1,5 @@
-// SDL mouse, finger, text and key events turned into pointer events and text for the focused field.
+// SDL mouse, finger, text, key and drop-file events turned into pointer events, text for the
+// focused field and dropped files for their listeners.
 #include <SDL.h>
 
 #include "tests/engine/input/InputFixture.h"
@@ -163,6 +164,29 @@ TEST_F(SdlEvents, FocusRefusesComponentsThatTakeNoText) {
   auto* recorder = Record(Box("box", {0, 0}, {10, 10}));
   input().SetFocus(recorder);
   EXPECT_EQ(input().focused(), nullptr);
+}
+
+TEST_F(SdlEvents, DroppedFilesReachLiveListenersInOrderAndOutlastAFocusChange) {
+  GameObject* first = GameObject::Create("first");
+  GameObject* gone = GameObject::Create("gone");
+  std::vector<std::string> got;
+  input().AddFileDropListener(first->AddComponent<TapRecorder>(&journal, "a"),
+                              [&got](const std::string& path) { got.push_back("first:" + path); });
+  input().AddFileDropListener(gone->AddComponent<TapRecorder>(&journal, "b"),
+                              [&got](const std::string& path) { got.push_back("gone:" + path); });
+  GameObject::Destroy(gone);
+  Frame();
+
+  auto drop = [](const char* path) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.file = SDL_strdup(path);  // freed by the input system, as SDL's own
+    return e;
+  };
+  for (const SDL_Event& e : {drop("/tmp/one.png"), drop("/tmp/two.jpg")}) input().HandleSdlEvent(e, WindowToCanvas, kWindow);
+  input().Cancel();  // the window lost its focus before the next frame
+  Frame();
+  EXPECT_EQ(got, (std::vector<std::string>{"first:/tmp/one.png", "first:/tmp/two.jpg"}));
 }
 
 }  // namespace

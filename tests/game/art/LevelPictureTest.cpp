@@ -13,15 +13,12 @@
 #include "engine/render/Resources.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
+#include "game/core/PictureLegibility.h"
 #include "tests/game/art/PictureLegibility.h"
 
 namespace game {
 namespace {
 
-using art::kAlikeBelow;
-using art::kFlatBelow;
-using art::Measure;
-using art::Playability;
 using engine::testing::Harness;
 
 constexpr int kPictures = 100;
@@ -90,9 +87,12 @@ TEST(LevelPictureMeasure, TellsFlatAndRepeatedPicturesFromBusyOnes) {
     SCOPED_TRACE(specimen.name);
     const std::shared_ptr<engine::Texture> picture = Painted(specimen.colourAt);
     ASSERT_NE(picture, nullptr);
-    const Playability measured = Measure(picture);
-    EXPECT_EQ(measured.flattest < kFlatBelow, specimen.flat) << "flattest cell spreads " << measured.flattest;
-    EXPECT_EQ(measured.closest < kAlikeBelow, specimen.alike) << "closest cells differ by " << measured.closest;
+    const PictureLegibility::Result measured = PictureLegibility::Measure(picture);
+    EXPECT_EQ(measured.flattest < PictureLegibility::kFlatBelow, specimen.flat)
+        << "flattest cell spreads " << measured.flattest;
+    EXPECT_EQ(measured.closest < PictureLegibility::kAlikeBelow, specimen.alike)
+        << "closest cells differ by " << measured.closest;
+    EXPECT_EQ(measured.legible(), !specimen.flat && !specimen.alike);
   }
 }
 

@@ -137,20 +137,20 @@ TEST_F(HomePlayTest, APackBoughtWithExactlyItsPriceIsPlayedWithItsPictures) {
 }
 
 TEST_F(HomePlayTest, TooLittleGoldOpensTheShopAndALockedTileDoesNothingButClick) {
-  const PackInfo& night = kPacks[1];
-  engine::Prefs::SetInt(AppUtil::GOLD, night.price - 1);
+  const PackInfo& sea = kPacks[0];  // in the first row, beside "My pictures"
+  engine::Prefs::SetInt(AppUtil::GOLD, sea.price - 1);
   OpenHome();
-  const std::string tile = std::string(kHomeUI) + "/PackList/Content/Pack_" + std::string(night.id);
+  const std::string tile = std::string(kHomeUI) + "/PackList/Content/Pack_" + std::string(sea.id);
   ASSERT_FALSE(Shown(std::string(kHomeUI) + "/" + std::string(kPanelGold)));
 
   ASSERT_TRUE(harness.Tap(tile + "/btUnLock"));
   EXPECT_TRUE(Shown(std::string(kHomeUI) + "/" + std::string(kPanelGold)));
-  EXPECT_EQ(GetInt(AppUtil::GOLD), night.price - 1);
-  EXPECT_FALSE(engine::Prefs::HasKey(night.name));
+  EXPECT_EQ(GetInt(AppUtil::GOLD), sea.price - 1);
+  EXPECT_FALSE(engine::Prefs::HasKey(sea.name));
   EXPECT_TRUE(Shown(tile + "/btUnLock"));
   GameObject* content = harness.Find(std::string(kHomeUI) + "/PackList/Content");
   const float listAt = content->localPosition().y;
-  harness.Wheel(Harness::CanvasPoint(Tile(night)), {0, -1});
+  harness.Wheel(Harness::CanvasPoint(Tile(sea)), {0, -1});
   EXPECT_EQ(content->localPosition().y, listAt) << "the shop lies over the list";
 
   harness.Find(std::string(kHomeUI) + "/" + std::string(kPanelGold))->SetActive(false);
@@ -279,7 +279,7 @@ TEST_F(HomePlayTest, TheListScrollsByDragAndWheelAndTheLastTileThenTakesATap) {
   EXPECT_EQ(GetInt(AppUtil::GOLD, -1), 0);
 
   // And back to the top by the wheel.
-  for (int i = 0; i < 10; ++i) harness.Wheel(Harness::CanvasPoint(list), {0, 1});
+  for (int i = 0; i < 12; ++i) harness.Wheel(Harness::CanvasPoint(list), {0, 1});
   EXPECT_TRUE(inView(Tile(first)));
 }
 
@@ -308,7 +308,7 @@ TEST_F(HomePlayTest, Screenshots) {
   harness.Frame();
   ASSERT_TRUE(harness.Screenshot(dir / "home.png"));
   const auto scrollToEnd = [&] {
-    for (int i = 0; i < 8; ++i) harness.Wheel(Harness::CanvasPoint(harness.Find(std::string(kHomeUI) + "/PackList")), {0, -1});
+    for (int i = 0; i < 11; ++i) harness.Wheel(Harness::CanvasPoint(harness.Find(std::string(kHomeUI) + "/PackList")), {0, -1});
   };
   scrollToEnd();
   ASSERT_TRUE(harness.Screenshot(dir / "home_scrolled.png"));

@@ -2,14 +2,15 @@
 // canvas texture laid over every one.
 #pragma once
 
+#include "game/core/PictureFit.h"
 #include "tools/assetgen/pictures/Canvas.h"
 
 namespace assetgen::pictures {
 
 constexpr int kLevelPictureCount = 100;
-// Twice the board panel's 560 x 440 layout units.
-constexpr int kLevelPictureWidth = 1120;
-constexpr int kLevelPictureHeight = 880;
+// The size the game fits every picture to, its players' own too.
+constexpr int kLevelPictureWidth = game::PictureFit::kWidth;
+constexpr int kLevelPictureHeight = game::PictureFit::kHeight;
 
 // Picture `number` (1 to kLevelPictureCount); the same number always gives the same picture.
 Canvas PaintLevelPicture(int number);

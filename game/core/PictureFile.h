@@ -1,0 +1,57 @@
+// Responsible for reading a picture file from outside the asset folders without trusting it: only
+// a regular PNG or JPEG file, its size and pixel count checked from its header before anything is
+// decoded, a JPEG cut short refused instead of shown half grey, and a camera photo turned upright
+// as its EXIF orientation says.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+struct SDL_RWops;
+struct SDL_Surface;
+
+namespace game {
+
+class PictureFile {
+ public:
+  static constexpr std::uintmax_t kMaxBytes = 100'000'000;
+  static constexpr std::int64_t kMaxPixels = 50'000'000;
+
+  enum class Problem { None, Missing, Unreadable, NotAPicture, TooManyBytes, TooManyPixels, Damaged };
+
+  struct Header {
+    Problem problem = Problem::NotAPicture;
+    int width = 0;
+    int height = 0;
+    int orientation = 1;  // EXIF: 1 upright, 3 upside down, 6 and 8 turned a quarter, 2, 4, 5, 7 mirrored
+  };
+
+  // Frees its surface.
+  struct Decoded {
+    Problem problem = Problem::None;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture{nullptr, nullptr};
+  };
+
+  // The kind and size of the picture in stream from its header alone (the stream is left where it
+  // was): None for a PNG or a JPEG within the limits.
+  static Header Probe(SDL_RWops* stream);
+  // Probe, and for a JPEG whether its data reaches the end marker (reading it all): what is known
+  // of the picture before decoding it. The stream is left where it was.
+  static Header Inspect(SDL_RWops* stream);
+  // The whole picture decoded after every check, and upright; a surface only when the problem is None.
+  // Touches no engine state, so it may run on any thread.
+  static Decoded Load(const std::filesystem::path& file);
+
+  // A few friendly words on why a file was refused, to follow its name: "is not a PNG or JPEG".
+  static std::string_view Why(Problem problem);
+
+ private:
+  static Header ProbePng(SDL_RWops* stream);
+  static Header ProbeJpeg(SDL_RWops* stream);
+  // Whether the JPEG's compressed data reaches its end marker.
+  static bool JpegComplete(SDL_RWops* stream);
+};
+
+}  // namespace game
