@@ -61,10 +61,11 @@ class Harness {
   // The same, from the object's world position; false when not found.
   bool Drag(std::string_view path, Vec2 to, int steps = 12);
 
-  // Text typed, a key pressed, or text pasted from the clipboard, into the focused field, each
-  // followed by the frame that handles it.
+  // Text typed, a key pressed (with modifiers: KMOD_CTRL...), or text pasted from the clipboard,
+  // into the focused field (a key with no field focused goes to the key handler), each followed by
+  // the frame that handles it.
   void Type(std::string utf8);
-  void PressKey(SDL_Keycode key);
+  void PressKey(SDL_Keycode key, uint16_t mods = KMOD_NONE);
   void Paste(std::string utf8);
 
   // An object by name or by path from a root ("UI/mainPanel"), shown or hidden.
