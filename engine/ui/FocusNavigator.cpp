@@ -331,7 +331,8 @@ void FocusNavigator::HandleLiftedKey(const KeyPress& press) {
     return;
   }
   if (press.key == SDLK_ESCAPE) {
-    EndLift(drag ? drag->PutBackPointer(pointer_) : pointer_);  // released over its own slot: back it goes
+    if (drag) MovePointer(drag->PutBackPointer(pointer_));  // released where it cannot land: back it goes
+    EndLift(pointer_);
     PlaceRing();
     return;
   }
