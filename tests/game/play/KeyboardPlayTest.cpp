@@ -23,7 +23,7 @@
 #include "game/core/SquareCtr.h"
 #include "game/scenes/Scenes.h"
 #include "game/solo/AutoPlayer.h"
-#include "game/versus/RobotMainCtr.h"
+#include "game/versus/GameCountCtr.h"
 #include "tests/game/play/KeyBot.h"
 #include "tests/game/play/SoloBot.h"
 
@@ -298,6 +298,44 @@ TEST_F(KeyboardPlayTest, TheTutorialAndTheNextLevelArePlayedByKeysAlone) {
   keys.SolveLevel();
   EXPECT_EQ(GetInt(AppUtil::Level, 1), level + 1);
   EXPECT_TRUE(harness.StepUntil([&] { return Shown(next); }, 4));
+}
+
+TEST_F(KeyboardPlayTest, AVersusProfileIsTypedInAndARoundPlayedByKeys) {
+  engine::Prefs::SetInt(AppUtil::GUIDE, 1);
+  OpenHome();
+  const std::string daily = std::string(kHomeUI) + "/" + std::string(kPanelDaily);
+  harness.Step(1);
+  ASSERT_TRUE(Shown(daily)) << "the day's reward opens by itself";
+  harness.PressKey(SDLK_ESCAPE);
+  harness.Step(1);
+  ASSERT_FALSE(Shown(daily));
+
+  ASSERT_TRUE(keys.Press(std::string(kHomeUI) + "/" + std::string(kHomeVersusButton)));
+  const std::string profile = std::string(kHomeUI) + "/" + std::string(kPanelSelectHead) + "/Body/";
+  harness.Step(1);
+  ASSERT_TRUE(Shown(profile));
+  // Enter on the name field gives it the keys: letters, Space and even M and H are typing now.
+  ASSERT_TRUE(keys.Press(profile + "inputName"));
+  const int audio = GetInt(AppUtil::Audio, 1);
+  harness.Type("Mh Kim");
+  harness.PressKey(SDLK_m);
+  harness.PressKey(SDLK_SPACE);
+  harness.PressKey(SDLK_RETURN);
+  EXPECT_EQ(engine::Prefs::GetString(AppUtil::UserName), "Mh Kim");
+  EXPECT_EQ(GetInt(AppUtil::Audio, 1), audio) << "the M went into the name";
+  EXPECT_TRUE(Shown(profile)) << "the Enter ended the edit, nothing more";
+  ASSERT_TRUE(keys.Press(profile + "head5"));
+  EXPECT_EQ(engine::Prefs::GetString(AppUtil::UserHead), "head5");
+  ASSERT_TRUE(keys.Press(profile + std::string(kProfileContinueButton)));
+
+  ASSERT_TRUE(harness.StepUntil([&] { return harness.engine().scenes().activeScene() == kRobotScene; }, 30))
+      << "matchmaking leads to the match";
+  harness.Step(2.5);  // the round's intro
+  GameCountCtr& standings = GameCountCtr::Instance();
+  keys.SolveLevel();
+  EXPECT_EQ(standings.FindPlayerWithType(AppUtil::PLAYER)->step, 8) << "every piece of round one placed by keys";
+  harness.Step(0.6);
+  EXPECT_EQ(standings.FindPlayerWithType(AppUtil::PLAYER)->level, 2);
 }
 
 }  // namespace
