@@ -173,12 +173,22 @@ void FocusNavigator::Show() { Engine::Get().Service<RingShown>().on = true; }
 
 void FocusNavigator::Focus(const Target& target) {
   focused_ = target.object;
+  everFocused_ = true;
   focusPoint_ = target.point;
   Show();
   PlaceRing();
 }
 
 bool FocusNavigator::Refocus(const std::vector<Target>& targets) {
+  if (!everFocused_) {
+    // Nothing was focused yet: start at the top of the reading order.
+    if (targets.empty()) return false;
+    const Target first = InReadingOrder(targets).front();
+    focused_ = first.object;
+    focusPoint_ = first.point;
+    everFocused_ = true;
+    return true;
+  }
   const Target* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (const Target& t : targets)

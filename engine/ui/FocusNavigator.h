@@ -73,6 +73,7 @@ class FocusNavigator : public Component, public IKeyHandler {
 
   Ref<GameObject> focused_;
   Vec2 focusPoint_;          // where the focus was last seen
+  bool everFocused_ = false;
   Ref<GameObject> lifted_;   // held by the keyboard's pointer
   Vec2 pointer_;             // the keyboard pointer's position while it holds a piece
   Ref<GameObject> ringObject_;
