@@ -11,6 +11,7 @@ namespace engine {
 struct KeyPress {
   SDL_Keycode key = SDLK_UNKNOWN;
   uint16_t mods = KMOD_NONE;  // SDL_Keymod bits
+  bool repeat = false;        // sent again by a key held down
 
   bool command() const { return (mods & (KMOD_CTRL | KMOD_GUI)) != 0; }  // Ctrl, or Cmd on a Mac
   bool shift() const { return (mods & KMOD_SHIFT) != 0; }

@@ -99,8 +99,8 @@ void InputSystem::ComposeText(std::string utf8) {
 void InputSystem::Scroll(Vec2 position, Vec2 delta) {
   queue_.push_back({Event::Kind::Scroll, kMousePointerId, position, delta, {}, SDLK_UNKNOWN});
 }
-void InputSystem::PressKey(SDL_Keycode key, uint16_t mods) {
-  queue_.push_back({Event::Kind::Key, 0, {}, {}, {}, key, mods});
+void InputSystem::PressKey(SDL_Keycode key, uint16_t mods, bool repeat) {
+  queue_.push_back({Event::Kind::Key, 0, {}, {}, {}, key, mods, repeat});
 }
 
 void InputSystem::PointerDownNow(int pointerId, Vec2 position) {
@@ -185,7 +185,7 @@ void InputSystem::HandleKey(const Event& event) {
   }
   Component* component = keyHandler_.get();
   auto* handler = dynamic_cast<IKeyHandler*>(component);
-  if (handler && component->isActiveAndEnabled()) handler->OnKeyDown({event.key, event.mods});
+  if (handler && component->isActiveAndEnabled()) handler->OnKeyDown({event.key, event.mods, event.repeat});
 }
 
 bool InputSystem::TextFieldTakesKeys() const { return focusedHandler() && focused_->isActiveAndEnabled(); }
@@ -468,7 +468,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& t
         Paste(clipboardReader_ ? clipboardReader_() : SdlClipboardText());
         return;
       }
-      PressKey(event.key.keysym.sym, event.key.keysym.mod);
+      PressKey(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
       return;
     default:
       return;

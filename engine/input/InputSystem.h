@@ -48,7 +48,7 @@ class InputSystem {
   // the focused field; with none, to the key handler.
   void TypeText(std::string utf8);
   void ComposeText(std::string utf8);
-  void PressKey(SDL_Keycode key, uint16_t mods = KMOD_NONE);
+  void PressKey(SDL_Keycode key, uint16_t mods = KMOD_NONE, bool repeat = false);
   // Clipboard text for the focused field, as the paste shortcut delivers it.
   void Paste(std::string utf8);
   // Where the paste shortcut reads the clipboard from; SDL's clipboard unless set.
@@ -111,6 +111,7 @@ class InputSystem {
     std::string text;
     SDL_Keycode key = SDLK_UNKNOWN;
     uint16_t mods = KMOD_NONE;
+    bool repeat = false;
   };
   struct Gesture {
     PointerEventData data;

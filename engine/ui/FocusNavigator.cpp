@@ -31,6 +31,8 @@ struct RingShown {
 constexpr float kRowHeight = 40;
 // Sideways distance counts this much more than distance along an arrow's direction.
 constexpr float kSidewaysWeight = 2;
+// A key turns the wheel at most this often looking for the next item of a list.
+constexpr int kMostNotchesPerKey = 8;
 
 template <class T>
 T* Enabled(const GameObject* object) {
@@ -67,14 +69,15 @@ Rect Union(Rect a, Rect b) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// What a pointer can press of the object's subtree, in canvas units; none when nothing shows.
-std::optional<Rect> PressableBounds(World& world, const GameObject* object) {
+// What a pointer can press of the object's subtree, in canvas units (what shows of it, or all of
+// it when `wholly`); none when nothing shows.
+std::optional<Rect> PressableBounds(World& world, const GameObject* object, bool wholly = false) {
   std::optional<Rect> bounds;
   ForEachDrawable(world, [&](const DrawItem& item) {
     if (item.raycastBlocked || !item.drawable->raycastTarget()) return;
     if (item.object != object && !item.object->IsChildOf(object)) return;
     Rect r = BoundsInWorld(item.objectToWorld, item.object->rect());
-    if (item.clip) r = Intersect(r, *item.clip);
+    if (item.clip && !wholly) r = Intersect(r, *item.clip);
     if (r.width <= 0 || r.height <= 0) return;
     bounds = bounds ? Union(*bounds, r) : r;
   });
@@ -223,7 +226,7 @@ void FocusNavigator::MoveInOrder(int step) {
 
 void FocusNavigator::MoveInDirection(int dx, int dy) {
   std::vector<Target> targets = Targets();
-  const std::optional<Target> current = Find(targets, focused_.get());
+  std::optional<Target> current = Find(targets, focused_.get());
   if (!current || !Engine::Get().Service<RingShown>().on) {
     if (current)
       Focus(*current);
@@ -232,12 +235,13 @@ void FocusNavigator::MoveInDirection(int dx, int dy) {
     return;
   }
   const Vec2 direction{static_cast<float>(dx), static_cast<float>(dy)};
-  const auto nearest = [&](const std::vector<Target>& among) -> std::optional<Target> {
+  // The nearest that way, among the targets inside `area` (all when null).
+  const auto nearest = [&](const Target& from, const GameObject* area) -> std::optional<Target> {
     std::optional<Target> best;
     float bestScore = std::numeric_limits<float>::max();
-    for (const Target& t : among) {
-      if (t.object == current->object) continue;
-      const Vec2 v = t.point - current->point;
+    for (const Target& t : targets) {
+      if (t.object == from.object || (area && !t.object->IsChildOf(area))) continue;
+      const Vec2 v = t.point - from.point;
       const float along = v.x * direction.x + v.y * direction.y;
       if (along <= 0) continue;
       const float sideways = std::fabs(v.x * direction.y - v.y * direction.x);
@@ -248,17 +252,34 @@ void FocusNavigator::MoveInDirection(int dx, int dy) {
     }
     return best;
   };
-  std::optional<Target> next = nearest(targets);
-  if (!next) {
-    // At the edge of a scrolling list: turn the wheel one notch, as the mouse would, and look again.
-    for (GameObject* o = current->object; o; o = o->parent())
-      if (Enabled<IScrollHandler>(o)) {
-        input().ScrollNow(current->point, {static_cast<float>(-dx), static_cast<float>(dy)});
-        targets = Targets();
-        next = nearest(targets);
-        break;
-      }
+  GameObject* list = nullptr;
+  for (GameObject* o = current->object->parent(); o && !list; o = o->parent())
+    if (Enabled<IScrollHandler>(o)) list = o;
+  std::optional<Target> next = list ? nearest(*current, list) : std::nullopt;
+  // At the edge of what a scrolling list shows: turn the wheel, as the mouse would, until the
+  // next item comes into sight or the list goes no further; only then leave the list.
+  for (int notch = 0; list && !next && notch < kMostNotchesPerKey; ++notch) {
+    const Vec3 before = current->object->position();
+    input().ScrollNow(current->point, {static_cast<float>(-dx), static_cast<float>(dy)});
+    const Vec3 after = current->object->position();
+    if (after == before) break;
+    current->point = current->point + Vec2{after.x - before.x, after.y - before.y};
+    targets = Targets();
+    next = nearest(*current, list);
   }
+  // An item come into sight at the list's edge is scrolled on until it shows whole.
+  for (int notch = 0; list && next && next->object->IsChildOf(list) && notch < kMostNotchesPerKey; ++notch) {
+    World& world = Engine::Get().world();
+    const std::optional<Rect> shows = PressableBounds(world, next->object);
+    const std::optional<Rect> whole = PressableBounds(world, next->object, true);
+    if (!shows || !whole || (shows->width >= whole->width - 1 && shows->height >= whole->height - 1)) break;
+    const Vec3 before = next->object->position();
+    input().ScrollNow(next->point, {static_cast<float>(-dx), static_cast<float>(dy)});
+    const Vec3 after = next->object->position();
+    if (after == before) break;
+    next->point = next->point + Vec2{after.x - before.x, after.y - before.y};
+  }
+  if (!next) next = nearest(*current, nullptr);
   if (next) Focus(*next);
 }
 
@@ -350,6 +371,8 @@ void FocusNavigator::HandleLiftedKey(const KeyPress& press) {
 }
 
 void FocusNavigator::OnKeyDown(const KeyPress& press) {
+  // A held key walks on (arrows, Tab) but presses, drops and shortcuts only once.
+  if (press.repeat && press.key != SDLK_TAB && !ArrowOf(press)) return;
   if (lifted_) {
     HandleLiftedKey(press);
     return;

@@ -165,7 +165,7 @@ class KeySink : public Component, public IKeyHandler {
   std::vector<std::string> got;
   void OnKeyDown(const KeyPress& p) override {
     got.push_back(std::to_string(p.key) + (p.command() ? "+cmd" : "") + (p.shift() ? "+shift" : "") +
-                  (p.alt() ? "+alt" : ""));
+                  (p.alt() ? "+alt" : "") + (p.repeat ? "+repeat" : ""));
   }
 };
 
@@ -173,11 +173,13 @@ TEST_F(SdlEvents, KeysNoFieldTakesGoToTheKeyHandlerWithTheirModifiers) {
   auto* keys = GameObject::Create("keys")->AddComponent<KeySink>();
   auto* sink = GameObject::Create("field")->AddComponent<TextSink>();
   input().SetKeyHandler(keys);
+  SDL_Event held = KeyDown(SDLK_DOWN);
+  held.key.repeat = 1;
   Feed({KeyDown(SDLK_z, KMOD_LCTRL), KeyDown(SDLK_TAB, KMOD_RSHIFT), KeyDown(SDLK_RETURN, KMOD_LALT),
-        KeyDown(SDLK_h, KMOD_CAPS)});
+        KeyDown(SDLK_h, KMOD_CAPS), held});
   const std::string z = std::to_string(SDLK_z), tab = std::to_string(SDLK_TAB), enter = std::to_string(SDLK_RETURN),
-                    h = std::to_string(SDLK_h);
-  EXPECT_EQ(keys->got, (std::vector<std::string>{z + "+cmd", tab + "+shift", enter + "+alt", h}));
+                    h = std::to_string(SDLK_h), down = std::to_string(SDLK_DOWN);
+  EXPECT_EQ(keys->got, (std::vector<std::string>{z + "+cmd", tab + "+shift", enter + "+alt", h, down + "+repeat"}));
 
   // A focused field takes every key while it is enabled; the handler gets them again after.
   keys->got.clear();

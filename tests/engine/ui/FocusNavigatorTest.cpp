@@ -126,6 +126,13 @@ TEST_F(FocusNavigatorTest, TabAndArrowsMoveTheRingAndEnterClicksThroughThePointe
   EXPECT_EQ(journal, (testing::Journal{"b:click", "b:click"}));
   Key(SDLK_RETURN, KMOD_LALT);
   EXPECT_EQ(journal.size(), 2u) << "Alt+Enter belongs to the window";
+  input().PressKey(SDLK_RETURN, KMOD_NONE, true);
+  Frame();
+  EXPECT_EQ(journal.size(), 2u) << "a held Enter presses once";
+  input().PressKey(SDLK_TAB, KMOD_NONE, true);
+  Frame();
+  EXPECT_EQ(Focused(), "c") << "a held Tab walks on";
+  Key(SDLK_TAB, KMOD_LSHIFT);
 
   // The ring sits around the focused button and goes when a pointer is pressed.
   GameObject* ring = navigator->gameObject()->FindChild("FocusRing");

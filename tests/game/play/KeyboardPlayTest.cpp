@@ -139,6 +139,30 @@ TEST_F(KeyboardPlayTest, ArrowsMoveToTheNearestButtonThatWay) {
   Shot("keyboard-home.png");
 }
 
+TEST_F(KeyboardPlayTest, TheArrowsScrollThePackListToTilesOutOfSight) {
+  OpenHome();
+  const std::string last = "Pack_patterns";
+  ASSERT_FALSE(Reachable(last)) << "below the list's edge at first";
+  ASSERT_TRUE(keys.FocusOn(std::string(kHomeUI) + "/" + std::string(kHomeVersusButton)));
+  // Down the right-hand column: every tile and its unlock button on the way, the hidden ones
+  // scrolled into sight.
+  std::vector<std::string> passed;
+  for (int k = 0; k < 12 && keys.focused()->name() != last; ++k) {
+    harness.PressKey(SDLK_DOWN);
+    passed.push_back(keys.focused()->name());
+  }
+  EXPECT_EQ(passed, (std::vector<std::string>{"Pack_night", "btUnLock", "Pack_cities", "btUnLock", last}));
+  EXPECT_TRUE(keys.navigator()->ringShown());
+  Shot("keyboard-pack-list.png");
+  // And back up: the list scrolls back before the focus leaves it.
+  passed.clear();
+  for (int k = 0; k < 12 && keys.focused()->name() != kHomeVersusButton; ++k) {
+    harness.PressKey(SDLK_UP);
+    passed.push_back(keys.focused()->name());
+  }
+  EXPECT_EQ(passed, (std::vector<std::string>{"Pack_cities", "btUnLock", "Pack_night", std::string(kHomeVersusButton)}));
+}
+
 TEST_F(KeyboardPlayTest, APanelTakesTheFocusAndEscapeClosesIt) {
   OpenHome();
   ASSERT_TRUE(keys.Press(std::string(kHomeUI) + "/btn_setting"));
