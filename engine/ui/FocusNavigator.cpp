@@ -29,6 +29,8 @@ struct RingShown {
 
 // Rows of the reading order: centres closer in height than this read as one row.
 constexpr float kRowHeight = 40;
+// An arrow reaches things at most this many times further aside than ahead.
+constexpr float kWidestSideways = 2;
 // Sideways distance counts this much more than distance along an arrow's direction.
 constexpr float kSidewaysWeight = 2;
 // A key turns the wheel at most this often looking for the next item of a list.
@@ -243,8 +245,9 @@ void FocusNavigator::MoveInDirection(int dx, int dy) {
       if (t.object == from.object || (area && !t.object->IsChildOf(area))) continue;
       const Vec2 v = t.point - from.point;
       const float along = v.x * direction.x + v.y * direction.y;
-      if (along <= 0) continue;
       const float sideways = std::fabs(v.x * direction.y - v.y * direction.x);
+      // Within a cone about the arrow: Right never lands on something mostly below.
+      if (along <= 0 || sideways > kWidestSideways * along) continue;
       if (const float score = along + kSidewaysWeight * sideways; score < bestScore) {
         bestScore = score;
         best = t;

@@ -147,6 +147,18 @@ TEST_F(FocusNavigatorTest, TabAndArrowsMoveTheRingAndEnterClicksThroughThePointe
   Frame();
 }
 
+TEST_F(FocusNavigatorTest, AnArrowReachesOnlyWhatLiesRoughlyThatWay) {
+  MakeButton("here", {0, 0});
+  MakeButton("low", {100, -400});
+  Frame();
+  Key(SDLK_TAB);
+  ASSERT_EQ(Focused(), "here");
+  Key(SDLK_RIGHT);
+  EXPECT_EQ(Focused(), "here") << "mostly below is not to the right";
+  Key(SDLK_DOWN);
+  EXPECT_EQ(Focused(), "low");
+}
+
 TEST_F(FocusNavigatorTest, AFocusedButtonThatGetsCoveredGivesTheFocusToTheNearestUncoveredOne) {
   MakeButton("settings", {300, 500});
   Frame();
