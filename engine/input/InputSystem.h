@@ -94,8 +94,6 @@ class InputSystem {
   void SetFocus(Component* field);
   void ClearFocus();
   Component* focused() const { return focused_.get(); }
-  // Whether a focused text field takes the keys now.
-  bool TextFieldTakesKeys() const;
 
   // The component (implementing IKeyHandler) that gets the keys no text field takes; one at a
   // time, the latest set. Clearing names the handler, so an old one going away cannot clear a newer.
@@ -130,6 +128,7 @@ class InputSystem {
   void Release(Gesture& gesture, Vec2 position, bool allowClick);
   void UpdatePosition(PointerEventData& data, Vec2 position);
   ITextInputHandler* focusedHandler() const;
+  bool TextFieldTakesKeys() const;  // a focused, enabled field
   void DropFocusOnPressOutside(GameObject* hit);
   void SetTextInputActive(bool active);
   std::optional<int> FingerPointerId(SDL_TouchID touch, SDL_FingerID finger, bool create);

@@ -122,7 +122,7 @@ bool FocusNavigator::ringShown() const { return ringObject_ && ringObject_->acti
 
 void FocusNavigator::Awake() {
   GameObject* ring = GameObject::Create("FocusRing", gameObject());
-  ring_ = ring->AddComponent<FocusRing>();
+  ring->AddComponent<FocusRing>();
   ringObject_ = ring;
   ring->SetActive(false);
 }
@@ -168,7 +168,7 @@ std::vector<GameObject*> FocusNavigator::Reachable() const {
 }
 
 std::optional<FocusNavigator::Target> FocusNavigator::Find(const std::vector<Target>& targets,
-                                                         const GameObject* object) const {
+                                                           const GameObject* object) const {
   for (const Target& t : targets)
     if (t.object == object) return t;
   return std::nullopt;
@@ -207,10 +207,20 @@ bool FocusNavigator::Refocus(const std::vector<Target>& targets) {
   return true;
 }
 
+bool FocusNavigator::ShowOnly(const std::vector<Target>& targets, const std::optional<Target>& current) {
+  if (current && Engine::Get().Service<RingShown>().on) return false;
+  if (current)
+    Focus(*current);
+  else if (Refocus(targets))
+    Focus({focused_.get(), focusPoint_});
+  return true;
+}
+
 void FocusNavigator::MoveInOrder(int step) {
   const std::vector<Target> targets = InReadingOrder(Targets());
   if (targets.empty()) return;
-  const auto at = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == focused_.get(); });
+  const auto at =
+      std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.object == focused_.get(); });
   const bool wasShown = Engine::Get().Service<RingShown>().on;
   if (at == targets.end()) {
     // The first key shows where the focus starts.
@@ -229,13 +239,7 @@ void FocusNavigator::MoveInOrder(int step) {
 void FocusNavigator::MoveInDirection(int dx, int dy) {
   std::vector<Target> targets = Targets();
   std::optional<Target> current = Find(targets, focused_.get());
-  if (!current || !Engine::Get().Service<RingShown>().on) {
-    if (current)
-      Focus(*current);
-    else if (Refocus(targets))
-      Focus({focused_.get(), focusPoint_});
-    return;
-  }
+  if (ShowOnly(targets, current)) return;
   const Vec2 direction{static_cast<float>(dx), static_cast<float>(dy)};
   // The nearest that way, among the targets inside `area` (all when null).
   const auto nearest = [&](const Target& from, const GameObject* area) -> std::optional<Target> {
@@ -295,14 +299,7 @@ void FocusNavigator::Tap(Vec2 point) {
 void FocusNavigator::Activate() {
   const std::vector<Target> targets = Targets();
   const std::optional<Target> current = Find(targets, focused_.get());
-  if (!current || !Engine::Get().Service<RingShown>().on) {
-    // Nothing to press yet: show where the focus is first.
-    if (current)
-      Focus(*current);
-    else if (Refocus(targets))
-      Focus({focused_.get(), focusPoint_});
-    return;
-  }
+  if (ShowOnly(targets, current)) return;
   if (auto* drag = Enabled<IKeyDragTarget>(current->object)) {
     Lift(current->object, *drag, current->point);
     return;

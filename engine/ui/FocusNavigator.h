@@ -16,7 +16,6 @@
 
 namespace engine {
 
-class FocusRing;
 class IKeyDragTarget;
 class InputSystem;
 
@@ -59,6 +58,8 @@ class FocusNavigator : public Component, public IKeyHandler {
   void Focus(const Target& target);
   // Focuses the target nearest to where the focus last was; false when there is none.
   bool Refocus(const std::vector<Target>& targets);
+  // While the ring is hidden (or on nothing) a key only shows where the focus is: true when it did.
+  bool ShowOnly(const std::vector<Target>& targets, const std::optional<Target>& current);
   void MoveInOrder(int step);
   void MoveInDirection(int dx, int dy);
   void Activate();
@@ -72,12 +73,11 @@ class FocusNavigator : public Component, public IKeyHandler {
   InputSystem& input() const;
 
   Ref<GameObject> focused_;
-  Vec2 focusPoint_;          // where the focus was last seen
+  Vec2 focusPoint_;  // where the focus was last seen
   bool everFocused_ = false;
-  Ref<GameObject> lifted_;   // held by the keyboard's pointer
-  Vec2 pointer_;             // the keyboard pointer's position while it holds a piece
+  Ref<GameObject> lifted_;  // held by the keyboard's pointer
+  Vec2 pointer_;            // the keyboard pointer's position while it holds a piece
   Ref<GameObject> ringObject_;
-  FocusRing* ring_ = nullptr;
   std::vector<Shortcut> shortcuts_;
 };
 

@@ -67,13 +67,16 @@ void FocusRing::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) 
   const float glow = glowWidth * (0.65f + 0.35f * phase);
   const float glowAlpha = 0.7f + 0.3f * phase;
 
-  const auto shade = [&](Color c, float a) { return WithAlpha({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a}, a * tint.a); };
+  const auto shade = [&](Color c, float a) {
+    return WithAlpha({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a}, a * tint.a);
+  };
   const float halfCore = coreWidth / 2;
   const float rimOut = halfCore + rimWidth;
   vertices_.clear();
   indices_.clear();
   // Inside out: a faint inner halo, the rim, the core, the rim, the outer halo.
-  AddBand(objectToCanvas, core, radius, -rimOut - glow / 3, -rimOut, shade(glowColor, 0), shade(glowColor, glowAlpha * 0.5f));
+  AddBand(objectToCanvas, core, radius, -rimOut - glow / 3, -rimOut, shade(glowColor, 0),
+          shade(glowColor, glowAlpha * 0.5f));
   AddBand(objectToCanvas, core, radius, -rimOut, -halfCore, shade(rimColor, 1), shade(rimColor, 1));
   AddBand(objectToCanvas, core, radius, -halfCore, halfCore, shade(coreColor, 1), shade(coreColor, 1));
   AddBand(objectToCanvas, core, radius, halfCore, rimOut, shade(rimColor, 1), shade(rimColor, 1));

@@ -16,7 +16,7 @@ class FocusRing : public Graphic {
   Color coreColor = Color::Hex(0xfffbe8);
   Color rimColor = Color::Hex(0x1e2f56, 0.7f);
   Color glowColor = Color::Hex(0xffb21e);
-  float gap = 4;            // between the object's edge and the core line
+  float gap = 4;  // between the object's edge and the core line
   float coreWidth = 5;
   float rimWidth = 2.5f;    // on both sides of the core
   float glowWidth = 22;     // the halo's reach beyond the rim at its widest

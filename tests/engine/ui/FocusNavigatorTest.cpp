@@ -1,12 +1,11 @@
 // The focus navigator: which things the keys can reach (only what a press would reach now), the
 // reading and arrow orders, Enter through the pointer's path, shortcuts on the top-most carrier,
 // a piece lifted, stepped, dropped and put back through its own drag handlers, and the ring.
-#include "engine/ui/FocusNavigator.h"
-
 #include <optional>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/IKeyDragTarget.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"

@@ -160,7 +160,8 @@ TEST_F(KeyboardPlayTest, TheArrowsScrollThePackListToTilesOutOfSight) {
     harness.PressKey(SDLK_UP);
     passed.push_back(keys.focused()->name());
   }
-  EXPECT_EQ(passed, (std::vector<std::string>{"Pack_cities", "btUnLock", "Pack_night", std::string(kHomeVersusButton)}));
+  EXPECT_EQ(passed,
+            (std::vector<std::string>{"Pack_cities", "btUnLock", "Pack_night", std::string(kHomeVersusButton)}));
 }
 
 TEST_F(KeyboardPlayTest, APanelTakesTheFocusAndEscapeClosesIt) {
@@ -213,7 +214,9 @@ TEST_F(KeyboardPlayTest, ALiftedPieceStepsCellByCellShowingWhereItWouldLand) {
   const GameHelper& helper = GameHelper::Instance();
   const CellXY start = helper.FindTheNearestIndex(*piece);
   // Straight onto a cell: its first cell lies on the cell's centre.
-  const auto cellAt = [&](CellXY c) { return helper.blocks[static_cast<size_t>(c.x)][static_cast<size_t>(c.y)]->position(); };
+  const auto cellAt = [&](CellXY c) {
+    return helper.blocks[static_cast<size_t>(c.x)][static_cast<size_t>(c.y)]->position();
+  };
   EXPECT_LT(engine::Vec3::Distance(piece->FirstBlock->position(), cellAt(start)), 0.5f);
 
   // Walk it to the top left corner, then one step right and one down.
@@ -239,7 +242,8 @@ TEST_F(KeyboardPlayTest, ALiftedPieceStepsCellByCellShowingWhereItWouldLand) {
   EXPECT_FALSE(piece->Matched);
   EXPECT_EQ(helper.StepCount, steps);
   EXPECT_TRUE(helper.chooiceBlocksXY.empty());
-  EXPECT_EQ(harness.engine().scenes().activeScene(), kGameScene) << "the Escape went to the piece, not to the back button";
+  EXPECT_EQ(harness.engine().scenes().activeScene(), kGameScene)
+      << "the Escape went to the piece, not to the back button";
   EXPECT_FALSE(harness.engine().Service<engine::InputSystem>().IsPointerDown(engine::kKeyboardPointerId));
 }
 
@@ -309,7 +313,8 @@ TEST_F(KeyboardPlayTest, TheTutorialAndTheNextLevelArePlayedByKeysAlone) {
   EXPECT_TRUE(keys.navigator()->ringShown()) << "a keyboard player keeps the ring in the next scene";
   keys.SolveLevel();
   EXPECT_EQ(GetInt(AppUtil::GUIDE), 1) << "tutorial finished";
-  ASSERT_TRUE(harness.StepUntil([&] { return Shown("UI/" + std::string(kPanelComplete) + "/Body/" + std::string(kCompleteNextButton)); }, 4));
+  ASSERT_TRUE(harness.StepUntil(
+      [&] { return Shown("UI/" + std::string(kPanelComplete) + "/Body/" + std::string(kCompleteNextButton)); }, 4));
 
   // The level-complete panel's next button, by keys, once it takes presses.
   const std::string next = "UI/" + std::string(kPanelComplete) + "/Body/" + std::string(kCompleteNextButton);
