@@ -307,10 +307,10 @@ void FocusNavigator::Activate() {
   Tap(current->point);
 }
 
-bool FocusNavigator::PressShortcut(const KeyPress& press) {
+bool FocusNavigator::PressShortcut(const KeyPress& press, bool buttons) {
   // The top-most uncovered button carrying the key (the last in drawing order): a panel's close
   // button before the screen's back button.
-  const std::vector<Target> targets = Targets();
+  const std::vector<Target> targets = buttons ? Targets() : std::vector<Target>{};
   for (auto t = targets.rbegin(); t != targets.rend(); ++t)
     if (auto* shortcut = Enabled<KeyShortcut>(t->object); shortcut && shortcut->Matches(press)) {
       Tap(t->point);
@@ -367,7 +367,8 @@ void FocusNavigator::HandleLiftedKey(const KeyPress& press) {
     PlaceRing();
     return;
   }
-  PressShortcut(press);
+  // The keyboard's pointer holds the piece: a button pressed with it now would drop the piece first.
+  PressShortcut(press, false);
 }
 
 void FocusNavigator::OnKeyDown(const KeyPress& press) {
@@ -389,7 +390,7 @@ void FocusNavigator::OnKeyDown(const KeyPress& press) {
     Activate();
     return;
   }
-  PressShortcut(press);
+  PressShortcut(press, true);
 }
 
 void FocusNavigator::Update() {

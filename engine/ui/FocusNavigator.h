@@ -63,7 +63,8 @@ class FocusNavigator : public Component, public IKeyHandler {
   void MoveInOrder(int step);
   void MoveInDirection(int dx, int dy);
   void Activate();
-  bool PressShortcut(const KeyPress& press);
+  // A bound action, or with `buttons` first the top-most uncovered button carrying the key.
+  bool PressShortcut(const KeyPress& press, bool buttons);
   void Tap(Vec2 point);
   void Lift(GameObject* object, IKeyDragTarget& drag, Vec2 point);
   void HandleLiftedKey(const KeyPress& press);

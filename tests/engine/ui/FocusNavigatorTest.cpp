@@ -1,6 +1,7 @@
 // The focus navigator: which things the keys can reach (only what a press would reach now), the
 // reading and arrow orders, Enter through the pointer's path, shortcuts on the top-most carrier,
 // a piece lifted, stepped, dropped and put back through its own drag handlers, and the ring.
+#include <algorithm>
 #include <optional>
 
 #include "engine/ui/Button.h"
@@ -200,8 +201,13 @@ TEST_F(FocusNavigatorTest, AShortcutPressesTheTopMostUncoveredButtonCarryingIt) 
 TEST_F(FocusNavigatorTest, APieceIsLiftedSteppedAndDroppedThroughItsOwnDragHandlers) {
   GameObject* object = Box("piece", {0, -400}, {80, 80});
   auto* piece = object->AddComponent<FakePiece>(&journal, "piece");
+  auto* undo = MakeButton("undo", {0, 400})->gameObject()->AddComponent<KeyShortcut>();
+  undo->key = SDLK_z;
+  undo->command = true;
+  int music = 0;
+  navigator->AddShortcut(SDLK_m, false, [&music] { ++music; });
   Frame();
-  Key(SDLK_TAB);
+  Key(SDLK_TAB, KMOD_LSHIFT);
   ASSERT_EQ(Focused(), "piece");
   Key(SDLK_RETURN);
   EXPECT_TRUE(navigator->isLifting());
@@ -212,6 +218,11 @@ TEST_F(FocusNavigatorTest, APieceIsLiftedSteppedAndDroppedThroughItsOwnDragHandl
   EXPECT_EQ(piece->dragPositions.back(), (Vec2{100, -250}));
   Key(SDLK_TAB);
   EXPECT_EQ(Focused(), "piece") << "the held piece keeps the focus";
+  Key(SDLK_z, KMOD_LCTRL);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "undo:click"), 0) << "no button while the piece is held";
+  EXPECT_TRUE(navigator->isLifting());
+  Key(SDLK_m);
+  EXPECT_EQ(music, 1) << "a bound action still runs";
   Key(SDLK_RETURN);
   EXPECT_FALSE(navigator->isLifting());
   EXPECT_EQ(journal.back(), "piece:EndDrag");
@@ -221,7 +232,7 @@ TEST_F(FocusNavigatorTest, APieceIsLiftedSteppedAndDroppedThroughItsOwnDragHandl
   // Escape: released where it cannot land, so it goes back.
   piece->inSlot = true;
   journal.clear();
-  Key(SDLK_TAB);
+  Key(SDLK_TAB, KMOD_LSHIFT);
   Key(SDLK_RETURN);
   Key(SDLK_LEFT);
   Key(SDLK_ESCAPE);
