@@ -105,7 +105,29 @@ void InputSystem::DropFile(std::string path) {
 void InputSystem::AddFileDropListener(const Object* owner, FileDropListener listener) {
   if (owner && listener) fileDropListeners_.push_back({owner->LifeToken(), std::move(listener)});
 }
-void InputSystem::PressKey(SDL_Keycode key) { queue_.push_back({Event::Kind::Key, 0, {}, {}, {}, key}); }
+void InputSystem::PressKey(SDL_Keycode key, uint16_t mods, bool repeat) {
+  queue_.push_back({Event::Kind::Key, 0, {}, {}, {}, key, mods, repeat});
+}
+
+void InputSystem::PointerDownNow(int pointerId, Vec2 position) {
+  HandleNowOrQueue({Event::Kind::Down, pointerId, position, {}, {}, SDLK_UNKNOWN});
+}
+void InputSystem::PointerMoveNow(int pointerId, Vec2 position) {
+  HandleNowOrQueue({Event::Kind::Move, pointerId, position, {}, {}, SDLK_UNKNOWN});
+}
+void InputSystem::PointerUpNow(int pointerId, Vec2 position) {
+  HandleNowOrQueue({Event::Kind::Up, pointerId, position, {}, {}, SDLK_UNKNOWN});
+}
+void InputSystem::ScrollNow(Vec2 position, Vec2 delta) {
+  HandleNowOrQueue({Event::Kind::Scroll, kMousePointerId, position, delta, {}, SDLK_UNKNOWN});
+}
+
+void InputSystem::HandleNowOrQueue(Event event) {
+  if (dispatching_)
+    Handle(event);
+  else
+    queue_.push_back(std::move(event));
+}
 void InputSystem::Paste(std::string utf8) {
   queue_.push_back({Event::Kind::Paste, 0, {}, {}, std::move(utf8), SDLK_UNKNOWN});
 }
@@ -147,9 +169,11 @@ void InputSystem::Handle(const Event& event) {
     case Event::Kind::DropFile:
       HandleDropFile(event.text);
       return;
+    case Event::Kind::Key:
+      HandleKey(event);
+      return;
     case Event::Kind::Text:
     case Event::Kind::Composition:
-    case Event::Kind::Key:
     case Event::Kind::Paste:
       break;
   }
@@ -159,10 +183,32 @@ void InputSystem::Handle(const Event& event) {
     handler->OnTextInput(event.text);
   else if (event.kind == Event::Kind::Composition)
     handler->OnTextComposition(event.text);
-  else if (event.kind == Event::Kind::Paste)
-    handler->OnPaste(event.text);
   else
-    handler->OnKey(event.key);
+    handler->OnPaste(event.text);
+}
+
+void InputSystem::HandleKey(const Event& event) {
+  if (TextFieldTakesKeys()) {
+    focusedHandler()->OnKey(event.key);
+    return;
+  }
+  Component* component = keyHandler_.get();
+  auto* handler = dynamic_cast<IKeyHandler*>(component);
+  if (handler && component->isActiveAndEnabled()) handler->OnKeyDown({event.key, event.mods, event.repeat});
+}
+
+bool InputSystem::TextFieldTakesKeys() const { return focusedHandler() && focused_->isActiveAndEnabled(); }
+
+void InputSystem::SetKeyHandler(Component* handler) {
+  if (handler && !dynamic_cast<IKeyHandler*>(handler)) {
+    Log::Warning("InputSystem: SetKeyHandler on a component that takes no keys; ignored");
+    return;
+  }
+  keyHandler_ = handler;
+}
+
+void InputSystem::ClearKeyHandler(const Component* handler) {
+  if (keyHandler_.get() == handler) keyHandler_.reset();
 }
 
 void InputSystem::HandleDropFile(const std::string& path) {
@@ -220,7 +266,7 @@ void InputSystem::HandleMove(int pointerId, Vec2 position) {
   data.pointerCurrentRaycast = Raycast(position);
 
   if (!data.dragging) {
-    if ((position - data.pressPosition).Length() <= dragThreshold_) return;
+    if (pointerId != kKeyboardPointerId && (position - data.pressPosition).Length() <= dragThreshold_) return;
     data.dragging = true;
     data.eligibleForClick = false;
     Execute<IBeginDragHandler>(dragTarget, gesture->ended, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
@@ -450,7 +496,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& t
         Paste(clipboardReader_ ? clipboardReader_() : SdlClipboardText());
         return;
       }
-      PressKey(event.key.keysym.sym);
+      PressKey(event.key.keysym.sym, event.key.keysym.mod, event.key.repeat != 0);
       return;
     default:
       return;

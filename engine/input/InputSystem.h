@@ -1,6 +1,7 @@
 // Routes pointer, text, key and file-drop input to the scene: raw events are queued as they
 // arrive and handled in order by Dispatch at the start of each frame. Holds the gestures in
-// progress (one per pointer), the focused text field and the listeners of dropped files.
+// progress (one per pointer), the focused text field, the handler of the keys no field takes and
+// the listeners of dropped files.
 #pragma once
 
 #include <SDL_events.h>
@@ -19,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/OwnedCall.h"
 #include "engine/core/Ref.h"
+#include "engine/input/IKeyHandler.h"
 #include "engine/input/ITextInputHandler.h"
 #include "engine/input/PointerEventData.h"
 
@@ -45,10 +47,11 @@ class InputSystem {
   // The mouse wheel turned by delta notches with the mouse at position (canvas units); goes to
   // the nearest scroll handler up from the element under the mouse.
   void Scroll(Vec2 position, Vec2 delta);
-  // Text and keys for the focused field, queued in order with the pointer events.
+  // Text and keys for the focused field, queued in order with the pointer events. A key goes to
+  // the focused field; with none, to the key handler.
   void TypeText(std::string utf8);
   void ComposeText(std::string utf8);
-  void PressKey(SDL_Keycode key);
+  void PressKey(SDL_Keycode key, uint16_t mods = KMOD_NONE, bool repeat = false);
   // Clipboard text for the focused field, as the paste shortcut delivers it.
   void Paste(std::string utf8);
   // Where the paste shortcut reads the clipboard from; SDL's clipboard unless set.
@@ -69,6 +72,14 @@ class InputSystem {
   // so each press counts once. Finger coordinates (0..1 across the window) are scaled by
   // windowSize, which must be in the same window coordinates that toCanvas takes.
   void HandleSdlEvent(const SDL_Event& event, const WindowToCanvas& toCanvas, Vec2 windowSize);
+
+  // The same pointer and wheel events handled at once, for a key handler that drives a pointer of
+  // its own (kKeyboardPointerId) while its key is handled: they come before the events queued
+  // after the key. Outside the input phase they are queued like the others.
+  void PointerDownNow(int pointerId, Vec2 position);
+  void PointerMoveNow(int pointerId, Vec2 position);
+  void PointerUpNow(int pointerId, Vec2 position);
+  void ScrollNow(Vec2 position, Vec2 delta);
 
   // The input phase of the frame: handles every event queued before the call, in order.
   // Events queued by handlers meanwhile wait for the next Dispatch.
@@ -95,6 +106,11 @@ class InputSystem {
   void ClearFocus();
   Component* focused() const { return focused_.get(); }
 
+  // The component (implementing IKeyHandler) that gets the keys no text field takes; one at a
+  // time, the latest set. Clearing names the handler, so an old one going away cannot clear a newer.
+  void SetKeyHandler(Component* handler);
+  void ClearKeyHandler(const Component* handler);
+
  private:
   struct Event {
     enum class Kind { Down, Move, Up, Scroll, Text, Composition, Key, Paste, DropFile } kind;
@@ -103,6 +119,8 @@ class InputSystem {
     Vec2 delta;  // Scroll only
     std::string text;
     SDL_Keycode key = SDLK_UNKNOWN;
+    uint16_t mods = KMOD_NONE;
+    bool repeat = false;
   };
   struct Gesture {
     PointerEventData data;
@@ -111,6 +129,8 @@ class InputSystem {
   };
 
   void Handle(const Event& event);
+  void HandleNowOrQueue(Event event);
+  void HandleKey(const Event& event);
   void HandleDown(int pointerId, Vec2 position);
   void HandleMove(int pointerId, Vec2 position);
   void HandleUp(int pointerId, Vec2 position);
@@ -120,6 +140,7 @@ class InputSystem {
   void Release(Gesture& gesture, Vec2 position, bool allowClick);
   void UpdatePosition(PointerEventData& data, Vec2 position);
   ITextInputHandler* focusedHandler() const;
+  bool TextFieldTakesKeys() const;  // a focused, enabled field
   void DropFocusOnPressOutside(GameObject* hit);
   void SetTextInputActive(bool active);
   std::optional<int> FingerPointerId(SDL_TouchID touch, SDL_FingerID finger, bool create);
@@ -133,6 +154,7 @@ class InputSystem {
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   float dragThreshold_ = 10.f;
   Ref<Component> focused_;
+  Ref<Component> keyHandler_;
   bool textInputActive_ = false;
   ClipboardReader clipboardReader_;
   struct FileDropEntry {

@@ -9,7 +9,7 @@
 namespace engine {
 
 struct PointerEventData {
-  int pointerId = 0;  // kMousePointerId for the mouse, 0, 1, ... for fingers
+  int pointerId = 0;  // kMousePointerId for the mouse, kKeyboardPointerId for keyboard play, 0, 1, ... for fingers
   Vec2 position;      // canvas units
   Vec2 delta;         // since this pointer's previous event
   Vec2 pressPosition;
@@ -29,5 +29,8 @@ struct PointerEventData {
 };
 
 inline constexpr int kMousePointerId = -1;
+// The pointer that keyboard play drives: its drag begins on its first move, however short, since
+// every move it makes is meant.
+inline constexpr int kKeyboardPointerId = -2;
 
 }  // namespace engine

@@ -98,8 +98,8 @@ void Harness::Type(std::string utf8) {
   Frame();
 }
 
-void Harness::PressKey(SDL_Keycode key) {
-  engine().Service<InputSystem>().PressKey(key);
+void Harness::PressKey(SDL_Keycode key, uint16_t mods) {
+  engine().Service<InputSystem>().PressKey(key, mods);
   Frame();
 }
 

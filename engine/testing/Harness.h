@@ -61,10 +61,11 @@ class Harness {
   // The same, from the object's world position; false when not found.
   bool Drag(std::string_view path, Vec2 to, int steps = 12);
 
-  // Text typed, a key pressed, or text pasted from the clipboard, into the focused field, each
-  // followed by the frame that handles it.
+  // Text typed, a key pressed (with modifiers: KMOD_CTRL...), or text pasted from the clipboard,
+  // into the focused field (a key with no field focused goes to the key handler), each followed by
+  // the frame that handles it.
   void Type(std::string utf8);
-  void PressKey(SDL_Keycode key);
+  void PressKey(SDL_Keycode key, uint16_t mods = KMOD_NONE);
   void Paste(std::string utf8);
   // A file dropped on the window, delivered as SDL delivers it, followed by the frame that handles it.
   void DropFile(const std::filesystem::path& file);

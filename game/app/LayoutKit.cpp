@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Text.h"
 
 namespace game::layout {
@@ -65,6 +66,13 @@ GameObject* IconButton(std::string name, GameObject* parent, engine::Vec3 at, st
   object->GetComponent<engine::Image>()->SetRaycastTarget(true);
   object->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
   return object;
+}
+
+GameObject* Shortcut(GameObject* button, SDL_Keycode key, bool command) {
+  auto* shortcut = button->AddComponent<engine::KeyShortcut>();
+  shortcut->key = key;
+  shortcut->command = command;
+  return button;
 }
 
 }  // namespace game::layout

@@ -2,6 +2,8 @@
 // images, art-backed pictures, labels and icon buttons, so a layout reads as a list of placed objects.
 #pragma once
 
+#include <SDL_keycode.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,5 +35,7 @@ engine::Text* Label(std::string name, engine::GameObject* parent, engine::Vec3 a
                     float fontSize, engine::Color color = {}, bool bold = true);
 engine::GameObject* IconButton(std::string name, engine::GameObject* parent, engine::Vec3 at, std::string_view art,
                                std::function<void()> onClick);
+// Gives a button a key (with Ctrl when `command`) that presses it while nothing covers it; returns the button.
+engine::GameObject* Shortcut(engine::GameObject* button, SDL_Keycode key, bool command = false);
 
 }  // namespace game::layout

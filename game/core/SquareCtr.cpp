@@ -75,9 +75,9 @@ void SquareCtr::OnPointerDown(engine::PointerEventData& event) {
   if (!CanMove) return;
   if (AppUtil::ShowGuide())
     if (GuideHooks* guide = GameHelper::Instance().guide()) guide->GuideAnimStop({});
-  GameObject* piece = gameObject();
-  if (Vec3::Distance(resetPos, piece->position()) > kSlotTolerance) return;
+  if (!isInSlot()) return;
 
+  GameObject* piece = gameObject();
   isHeld = true;
   PlayAudio(PieceRemoved);
   piece->SetAsLastSibling();
@@ -87,6 +87,8 @@ void SquareCtr::OnPointerDown(engine::PointerEventData& event) {
   FollowPointer(event.position);
   Match();
 }
+
+bool SquareCtr::isInSlot() const { return Vec3::Distance(resetPos, gameObject()->position()) <= kSlotTolerance; }
 
 void SquareCtr::OnBeginDrag(engine::PointerEventData& event) {
   if (!CanMove || !isHeld) return;

@@ -56,6 +56,10 @@ class SquareCtr final : public engine::Component,
   bool iSCorrect() const { return MatchedXY == firstXY; }
   void selfCanMove(bool move) { CanMove = move; }
   bool canMove() const { return CanMove; }
+  // Resting in its tray slot, where a press picks it up.
+  bool isInSlot() const;
+  // Picked up by a press and not yet dropped.
+  bool isLifted() const { return isHeld; }
   void PlayAudio(const std::shared_ptr<engine::AudioClip>& clip);
   static int getArrayOneCount(const Grid& grid);
   // The cell list of a piece cut as mask: the first cell in row-major order absolute, the others

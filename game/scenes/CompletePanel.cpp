@@ -77,6 +77,7 @@ GameObject* BuildCompletePanel(GameObject* ui, GameObject* goldTarget, GameObjec
     if (hud) hud->OnBackClick();
   });
   back->SetSize(kBackSize);
+  layout::Shortcut(back, SDLK_ESCAPE);
   complete->btnBack = back->GetComponent<engine::Button>();
 
   complete->gold_origin = layout::Picture("gold_origin", body, kRewardCoinAt, kRewardCoinSize, "coin");

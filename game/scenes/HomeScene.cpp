@@ -15,6 +15,7 @@
 #include "game/scenes/AppServices.h"
 #include "game/scenes/DailyPanel.h"
 #include "game/scenes/GoldShopPanel.h"
+#include "game/scenes/KeyboardPlay.h"
 #include "game/scenes/MatchPanel.h"
 #include "game/scenes/PackList.h"
 #include "game/scenes/PanelKit.h"
@@ -173,6 +174,7 @@ void BuildHomeScene() {
   ctr->panelSearchPK = match;
   ctr->panelSelectHead = BuildProfilePanel(home, match);
   ArrangeSecondRow(ctr, versus);
+  PlaceKeyboardPlay(ctr->panelSetting.get());
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/core/LevelBoardCtr.h"
 #include "game/scenes/AppServices.h"
 #include "game/scenes/GoldShopPanel.h"
+#include "game/scenes/KeyboardPlay.h"
 #include "game/scenes/SettingPanel.h"
 #include "game/scenes/Templates.h"
 #include "game/solo/UICtr.h"
@@ -75,7 +76,8 @@ GameObject* SizedButton(std::string name, GameObject* parent, Vec3 at, Vec2 size
 
 GameObject* BuildTopBar(GameObject* ui, UICtr* hud, TopBadge badge) {
   layout::Picture("TopBar", ui, kTopBarAt, kTopBarSize, "top_bar");
-  SizedButton("btn_back", ui, kBackAt, kTopButtonSize, "btn_back", [hud] { hud->OnBackClick(); });
+  layout::Shortcut(SizedButton("btn_back", ui, kBackAt, kTopButtonSize, "btn_back", [hud] { hud->OnBackClick(); }),
+                   SDLK_ESCAPE);
   if (badge == TopBadge::Level) {
     GameObject* level = layout::Picture("LevelBadge", ui, kLevelBadgeAt, kLevelBadgeSize, "level_badge");
     hud->TvLevel = layout::Label("TvLevel", level, {}, kLevelBadgeSize, "Level 1", kLabelFontSize);
@@ -150,8 +152,10 @@ void BuildTray(GameObject* ui, UICtr* hud, Vec3 at) {
 void BuildBottomBar(GameObject* ui, UICtr* hud) {
   GameObject* bar = layout::Picture("BottomBtn", ui, kBottomBarAt, kBottomBarSize, "bottom_bar");
   hud->BottomBtn = bar;
-  layout::IconButton("btn_undo", bar, kUndoAt, "btn_undo", [hud] { hud->OnRefreshClick(); });
-  GameObject* hint = layout::IconButton("btn_hint", bar, kHintAt, "btn_hint", [hud] { hud->OnHelpClick(); });
+  layout::Shortcut(layout::IconButton("btn_undo", bar, kUndoAt, "btn_undo", [hud] { hud->OnRefreshClick(); }), SDLK_z,
+                   true);
+  GameObject* hint = layout::Shortcut(
+      layout::IconButton("btn_hint", bar, kHintAt, "btn_hint", [hud] { hud->OnHelpClick(); }), SDLK_h);
   GameObject* price = layout::Picture("Price", hint, kPriceBadgeAt, kPriceBadgeSize, "gold_pill");
   layout::Picture("coin", price, kPriceCoinAt, kPriceCoinSize, "coin");
   layout::Label("TvPrice", price, kPriceLabelAt, kPriceLabelSize, std::to_string(AppUtil::HelpCoin), kPriceFontSize);
@@ -163,7 +167,7 @@ void BuildShareButton(GameObject* ui, UICtr* hud) {
 
 void BuildShopAndSettings(const Hud& hud) {
   hud.hud->GoldPannel = BuildGoldShopPanel(hud.ui, hud.goldPill);
-  BuildSettingPanel(hud.ui);
+  PlaceKeyboardPlay(BuildSettingPanel(hud.ui));
 }
 
 }  // namespace game::level_scene

@@ -44,7 +44,7 @@ void SetBoardArt(LevelBoardCtr& board, engine::GameObject* ui);
 void BuildTray(engine::GameObject* ui, UICtr* hud, engine::Vec3 at);
 void BuildBottomBar(engine::GameObject* ui, UICtr* hud);
 void BuildShareButton(engine::GameObject* ui, UICtr* hud);
-// The gold shop (the HUD's add-gold button and a short hint open it) and the settings.
+// The gold shop (the HUD's add-gold button and a short hint open it), the settings, and keyboard play.
 void BuildShopAndSettings(const Hud& hud);
 
 }  // namespace level_scene

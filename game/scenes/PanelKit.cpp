@@ -57,7 +57,7 @@ GameObject* CloseButton(GameObject* body, std::function<void()> onClick) {
   const Vec3 at{body->size().x / 2 - kCloseInset, body->size().y / 2 - kCloseInset, 0};
   GameObject* close = layout::IconButton(std::string(kPanelCloseButton), body, at, "btn_close", std::move(onClick));
   close->SetSize(kCloseSize);
-  return close;
+  return layout::Shortcut(close, SDLK_ESCAPE);
 }
 
 engine::Button* TextButton(std::string name, GameObject* parent, Vec3 at, std::string_view art, std::string caption,

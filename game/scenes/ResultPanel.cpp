@@ -138,7 +138,7 @@ GameObject* BuildResultPanel(GameObject* ui, GameObject* goldTarget) {
 
   result->btnBack = panel::TextButton(
       "btnBack", root, kHomeAt, "button_blue", "HOME", [result] { result->OnBackClick(); }, kButtonSize);
-  Faded(result->btnBack->gameObject());
+  Faded(layout::Shortcut(result->btnBack->gameObject(), SDLK_ESCAPE));
   result->btnNext = panel::TextButton(
       std::string(kResultNextButton), root, kNextAt, "button_green", "NEXT MATCH", [result] { result->OnNextClick(); },
       kButtonSize);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/PolygonImage.h"
 #include "game/app/AppUtil.h"
+#include "game/core/PieceKeyDrag.h"
 #include "game/core/SquareCtr.h"
 #include "game/app/LayoutKit.h"
 
@@ -34,6 +35,7 @@ engine::Template SquareTemplate() {
     piece->Sprite2 = layout::Art("Sprite2", kCellArtSize);
     piece->Sprite3 = layout::Art("Sprite3", kCellArtSize);
     piece->Hex = HexTemplate();
+    root.AddComponent<PieceKeyDrag>();
   });
 }
 

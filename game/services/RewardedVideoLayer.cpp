@@ -123,6 +123,7 @@ void RewardedVideoLayer::Build() {
   closeBackground_->SetRaycastTarget(true);
   auto* button = close_->AddComponent<engine::Button>();
   button->onClick.AddListener([this] { Close(); });
+  layout::Shortcut(close_, SDLK_ESCAPE);
   const Vec2 stroke{38, 6};
   for (size_t i = 0; i < closeCross_.size(); ++i) {
     closeCross_[i] = layout::Box("Cross" + std::to_string(i), close_, {}, stroke, Color::White(),

@@ -1,4 +1,6 @@
 // Which object a press, a release, a click and a drag reach.
+#include <functional>
+
 #include "tests/engine/input/InputFixture.h"
 
 namespace engine::testing {
@@ -284,6 +286,39 @@ TEST_F(PointerRouting, PressWithoutReleaseIsFinishedByTheNextPress) {
   input().PointerUp(0, {100, 0});
   Frame();
   EXPECT_EQ(journal, (std::vector<std::string>{"a:Down", "a:Up", "b:Down", "b:Up", "b:Click"}));
+}
+
+// Runs an action for every key: a key handler that drives the keyboard's pointer.
+class KeyAction : public Component, public IKeyHandler {
+ public:
+  std::function<void(const KeyPress&)> action;
+  void OnKeyDown(const KeyPress& p) override { action(p); }
+};
+
+TEST_F(PointerRouting, TheKeyboardPointerDragsFromItsFirstMoveAndItsEventsComeBeforeLaterOnes) {
+  Record(Box("piece", {0, 0}, {100, 100}));
+  Record(Box("other", {300, 0}, {100, 100}));
+  auto* keys = GameObject::Create("keys")->AddComponent<KeyAction>();
+  keys->action = [this](const KeyPress& p) {
+    if (p.key == SDLK_RETURN) {
+      input().PointerDownNow(kKeyboardPointerId, {0, 0});
+      input().PointerMoveNow(kKeyboardPointerId, {0, 0});  // no distance at all: a drag all the same
+    } else {
+      input().PointerUpNow(kKeyboardPointerId, {2, 0});
+    }
+  };
+  input().SetKeyHandler(keys);
+  input().PressKey(SDLK_RETURN);
+  input().PointerDown(0, {300, 0});  // queued after the key: handled after what the key did
+  input().PressKey(SDLK_ESCAPE);
+  Frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"piece:Down", "piece:BeginDrag", "piece:Drag", "other:Down",
+                                               "piece:Up", "piece:EndDrag"}));
+  // A finger's drag still waits for the threshold.
+  journal.clear();
+  input().PointerMove(0, {305, 0});
+  Frame();
+  EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(PointerRouting, EventsWaitForDispatch) {

@@ -160,6 +160,49 @@ TEST_F(SdlEvents, TextAndKeysGoToTheFocusedComponentOnly) {
                                                  "key:" + std::to_string(SDLK_BACKSPACE), "lost"}));
 }
 
+// A key handler that writes down the keys and modifiers it gets.
+class KeySink : public Component, public IKeyHandler {
+ public:
+  std::vector<std::string> got;
+  void OnKeyDown(const KeyPress& p) override {
+    got.push_back(std::to_string(p.key) + (p.command() ? "+cmd" : "") + (p.shift() ? "+shift" : "") +
+                  (p.alt() ? "+alt" : "") + (p.repeat ? "+repeat" : ""));
+  }
+};
+
+TEST_F(SdlEvents, KeysNoFieldTakesGoToTheKeyHandlerWithTheirModifiers) {
+  auto* keys = GameObject::Create("keys")->AddComponent<KeySink>();
+  auto* sink = GameObject::Create("field")->AddComponent<TextSink>();
+  input().SetKeyHandler(keys);
+  SDL_Event held = KeyDown(SDLK_DOWN);
+  held.key.repeat = 1;
+  Feed({KeyDown(SDLK_z, KMOD_LCTRL), KeyDown(SDLK_TAB, KMOD_RSHIFT), KeyDown(SDLK_RETURN, KMOD_LALT),
+        KeyDown(SDLK_h, KMOD_CAPS), held});
+  const std::string z = std::to_string(SDLK_z), tab = std::to_string(SDLK_TAB), enter = std::to_string(SDLK_RETURN),
+                    h = std::to_string(SDLK_h), down = std::to_string(SDLK_DOWN);
+  EXPECT_EQ(keys->got, (std::vector<std::string>{z + "+cmd", tab + "+shift", enter + "+alt", h, down + "+repeat"}));
+
+  // A focused field takes every key while it is enabled; the handler gets them again after.
+  keys->got.clear();
+  input().SetFocus(sink);
+  Feed({KeyDown(SDLK_h)});
+  sink->SetEnabled(false);
+  Feed({KeyDown(SDLK_m)});
+  EXPECT_EQ(sink->got, (std::vector<std::string>{"focus", "key:" + h}));
+  EXPECT_EQ(keys->got, (std::vector<std::string>{std::to_string(SDLK_m)}));
+
+  // An old handler going away does not take the keys from a newer one.
+  auto* newer = GameObject::Create("newer")->AddComponent<KeySink>();
+  input().SetKeyHandler(newer);
+  input().ClearKeyHandler(keys);
+  input().ClearFocus();
+  Feed({KeyDown(SDLK_ESCAPE)});
+  EXPECT_EQ(newer->got, (std::vector<std::string>{std::to_string(SDLK_ESCAPE)}));
+  input().ClearKeyHandler(newer);
+  Feed({KeyDown(SDLK_ESCAPE)});
+  EXPECT_EQ(newer->got.size(), 1u);
+}
+
 TEST_F(SdlEvents, FocusRefusesComponentsThatTakeNoText) {
   auto* recorder = Record(Box("box", {0, 0}, {10, 10}));
   input().SetFocus(recorder);
