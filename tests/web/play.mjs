@@ -178,14 +178,14 @@ async function main() {
     }
     console.log(`page test: tutorial finished in ${((Date.now() - start) / 1000).toFixed(1)} s ` +
                 `(${dragRate.toFixed(1)} frames/s while dragging)`);
-    for (let k = 0; k < 20 && !shotComplete; ++k) {
+    // The level-complete panel, once its buttons can be pressed.
+    for (let k = 0; k < 40 && !shotComplete; ++k) {
       await sleep(500);
-      const move = await nextMove(page);
-      if (move.kind === 'tap') {
-        await page.screenshot({ path: path.join(options.out, 'level-complete.png') });
-        shotComplete = true;
-      }
+      if ((await nextMove(page)).kind !== 'tap') continue;
+      await page.screenshot({ path: path.join(options.out, 'level-complete.png') });
+      shotComplete = true;
     }
+    if (!shotComplete) fail('no level-complete panel after the tutorial');
     const before = await settings(page);
     await sleep(1500);  // the last save to IndexedDB finishes
 
@@ -194,20 +194,21 @@ async function main() {
     await sleep(1500);
     await page.screenshot({ path: path.join(options.out, 'after-reload.png') });
     const after = await settings(page);
-    console.log(`page test: after the reload (first frame ${Math.round(againMs)} ms): GUIDE ${after.GUIDE}, Level ${after.Level}`);
+    console.log(`page test: after the reload (first frame ${Math.round(againMs)} ms): ${JSON.stringify(after)}`);
     if (after.GUIDE !== 1) fail('the finished tutorial was lost on reload');
-    if (!(after.Level >= 2) || after.Level !== before.Level) fail(`the level went from ${before.Level} to ${after.Level} on reload`);
+    for (const key of Object.keys(before))
+      if (JSON.stringify(after[key]) !== JSON.stringify(before[key]))
+        fail(`the setting ${key} went from ${JSON.stringify(before[key])} to ${JSON.stringify(after[key])} on reload`);
 
-    // A level after the tutorial: its picture is fetched when it is asked for.
-    const play = await nextMove(page);
-    if (play.kind !== 'tap') fail('no play button on the home screen after the reload');
-    await makeMove(page, play);
+    // The level after the tutorial: its picture is fetched when it is asked for.
+    // The daily reward opens by itself now; its close button, then play.
     let move = { kind: 'wait' };
     for (let k = 0; k < 60 && move.kind !== 'drag'; ++k) {
-      await sleep(250);
       move = await nextMove(page);
+      if (move.kind === 'tap') await makeMove(page, move);
+      await sleep(move.kind === 'tap' ? 700 : 250);
     }
-    if (move.kind !== 'drag') fail('level ' + after.Level + ' did not open');
+    if (move.kind !== 'drag') fail('the level after the tutorial did not open');
     await page.screenshot({ path: path.join(options.out, 'level.png') });
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
     console.log('page test: passed');
