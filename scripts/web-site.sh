@@ -48,4 +48,15 @@ quilvane_web_site() {
   rm -rf "$stage"
   cp "$build/quilvane.js" "$build/quilvane.wasm" "$site/"
   cp "$root/tools/web/index.html" "$site/"
+  quilvane_web_report_sizes "$site"
+}
+
+# What a first visit downloads before the first frame, as served and gzipped.
+quilvane_web_report_sizes() {
+  local site=$1 file plain=0 packed=0
+  for file in index.html deferred.js quilvane-assets.js quilvane-assets.data quilvane.js quilvane.wasm; do
+    plain=$((plain + $(stat -c %s "$site/$file")))
+    packed=$((packed + $(gzip -9 -c "$site/$file" | wc -c)))
+  done
+  echo "web: first download $plain bytes ($packed gzipped); $(du -sb "$site/assets" | cut -f1) bytes fetched as needed" >&2
 }

@@ -8,6 +8,10 @@ work="$root/build-web/page-test"
 mkdir -p "$work"
 cp "$root/tests/web/package.json" "$work/"
 export PUPPETEER_SKIP_DOWNLOAD=1
+if ! command -v npm >/dev/null 2>&1 || [[ ! -x /usr/bin/chromium ]]; then
+  echo "page test: needs npm and Debian's chromium (./web installs chromium)" >&2
+  exit 1
+fi
 if [[ ! -d "$work/node_modules/puppeteer-core" ]]; then
   npm install --prefix "$work" --no-audit --no-fund --loglevel=error
 fi
