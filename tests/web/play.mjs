@@ -115,17 +115,24 @@ async function frameRate(page, seconds) {
   }), seconds);
 }
 
+// What the first frame waited for, and what the game asked for on demand by then (the music,
+// whose fetch starts in the first frame and does not hold it back).
 async function downloadedBeforeFirstFrame(page) {
   return page.evaluate(() => {
     const firstFrame = window.quilvaneFirstFrameMs;
     const entries = performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'));
-    let bytes = 0, files = 0;
+    const sum = { bytes: 0, files: 0, onDemandBytes: 0 };
     for (const entry of entries) {
       if (entry.startTime > firstFrame) continue;
-      bytes += entry.encodedBodySize || entry.transferSize || 0;
-      files += 1;
+      const bytes = entry.encodedBodySize || entry.transferSize || 0;
+      if (new URL(entry.name).pathname.startsWith('/assets/')) {
+        sum.onDemandBytes += bytes;
+      } else {
+        sum.bytes += bytes;
+        sum.files += 1;
+      }
     }
-    return { bytes, files };
+    return sum;
   });
 }
 
@@ -139,7 +146,8 @@ async function main() {
     userDataDir: profile,
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--window-size=450,800',
            '--autoplay-policy=user-gesture-required'],
-    defaultViewport: { width: 450, height: 800, deviceScaleFactor: 2, hasTouch: true, isMobile: true },
+    // A phone's screen: twice as many pixels as CSS pixels, unless --device-scale says otherwise.
+    defaultViewport: { width: 450, height: 800, deviceScaleFactor: Number(options['device-scale'] || 2), hasTouch: true, isMobile: true },
   });
   const problems = [];
   try {
@@ -155,7 +163,8 @@ async function main() {
     const firstFrameMs = await waitForFirstFrame(page);
     const download = await downloadedBeforeFirstFrame(page);
     console.log(`page test: first frame ${Math.round(firstFrameMs)} ms after navigation; ` +
-                `${download.files} files, ${(download.bytes / 1e6).toFixed(2)} MB downloaded before it`);
+                `${download.files} files, ${(download.bytes / 1e6).toFixed(2)} MB downloaded for it ` +
+                `(${(download.onDemandBytes / 1e6).toFixed(2)} MB asked for on demand by then)`);
     await sleep(1500);
     await page.screenshot({ path: path.join(options.out, 'home.png') });
     console.log(`page test: home screen at ${(await frameRate(page, 2)).toFixed(1)} frames/s`);
