@@ -9,7 +9,7 @@ quilvane_web_library_sources=(libsdl2 freetype libsdl2-image libsdl2-ttf libsdl2
 
 quilvane_web_source_dir() {
   local src=$1 package=$2 dir
-  # apt-get source unpacks into NAME-VERSION; freetype's folder keeps its package name.
+  # apt-get source unpacks each into PACKAGE-VERSION.
   dir=$(find "$src" -maxdepth 1 -mindepth 1 -type d -name "${package}-[0-9]*" | sort | tail -n 1)
   printf '%s\n' "$dir"
 }
@@ -38,6 +38,7 @@ quilvane_web_fetch_sources() {
   if [[ ${#missing[@]} -eq 0 ]]; then
     return 0
   fi
+  quilvane_web_enable_sources
   echo "web: fetching the source packages ${missing[*]}" >&2
   (cd "$src" && apt-get source -q "${missing[@]}" </dev/null)
 }
