@@ -23,6 +23,9 @@ EM_JS(int, quilvane_asset_here, (const char* path), {
 EM_JS(void, quilvane_first_frame_shown, (), {
   Module.quilvanePage.firstFrameShown();
 });
+EM_JS(void, quilvane_show_keyboard, (int show), {
+  Module.quilvanePage.showKeyboard(show !== 0);
+});
 // clang-format on
 
 namespace engine::BrowserPage {
@@ -35,6 +38,7 @@ void CopyText(const std::string& text) { quilvane_copy_text(text.c_str()); }
 void SaveDataFolder() { quilvane_save_data_folder(); }
 bool AssetHere(const std::string& path) { return quilvane_asset_here(path.c_str()) != 0; }
 void FirstFrameShown() { quilvane_first_frame_shown(); }
+void ShowKeyboard(bool show) { quilvane_show_keyboard(show ? 1 : 0); }
 
 }  // namespace engine::BrowserPage
 #endif

@@ -21,5 +21,8 @@ void SaveDataFolder();
 bool AssetHere(const std::string& path);
 // Tells the page that the first frame is on the canvas (it takes the loading bar away).
 void FirstFrameShown();
+// A game field takes text (or no longer does): after a touch the page brings up the phone's
+// keyboard with a hidden text field of its own, whose typing it hands back.
+void ShowKeyboard(bool show);
 
 }  // namespace engine::BrowserPage

@@ -1,6 +1,7 @@
 // The game's side of its web page, run before the program starts: keeps the data folder in the
 // browser's storage (IndexedDB), fetches the large asset files when the game first asks for them,
-// and hands addresses, texts and pictures to the browser. Module.quilvaneDeferred (written by
+// brings up a phone's keyboard for the game's text fields, and hands addresses, texts and pictures
+// to the browser. Module.quilvaneDeferred (written by
 // ./web into deferred.js) maps each such asset, by path without extension, to its file.
 Module.quilvanePage = (function () {
   // Where SDL_GetPrefPath puts a page's data folder.
@@ -84,7 +85,50 @@ Module.quilvanePage = (function () {
     return true;
   }
 
+  // A phone shows its keyboard only for a focused text field of the page. This hidden one holds a
+  // single space, so that even Backspace on an empty game field shows up as an edit of it.
+  var keyboard = null;
+  var lastPressWasTouch = false;
+  var kSentinel = ' ';
+  function makeKeyboardField() {
+    keyboard = document.createElement('input');
+    keyboard.type = 'text';
+    keyboard.autocomplete = 'off';
+    keyboard.setAttribute('autocapitalize', 'off');
+    keyboard.setAttribute('aria-hidden', 'true');
+    // 16 px: smaller text makes some phones zoom the page in.
+    keyboard.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;font-size:16px;border:0;padding:0';
+    document.body.appendChild(keyboard);
+    // Its keys are the field's alone: SDL, listening on the window, must not type them twice.
+    keyboard.addEventListener('keypress', function (event) { event.stopPropagation(); });
+    keyboard.addEventListener('keyup', function (event) { event.stopPropagation(); });
+    keyboard.addEventListener('keydown', function (event) {
+      event.stopPropagation();
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        Module.ccall('quilvane_press_key', null, ['number'], [13]);
+      }
+    });
+    keyboard.addEventListener('input', function () {
+      var value = keyboard.value;
+      if (value.indexOf(kSentinel) === 0) value = value.substring(kSentinel.length);
+      else Module.ccall('quilvane_press_key', null, ['number'], [8]);  // the space went: a Backspace
+      if (value) Module.ccall('quilvane_type_text', null, ['string'], [value]);
+      keyboard.value = kSentinel;
+    });
+  }
+  function watchPointerKind() {
+    var canvas = Module.canvas || document.getElementById('canvas');
+    if (!canvas) return;
+    canvas.addEventListener('touchstart', function () { lastPressWasTouch = true; }, { passive: true });
+    canvas.addEventListener('mousedown', function (event) {
+      // A touch also sends a mouse press after it; only a real mouse counts.
+      if (!event.sourceCapabilities || !event.sourceCapabilities.firesTouchEvents) lastPressWasTouch = false;
+    });
+  }
+
   Module.preRun = Module.preRun || [];
+  Module.preRun.push(watchPointerKind);
   Module.preRun.push(loadDataFolder);
 
   return {
@@ -113,6 +157,15 @@ Module.quilvanePage = (function () {
       navigator.clipboard.writeText(text).catch(function (error) {
         console.warn('quilvane: the clipboard refused the text: ' + error);
       });
+    },
+    showKeyboard: function (show) {
+      if (show && lastPressWasTouch) {
+        if (!keyboard) makeKeyboardField();
+        keyboard.value = kSentinel;
+        keyboard.focus();
+      } else if (!show && keyboard && document.activeElement === keyboard) {
+        keyboard.blur();
+      }
     },
     firstFrameShown: function () {
       if (Module.onFirstFrame) Module.onFirstFrame();
