@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +49,22 @@ std::string Move() {
   return Point("drag", ToPixels(press));
 }
 
+const engine::GameObject* ShownDescendant(const engine::GameObject& root, std::string_view name) {
+  for (const engine::GameObject* child : root.children()) {
+    if (!child->activeInHierarchy()) continue;
+    if (child->name() == name) return child;
+    if (const engine::GameObject* found = ShownDescendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+std::string Locate(std::string_view root, std::string_view name) {
+  const engine::GameObject* top = engine::GameObject::Find(root);
+  const engine::GameObject* found = top && top->activeInHierarchy() ? ShownDescendant(*top, name) : nullptr;
+  if (!found) return R"({"kind":"none"})";
+  return Point("object", ToPixels(found->position()));
+}
+
 std::string Drop() {
   engine::Vec2 drop;
   if (!advisedPiece || !AutoHand::DropPoint(*advisedPiece, advisedPress, drop)) return R"({"kind":"wait"})";
@@ -69,5 +86,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quilvane_drop_point() {
   static std::string drop;
   drop = game::Drop();
   return drop.c_str();
+}
+
+// {"kind":"object","x":…,"y":…}: the centre of the first shown object named `name` under `root`,
+// for a test's taps on what the autoplayer does not press; {"kind":"none"} when none is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quilvane_locate(const char* root, const char* name) {
+  static std::string place;
+  place = game::Locate(root, name);
+  return place.c_str();
 }
 #endif

@@ -1,6 +1,7 @@
-// The browser build played in headless Chromium: opens the page, waits for the first frame, plays
-// the tutorial with real pointer events on the canvas (touch taps, mouse drags), reloads the page
-// and checks that the progress is still there. Where to tap or drag comes from the game's own
+// The browser build played in headless Chromium: opens the page, waits for the first frame, types
+// the versus profile's name through the keyboard a touch brings up, plays the tutorial with real
+// pointer events on the canvas (touch taps, mouse drags), reloads the page and checks that the
+// progress is still there. Where to tap or drag comes from the game's own
 // autoplayer (quilvane_next_move); the events are the browser's. Prints the first-frame time, the
 // frame rate and what was downloaded before the first frame; exits non-zero on a failure.
 import { createRequire } from 'node:module';
@@ -76,6 +77,13 @@ async function pagePoint(page, x, y) {
 
 async function nextMove(page) {
   return JSON.parse(await page.evaluate(() => Module.ccall('quilvane_next_move', 'string', [], [])));
+}
+
+async function tapObject(page, root, name) {
+  const place = JSON.parse(await page.evaluate((r, n) => Module.ccall('quilvane_locate', 'string', ['string', 'string'], [r, n]), root, name));
+  if (place.kind !== 'object') fail(`no ${name} shown under ${root}`);
+  const at = await pagePoint(page, place.x, place.y);
+  await page.touchscreen.tap(at.x, at.y);
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -168,6 +176,21 @@ async function main() {
     await sleep(1500);
     await page.screenshot({ path: path.join(options.out, 'home.png') });
     console.log(`page test: home screen at ${(await frameRate(page, 2)).toFixed(1)} frames/s`);
+
+    // The versus profile's name, typed with the keyboard a touch brings up, then the panel closed.
+    await tapObject(page, 'HomeUI', 'btn_pk');
+    await sleep(1200);
+    await tapObject(page, 'HomeUI', 'inputName');
+    await sleep(600);
+    await page.keyboard.type('Tessa', { delay: 40 });
+    await page.keyboard.press('Backspace');
+    await page.keyboard.type('ter', { delay: 40 });
+    await page.keyboard.press('Enter');
+    await sleep(600);
+    await page.screenshot({ path: path.join(options.out, 'profile.png') });
+    if ((await settings(page)).userName !== 'Tesster') fail('the name typed is ' + JSON.stringify((await settings(page)).userName));
+    await tapObject(page, 'HomeUI/PanelSelectHead', 'btn_close');
+    await sleep(1000);
 
     const start = Date.now();
     let shotLevel = false, shotComplete = false, dragRate = 0;
