@@ -1,8 +1,8 @@
 // The game's side of its web page, run before the program starts: keeps the data folder in the
 // browser's storage (IndexedDB), fetches the large asset files when the game first asks for them,
 // brings up a phone's keyboard for the game's text fields, and hands addresses, texts and pictures
-// to the browser. Module.quilvaneDeferred (written by
-// ./web into deferred.js) maps each such asset, by path without extension, to its file.
+// to the browser. Module.quilvaneDeferred (written by ./web into deferred.js) maps each asset
+// fetched on demand, by path without extension, to its file.
 Module.quilvanePage = (function () {
   // Where SDL_GetPrefPath puts a page's data folder.
   var dataRoot = '/libsdl';
