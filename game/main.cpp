@@ -27,7 +27,12 @@ int main(int argc, char** argv) {
     case engine::ParsedCommandLine::Outcome::Run:
       break;
   }
+#if defined(__EMSCRIPTEN__)
+  // In a page the game goes on running after main has returned: the application must outlive it.
+  static engine::Application app(parsed.options);
+#else
   engine::Application app(parsed.options);
+#endif
   // A broken install would otherwise play on blind: a blank screen, white pieces, status 0.
   if (const std::string missing = game::InstallCheck::FindMissing(app.engine()); !missing.empty()) {
     std::fprintf(stderr, "quilvane: the install is incomplete: missing %s\n", missing.c_str());

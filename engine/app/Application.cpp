@@ -233,6 +233,9 @@ int Application::Run(std::string_view firstScene) {
     return FinalStatus();
   }
   if (!renderer_) return 1;
+#if defined(__EMSCRIPTEN__)
+  RunInBrowser();
+#endif
   while (!Stopping()) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Frame();

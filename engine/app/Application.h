@@ -62,6 +62,10 @@ class Application {
   int FinalStatus();
   // Whether the next frame may differ from this one without an event (the window keeps drawing).
   bool SomethingMoves();
+#if defined(__EMSCRIPTEN__)
+  // The page runs the frames from here on (BrowserMainLoop.cpp); never returns.
+  void RunInBrowser();
+#endif
   // Paces a windowed run: at most 60 frames a second while something moves, otherwise asleep
   // until an event or the next routine or delayed call falls due.
   void WaitForNextFrame(Uint64 frameStart);

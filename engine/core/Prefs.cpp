@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -45,6 +46,21 @@ bool FitsInt(const Json& value) {
 }
 
 constexpr int kAsideAttempts = 100;
+
+// Renames without ever replacing what is at `to`; -1 with errno EEXIST when something is there.
+int RenameNoReplace(const fs::path& from, const fs::path& to) {
+#if defined(__EMSCRIPTEN__)
+  // A page has no renameat2, and nothing else touches its files between the check and the rename.
+  struct stat info {};
+  if (::lstat(to.c_str(), &info) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
+#else
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#endif
+}
 
 }  // namespace
 
@@ -99,7 +115,7 @@ void PrefsStore::MoveAside(const std::string& reason) {
   for (int attempt = 0; attempt < kAsideAttempts && error == EEXIST; ++attempt) {
     aside = CorruptName(path_, attempt);
     // Never over an earlier copy: it may be the one that holds real progress.
-    error = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+    error = RenameNoReplace(path_, aside) == 0 ? 0 : errno;
   }
   if (error == 0) {
     Log::Error("settings: " + path_.string() + " is unusable (" + reason + "); moved it to " + aside +

@@ -3,9 +3,10 @@
 // Routines are started, keyed and cancelled through their Component; the Scheduler resumes them.
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 

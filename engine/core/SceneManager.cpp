@@ -21,12 +21,13 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
   if (!LoadScene(name)) return false;
-  ProcessPendingLoad();
+  pending_.clear();
+  Build(std::string(name));
   return true;
 }
 
 void SceneManager::ProcessPendingLoad() {
-  if (pending_.empty()) return;
+  if (pending_.empty() || (loadGate_ && !loadGate_(pending_))) return;
   const std::string name = std::move(pending_);
   pending_.clear();
   Build(name);

@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
+#if defined(__EMSCRIPTEN__)
+#include "engine/platform/BrowserPage.h"
+#endif
+
 namespace engine::Platform {
 namespace {
 
@@ -59,6 +63,11 @@ bool OpenURL(std::string_view url) {
     Log::Info("platform: headless, not opening " + address);
     return true;
   }
+#if defined(__EMSCRIPTEN__)
+  // A tab of its own, so the game's page stays where it was.
+  BrowserPage::OpenTab(address);
+  return true;
+#endif
   if (SDL_OpenURL(address.c_str()) != 0) {
     Log::Warning("platform: cannot open " + address + ": " + SDL_GetError());
     return false;

@@ -25,6 +25,11 @@ bool OpenURL(std::string_view url);
 // Every address OpenURL accepted since the engine started, oldest first; for tests.
 const std::vector<std::string>& OpenedURLs();
 
+// Whether the asset at path (without extension) can be loaded now. Always true for a program;
+// a browser page fetches the large files (level pictures, the music) on demand, and this asks
+// for the file and answers false until it has arrived.
+bool AssetReady(std::string_view path);
+
 // True when the engine runs headless (tests, --headless runs): no display, no sound.
 bool InsideEditor();
 

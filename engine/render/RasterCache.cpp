@@ -38,7 +38,8 @@ std::string KeyOf(const std::filesystem::path& file, int width, int height) {
   const auto written = std::filesystem::last_write_time(file, ec);
   if (ec) return {};
   return std::filesystem::absolute(file, ec).string() + "|" + std::to_string(bytes) + "|" +
-         std::to_string(written.time_since_epoch().count()) + "|" + std::to_string(width) + "x" +
+         // libc++ counts file times in 128 bits, which to_string does not take.
+         std::to_string(static_cast<long long>(written.time_since_epoch().count())) + "|" + std::to_string(width) + "x" +
          std::to_string(height);
 }
 

@@ -1,6 +1,8 @@
 #include "game/app/App.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Platform.h"
 #include "engine/tween/Shortcuts.h"
 #include "game/app/AppUtil.h"
 
@@ -9,10 +11,20 @@ namespace game {
 void App::Start() {
   audioSource = GetComponent<engine::AudioSource>();
   if (audioSource) musicVolume_ = audioSource->volume();
+  TakeMusicWhenHere();
   PlayBackgroundAudio();
 }
 
-void App::Update() { PlayBackgroundAudio(); }
+void App::Update() {
+  TakeMusicWhenHere();
+  PlayBackgroundAudio();
+}
+
+void App::TakeMusicWhenHere() {
+  if (musicTaken_ || !audioSource || musicPath.empty() || !engine::Platform::AssetReady(musicPath)) return;
+  audioSource->SetClip(engine::AudioClip::Load(musicPath));
+  musicTaken_ = true;
+}
 
 void App::PlayBackgroundAudio() {
   // A missing music file was reported once when it failed to load; nothing to play then.

@@ -2,6 +2,8 @@
 // the background music kept in line with the music switch every frame, in every scene.
 #pragma once
 
+#include <string>
+
 #include "game/app/SceneSingleton.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ class App final : public SceneSingleton<App> {
   int AllPlayCount = 0;    // solo levels finished in this run
   bool ShowDaily = false;  // the home screen has opened the daily reward by itself in this run
 
+  std::string musicPath;  // the music's asset, taken once it can be loaded (a page fetches it after start)
+
   void PlayBackgroundAudio();
 
  protected:
@@ -24,9 +28,11 @@ class App final : public SceneSingleton<App> {
  private:
   static constexpr float kFadeInSeconds = 0.6f;
   void FadeIn();
+  void TakeMusicWhenHere();
 
   engine::AudioSource* audioSource = nullptr;
   float musicVolume_ = 1;
+  bool musicTaken_ = false;
 };
 
 }  // namespace game

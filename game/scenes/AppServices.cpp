@@ -17,10 +17,9 @@ constexpr float kMusicVolume = 0.55f;
 void PlaceAppServices() {
   engine::GameObject* app = engine::GameObject::Create("App");
   auto* music = app->AddComponent<engine::AudioSource>();
-  music->SetClip(engine::AudioClip::Load("sounds/music"));
   music->SetLoop(true);
   music->SetVolume(kMusicVolume);
-  app->AddComponent<App>();
+  app->AddComponent<App>()->musicPath = "sounds/music";
 
   engine::GameObject* effects = engine::GameObject::Create("AudioUtil");
   effects->AddComponent<engine::AudioSource>();

@@ -6,6 +6,7 @@
 #include "game/scenes/GameScene.h"
 #include "game/scenes/HomeScene.h"
 #include "game/scenes/RobotScene.h"
+#include "game/scenes/ScenePictures.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(std::string(kHomeScene), BuildHomeScene);
   scenes.Register(std::string(kGameScene), BuildGameScene);
   scenes.Register(std::string(kRobotScene), BuildRobotScene);
+  scenes.SetLoadGate(ScenePicturesHere);
 }
 
 }  // namespace game

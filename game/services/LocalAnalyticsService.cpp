@@ -77,6 +77,12 @@ AnalyticsService::DependencyStatus LocalAnalyticsService::Check() const {
 }
 
 void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> completion) {
+#if defined(__EMSCRIPTEN__)
+  // A page has no threads without cross-origin isolation; the check is a few file calls in memory.
+  const DependencyStatus status = Check();
+  if (completion) completion(status);
+  return;
+#endif
   if (worker_.joinable()) worker_.join();  // one check at a time
   worker_ = std::thread([this, completion = std::move(completion)] {
     const DependencyStatus status = Check();

@@ -23,7 +23,8 @@ class LocalAnalyticsService final : public AnalyticsService {
   explicit LocalAnalyticsService(std::filesystem::path dataDir);
   ~LocalAnalyticsService() override;  // waits for a check under way
 
-  // The check runs on a worker thread: the data folder must exist (it is created) and take events.
+  // The check runs on a worker thread (in a browser page, at once): the data folder must exist (it
+  // is created) and take events.
   void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> completion) override;
   App DefaultInstance() override { return {"[DEFAULT]"}; }
   void LogEvent(std::string_view name) override;

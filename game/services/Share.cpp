@@ -14,6 +14,10 @@
 #include "engine/platform/Clipboard.h"
 #include "game/services/ShareToast.h"
 #endif
+#if defined(__EMSCRIPTEN__)
+#include "engine/core/Engine.h"
+#include "engine/platform/BrowserPage.h"
+#endif
 
 namespace game {
 
@@ -23,6 +27,9 @@ void Share::ShareText(std::string_view text) {
 #if defined(__ANDROID__)
   AndroidShareIntent(AndroidBridge::Jni()).ShareText(text);
 #else
+#if defined(__EMSCRIPTEN__)
+  if (engine::BrowserPage::Share(std::string(text), "")) return;  // the browser's share sheet
+#endif
   engine::Clipboard::SetText(text);
   ShareToast::Show("Copied to clipboard");
 #endif
@@ -37,6 +44,11 @@ void Share::SharePicture(std::string_view picName, std::string_view text) {
   const std::string path = engine::Engine::Get().config().dataDir.string() + "/" + std::string(picName);
   AndroidShareIntent(AndroidBridge::Jni()).SharePicture(path, text);
 #else
+#if defined(__EMSCRIPTEN__)
+  // The page shares the screenshot once this frame has written it.
+  const std::string picture = (engine::Engine::Get().config().dataDir / picName).string();
+  if (engine::BrowserPage::Share(std::string(text), picture)) return;
+#endif
   engine::Clipboard::SetText(text);
   ShareToast::Show("Screenshot saved, text copied");
 #endif

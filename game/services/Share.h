@@ -1,5 +1,6 @@
 // Hands a text, or a screenshot with a text, to the player's share sheet: the Android chooser on
-// a phone, the clipboard with a short toast on the desktop; inside the editor only a log line.
+// a phone, the browser's share sheet in a page that has one, the clipboard with a short toast on the
+// desktop and in other pages; inside the editor only a log line.
 #pragma once
 
 #include <string_view>

@@ -13,13 +13,13 @@ class Button;
 namespace game {
 
 class AutoPlayer final : public AutoHand {
- protected:
-  Turn NextTurn() override;
-
- private:
+ public:
   // The home screen's play button or the level-complete panel's next button when one can be
   // pressed, or the close button of a panel that covers it; null when there is nothing to press.
   static engine::Button* ButtonToPress();
+
+ protected:
+  Turn NextTurn() override;
 };
 
 }  // namespace game

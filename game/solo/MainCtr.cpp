@@ -30,11 +30,13 @@ void MainCtr::Start() {
     StartNormal();
 }
 
-void MainCtr::PreData() {
+int MainCtr::PictureNumber() {
   int n = engine::Prefs::GetInt(AppUtil::Level, 1) % 100;
   if (n <= 0) n += 100;  // 0 reads as 100; a negative stored level still names a real picture
-  LoadPicture(n);
+  return n;
 }
+
+void MainCtr::PreData() { LoadPicture(PictureNumber()); }
 
 void MainCtr::StartNormal() {
   if (Handle) Handle->gameObject()->SetActive(false);

@@ -1,0 +1,28 @@
+#include "game/scenes/ScenePictures.h"
+
+#include "engine/platform/Platform.h"
+#include "game/app/SceneNames.h"
+#include "game/core/LevelBoardCtr.h"
+#include "game/solo/MainCtr.h"
+
+namespace game {
+namespace {
+constexpr int kLevelPictures = 100;
+}
+
+bool ScenePicturesHere(std::string_view scene) {
+  if (scene == kGameScene) {
+    const int n = MainCtr::PictureNumber();
+    engine::Platform::AssetReady(LevelBoardCtr::PicturePath(n % kLevelPictures + 1));
+    return engine::Platform::AssetReady(LevelBoardCtr::PicturePath(n));
+  }
+  if (scene == kRobotScene) {
+    bool all = true;
+    // Every one is asked for at once rather than one after another.
+    for (int n = 1; n <= kLevelPictures; ++n) all = engine::Platform::AssetReady(LevelBoardCtr::PicturePath(n)) && all;
+    return all;
+  }
+  return true;
+}
+
+}  // namespace game
