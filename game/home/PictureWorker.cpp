@@ -15,12 +15,20 @@ PictureWorker::~PictureWorker() {
 }
 
 void PictureWorker::Post(Job job) {
+#if defined(__EMSCRIPTEN__)
+  // The page is built without threads, so a job runs at once; it takes no dropped files, so its
+  // jobs are only the quick looks through a folder that stays empty.
+  Batch batch = job();
+  const std::lock_guard lock(mutex_);
+  finished_.push_back(std::move(batch));
+#else
   {
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
   }
   wake_.notify_one();
+#endif
 }
 
 std::vector<PictureWorker::Batch> PictureWorker::TakeFinished() {
