@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <utility>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -81,6 +83,14 @@ SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
   SDL_SetTextureScaleMode(sdlTexture_, SDL_ScaleModeLinear);
   if (created) *created = true;
   return sdlTexture_;
+}
+
+void Texture::SwapPixels(Texture& other) {
+  std::swap(surface_, other.surface_);
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
+  ReleaseSdlTexture();
+  other.ReleaseSdlTexture();
 }
 
 void Texture::ReleaseSdlTexture() {

@@ -52,6 +52,8 @@ class AppUtil {
   static constexpr std::string_view UserHead = "userHead";
   static constexpr std::string_view UserName = "userName";
   static constexpr std::string_view UserFirst = "userFirst";
+  // The settings panel's reduced-motion switch: 1 on, anything else off (the default).
+  static constexpr std::string_view ReducedMotion = "ReducedMotion";
   // The game's store page, opened by the rate panel and appended to the share text. A stored
   // setting so a build for another store (or a test) can point elsewhere; http(s) only.
   static constexpr std::string_view StorePage = "StorePage";
@@ -64,6 +66,9 @@ class AppUtil {
   static bool OpenSource();
   static bool ShowGuide();
   static bool ShowRate();
+  // True when long animations give way to short fades (the settings panel's switch). SDL tells
+  // nothing of the desktop's own preference, so the stored switch is the only source.
+  static bool ReduceMotion();
 
   static std::string StorePageAddress();
 
