@@ -55,6 +55,13 @@ void WindowMemory::Follow(SDL_Window* window) {
   if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
   WindowPlacement p = windowed_.value_or(WindowPlacement{});
   SDL_GetWindowPosition(window, &p.x, &p.y);
+  // A window manager puts a new window's frame, not its content, where it was asked to: the frame's
+  // corner is what comes back, or the window would creep down by its title bar run after run.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+    p.x -= left;
+    p.y -= top;
+  }
   SDL_GetWindowSize(window, &p.width, &p.height);
   p.width = std::clamp(p.width, kMinWindowSide, kMaxWindowSide);
   p.height = std::clamp(p.height, kMinWindowSide, kMaxWindowSide);
