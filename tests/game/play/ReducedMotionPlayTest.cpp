@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -54,6 +56,10 @@ class ReducedMotionLevelTest : public ::testing::Test {
   }
   engine::GameObject* part(const std::string& name) { return harness.Find(kPanel + name); }
   bool usable(const std::string& name) { return part(name)->GetComponent<engine::Button>()->interactable(); }
+  // Kept for looking at when QUILVANE_SHOT_DIR names a folder.
+  void Shot(const std::string& name) {
+    if (const char* dir = std::getenv("QUILVANE_SHOT_DIR")) harness.Screenshot(std::filesystem::path(dir) / name);
+  }
 
   Harness harness;
   SoloBot bot;
@@ -69,6 +75,7 @@ TEST_F(ReducedMotionLevelTest, TheCompletePanelPaysTheSameGoldSoonerWithoutMovin
   const engine::Vec3 goldAt = gold->position();
 
   StepTo(Reduced::kPayAt - 0.03);
+  Shot("complete-reduced-motion-gold.png");
   EXPECT_EQ(AppUtil::GetSaveGold(), 0);
   EXPECT_EQ(gold->position(), goldAt) << "the gold fades in where it stands";
   EXPECT_GT(gold->GetComponent<engine::CanvasGroup>()->alpha(), 0.9f);
@@ -83,6 +90,7 @@ TEST_F(ReducedMotionLevelTest, TheCompletePanelPaysTheSameGoldSoonerWithoutMovin
   StepTo(usableAt - 2 * kFrame);
   EXPECT_FALSE(usable(std::string(kCompleteNextButton))) << stars << " stars";
   StepTo(usableAt + kFrame);
+  Shot("complete-reduced-motion-usable.png");
   EXPECT_TRUE(usable(std::string(kCompleteNextButton)));
   for (const char* star : {"iv1", "iv2", "iv3"}) {
     if (!part(star)->activeSelf()) continue;
