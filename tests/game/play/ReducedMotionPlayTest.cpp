@@ -1,6 +1,6 @@
 // Reduced motion played through the real scenes: the level-complete panel pays the same gold
-// sooner and its NEXT works, the rate panel fades in place instead of sliding, the light glows
-// steadily instead of pulsing, and the versus round intro is a short fade.
+// sooner and its NEXT works, the rate panel fades in place instead of sliding, the light and the
+// versus warning glow steadily instead of pulsing, and the versus round intro is a short fade.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +20,9 @@
 #include "game/core/GameHelper.h"
 #include "game/scenes/Scenes.h"
 #include "game/solo/CompleteCtr.h"
+#include "game/versus/GameCountCtr.h"
 #include "game/versus/ReadyGOCtr.h"
+#include "game/versus/RobotMainCtr.h"
 #include "tests/game/home/PanelsTestKit.h"
 #include "tests/game/play/SoloBot.h"
 #include "tests/game/play/VersusMatch.h"
@@ -180,6 +182,27 @@ TEST_F(ReducedMotionVersusTest, TheRoundIntroIsAShortFadeWithNothingSliding) {
   harness.Step(0.15);
   EXPECT_FALSE(intro->activeSelf());
   EXPECT_LT(ReadyGOCtr::kStillTotalSeconds, 2.25f - 0.5f) << "well short of the moving intro";
+}
+
+TEST_F(ReducedMotionVersusTest, TheWarningComesOnAndStaysInsteadOfFlashing) {
+  engine::Prefs::SetInt(AppUtil::ReducedMotion, 1);
+  StartMatch({2, 4}, {1, 0}, {2, 0});
+  standings().SortMe();  // a robot four pieces into round two
+  harness.Frame();
+  ASSERT_TRUE(race()->flashing());
+  harness.Step(0.25);
+  float lowest = 1, highest = 0;
+  for (int k = 0; k < 120; ++k) {
+    harness.Frame();
+    lowest = std::min(lowest, FlashAlpha());
+    highest = std::max(highest, FlashAlpha());
+  }
+  EXPECT_EQ(lowest, highest) << "no pulse";
+  EXPECT_EQ(highest, RobotMainCtr::kSteadyFlashAlpha);
+  PlacePieces(5);
+  harness.Step(0.06);
+  EXPECT_FALSE(race()->flashing());
+  EXPECT_EQ(FlashAlpha(), 0) << "and goes when the player leads";
 }
 
 }  // namespace
