@@ -117,8 +117,7 @@ std::shared_ptr<Texture> ResourceCache::RasteriseArt(const std::filesystem::path
 
 std::shared_ptr<Texture> ResourceCache::LoadArt(std::string_view path, Vec2 layoutSize) {
   const std::string key = std::string(path) + "@" + std::to_string(layoutSize.x) + "x" + std::to_string(layoutSize.y);
-  if (const auto it = art_.find(key); it != art_.end())
-    if (auto live = it->second.texture.lock()) return live;
+  if (const auto it = art_.find(key); it != art_.end()) return it->second.texture;
   if (misses_.contains(key) || Refused(path, key)) return nullptr;
   if (layoutSize.x <= 0 || layoutSize.y <= 0)
     return Miss(key, "Resources: bad size for art \"" + std::string(path) + "\"");
@@ -128,26 +127,19 @@ std::shared_ptr<Texture> ResourceCache::LoadArt(std::string_view path, Vec2 layo
   if (artDensity_ <= 0) artDensity_ = ArtDensity(Engine::Get().Service<ScreenState>().canvasScale());
   auto texture = RasteriseArt(*file, layoutSize);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  // Art is a small set that scenes come back to: kept for the life of the engine.
-  Remember(key, texture, true);
   art_[key] = {*file, layoutSize, texture};
   return texture;
 }
 
 bool ResourceCache::FollowDensity(float pixelsPerUnit) {
   const float density = ArtDensity(pixelsPerUnit);
-  if (artDensity_ <= 0 || density == artDensity_) {
-    if (artDensity_ <= 0) artDensity_ = density;
-    return false;
-  }
+  if (density == artDensity_) return false;
   artDensity_ = density;
   bool redrawn = false;
   for (auto& [key, art] : art_) {
-    const auto texture = art.texture.lock();
-    if (!texture) continue;
     // A file that cannot be drawn again keeps its old pixels: blurred beats blank.
     if (const auto fresh = RasteriseArt(art.file, art.layoutSize)) {
-      texture->SwapPixels(*fresh);
+      art.texture->SwapPixels(*fresh);
       redrawn = true;
     }
   }

@@ -66,16 +66,17 @@ class ResourceCache {
     std::weak_ptr<Texture> inUse;
   };
 
+  // Art is a small set that scenes come back to: kept for the life of the engine.
   struct LiveArt {
     std::filesystem::path file;
     Vec2 layoutSize;
-    std::weak_ptr<Texture> texture;
+    std::shared_ptr<Texture> texture;
   };
   std::shared_ptr<Texture> RasteriseArt(const std::filesystem::path& svg, Vec2 layoutSize);
 
   std::vector<std::filesystem::path> assetDirs_;
   std::map<std::string, LiveArt, std::less<>> art_;  // by path and layout size
-  float artDensity_ = 0;                             // 0: not chosen yet (the screen's, at first use)
+  float artDensity_ = 0;  // what art_ is drawn at; 0: not chosen yet (the screen's, at first use)
   std::optional<RasterCache> rasterCache_;
   std::map<std::string, CachedPicture, std::less<>> pictures_;
   std::set<std::string, std::less<>> misses_;
