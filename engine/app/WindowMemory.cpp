@@ -15,7 +15,8 @@ std::vector<Rect> Screens() {
   const int count = SDL_GetNumVideoDisplays();
   for (int i = 0; i < count; ++i) {
     SDL_Rect r{};
-    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+    // The whole screen, panels included: a title bar just under a top panel still counts as shown.
+    if (SDL_GetDisplayBounds(i, &r) == 0)
       screens.push_back({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
                          static_cast<float>(r.h)});
   }
