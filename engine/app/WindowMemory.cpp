@@ -17,8 +17,8 @@ std::vector<Rect> Screens() {
     SDL_Rect r{};
     // The whole screen, panels included: a title bar just under a top panel still counts as shown.
     if (SDL_GetDisplayBounds(i, &r) == 0)
-      screens.push_back({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
-                         static_cast<float>(r.h)});
+      screens.push_back(
+          {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
   }
   return screens;
 }

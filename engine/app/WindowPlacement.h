@@ -12,7 +12,7 @@
 namespace engine {
 
 struct WindowPlacement {
-  int x = 0, y = 0;  // the window's outer top-left corner (its frame's), in desktop coordinates
+  int x = 0, y = 0;               // the window's outer top-left corner (its frame's), in desktop coordinates
   int width = 450, height = 800;  // the window's size when not full screen
   bool fullscreen = false;
   friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;

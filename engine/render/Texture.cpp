@@ -1,11 +1,10 @@
 #include "engine/render/Texture.h"
 
-#include <utility>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 

@@ -1,5 +1,5 @@
 // The game's tuning constants, the names of its stored keys and the few questions asked of the
-// stored state (music and sound switches, tutorial pending, rate prompt) in one static class.
+// stored state (music, sound and motion switches, tutorial pending, rate prompt) in one static class.
 #pragma once
 
 #include <ctime>

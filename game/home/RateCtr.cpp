@@ -63,7 +63,8 @@ void RateCtr::Hide() {
   }
   engine::DOTween::Kill(content);
   // The tween dies with the content, which lives and dies with this panel.
-  engine::Tween away = AppUtil::ReduceMotion() ? motion::FadeOut(content) : engine::DOLocalMoveX(content, kHiddenX, kHideSeconds);
+  engine::Tween away =
+      AppUtil::ReduceMotion() ? motion::FadeOut(content) : engine::DOLocalMoveX(content, kHiddenX, kHideSeconds);
   away.OnComplete([this] { gameObject()->SetActive(false); });
 }
 

@@ -80,7 +80,8 @@ void CompleteCtr::ComleteAnim() {
   engine::Sequence sequence = engine::DOTween::Sequence();
   // The sequence dies with the panel, and its callbacks with it.
   sequence.SetTarget(gameObject());
-  if (ivTop && !reduced) Insert(sequence, 0, engine::DOScale(ivTop.get(), 1, kTitleSeconds).SetEase(engine::Ease::OutBounce));
+  if (ivTop && !reduced)
+    Insert(sequence, 0, engine::DOScale(ivTop.get(), 1, kTitleSeconds).SetEase(engine::Ease::OutBounce));
 
   if (gold && goldTarget && reduced) {
     Insert(sequence, Reduced::kGoldShowAt, FadeGroup(gold, 1, Reduced::kGoldShownAt - Reduced::kGoldShowAt));

@@ -1,8 +1,7 @@
 // Pausing and resuming the application: which SDL events send it to the background and back,
 // what components are told, and that nothing of the game moves while it is away.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>

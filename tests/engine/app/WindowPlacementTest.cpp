@@ -1,8 +1,7 @@
 // The window's remembered place: window.json read back strictly, written so that it reads back,
 // a place on no screen refused, and the memory that keeps the windowed place across full screen.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
@@ -17,7 +16,8 @@ namespace engine {
 namespace {
 
 TEST(WindowPlacementTest, WhatIsWrittenReadsBackTheSame) {
-  for (const WindowPlacement p : {WindowPlacement{120, 40, 450, 800, false}, WindowPlacement{-1800, -20, 1000, 600, true}}) {
+  for (const WindowPlacement p :
+       {WindowPlacement{120, 40, 450, 800, false}, WindowPlacement{-1800, -20, 1000, 600, true}}) {
     std::string problem;
     const auto back = ParseWindowPlacement(FormatWindowPlacement(p), problem);
     ASSERT_TRUE(back) << problem;

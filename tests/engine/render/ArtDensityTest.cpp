@@ -27,9 +27,8 @@ class ArtDensityTest : public testing::RenderFixture {
 };
 
 TEST_F(ArtDensityTest, TheDensityIsRoundedUpToAQuarterPixelBetweenHalfAPixelAndTwo) {
-  const std::pair<float, float> cases[] = {{0.2f, 0.5f},  {0.5f, 0.5f},   {0.6f, 0.75f}, {0.75f, 0.75f},
-                                           {0.81f, 1.0f}, {1.0f, 1.0f},   {1.01f, 1.25f}, {1.62f, 1.75f},
-                                           {2.0f, 2.0f},  {3.5f, 2.0f}};
+  const std::pair<float, float> cases[] = {{0.2f, 0.5f}, {0.5f, 0.5f},   {0.6f, 0.75f},  {0.75f, 0.75f}, {0.81f, 1.0f},
+                                           {1.0f, 1.0f}, {1.01f, 1.25f}, {1.62f, 1.75f}, {2.0f, 2.0f},   {3.5f, 2.0f}};
   for (const auto& [scale, density] : cases) EXPECT_EQ(ResourceCache::ArtDensity(scale), density) << scale;
 }
 

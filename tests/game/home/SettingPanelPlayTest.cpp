@@ -74,7 +74,8 @@ TEST_F(SettingPanelPlayTest, TheMotionSwitchReducesMotionUntilPressedAgainAndSur
     EXPECT_TRUE(AppUtil::ReduceMotion());
     EXPECT_TRUE(run.MotionIconOff()) << "crossed out, as the music and sound switches when off";
     EXPECT_EQ(run.Clicks(), 1);
-    if (const char* dir = std::getenv("QUILVANE_SHOT_DIR")) run.harness.Screenshot(std::filesystem::path(dir) / "settings-motion-off.png");
+    if (const char* dir = std::getenv("QUILVANE_SHOT_DIR"))
+      run.harness.Screenshot(std::filesystem::path(dir) / "settings-motion-off.png");
   }
   GameRun next(dataDir.path());
   next.Show();

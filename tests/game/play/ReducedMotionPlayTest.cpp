@@ -135,7 +135,9 @@ TEST_P(LightTest, TheLightPulsesOnlyWithFullMotion) {
 
 INSTANTIATE_TEST_SUITE_P(Motion, LightTest,
                          ::testing::Values(LightCase{"Full", 0, false}, LightCase{"Reduced", 1, true}),
-                         [](const ::testing::TestParamInfo<LightCase>& light) { return std::string(light.param.name); });
+                         [](const ::testing::TestParamInfo<LightCase>& light) {
+                           return std::string(light.param.name);
+                         });
 
 TEST(ReducedMotionRatePanelTest, TheRatePanelFadesInAndOutInPlaceInsteadOfSliding) {
   Harness harness(testing::PanelsOptions());
