@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/PauseEvents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -24,6 +25,8 @@ constexpr double kMaximumDeltaTime = 1.0 / 3;
 // The longest a still window sleeps without an event: what an Update polls (a countdown, a
 // timer) shows at most this late. Below kMaximumDeltaTime, so game time keeps pace with real time.
 constexpr double kLongestIdleSleep = 0.25;
+// A paused run sleeps on events, waking this often to notice a quit signal.
+constexpr int kPausedWakeMilliseconds = 250;
 
 EngineConfig MakeConfig(const AppOptions& options) {
   EngineConfig config;
@@ -47,6 +50,8 @@ Application::Application(const AppOptions& options) : options_(options) {
   Clock& clock = options_.headless ? static_cast<Clock&>(virtualClock_) : static_cast<Clock&>(realClock_);
   EngineConfig config = MakeConfig(options_);
   TakeDataFolder(config);
+  // The window's own settings, apart from the game's: a file of the desktop shell.
+  if (!options_.headless && !config.dataDir.empty()) windowMemory_ = WindowMemory(config.dataDir / "window.json");
   engine_ = std::make_unique<Engine>(std::move(config), clock);
   if (!options_.headless) engine_->time().SetMaximumDeltaTime(kMaximumDeltaTime);
   engine_->Service<AudioSystem>().Open(options_.headless ? AudioMode::Silent : AudioMode::Device);
@@ -106,12 +111,66 @@ bool Application::EnsureRenderer() {
   ro.fullscreen = options_.fullscreen && !options_.headless;
   ro.headless = options_.headless;
   ro.vsync = !options_.headless;
+  if (!options_.headless) PlaceWindow(ro);
   renderer_ = CreateSdlRenderer(ro);
+  if (renderer_) windowMemory_.Follow(renderer_->window());
   return renderer_ != nullptr;
+}
+
+void Application::PlaceWindow(RendererOptions& ro) {
+  const auto recalled = windowMemory_.Recall();
+  if (!recalled) return;
+  // --window asks for a fresh window of that size; --fullscreen keeps the windowed place for later.
+  if (!options_.windowGiven) {
+    ro.width = recalled->placement.width;
+    ro.height = recalled->placement.height;
+    if (recalled->positionShown) {
+      ro.x = recalled->placement.x;
+      ro.y = recalled->placement.y;
+    }
+    ro.fullscreen = options_.fullscreen || recalled->placement.fullscreen;
+  }
+}
+
+void Application::ToggleFullscreen() {
+  SDL_Window* window = renderer_ ? renderer_->window() : nullptr;
+  if (!window || options_.headless) return;
+  windowMemory_.Follow(window);
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Log::Warning(std::string("window: cannot switch full screen: ") + SDL_GetError());
+    return;
+  }
+  renderer_->OnWindowResized();
+  windowMemory_.Save(window);
+}
+
+void Application::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  TimeState& time = engine_->time();
+  if (paused) {
+    // A press under way would never see its release.
+    engine_->Service<InputSystem>().Cancel();
+    engine_->world().NotifyApplicationPause(true);
+    // A phone may end a paused app without a word: what is not on disk now may be lost.
+    engine_->prefs().Flush();
+    if (renderer_) windowMemory_.Save(renderer_->window());
+    return;
+  }
+  // The time spent away is neither game time nor a real-time step of a tween.
+  time.SkipElapsed();
+  lastRealTime_ = time.realtimeSinceStartup();
+  engine_->world().NotifyApplicationPause(false);
+  if (renderer_) renderer_->Invalidate();
 }
 
 void Application::Frame(double dt) {
   if (options_.headless) virtualClock_.Advance(dt);
+  if (paused_) {
+    PumpEvents();
+    if (paused_) return;
+  }
   TimeState& time = engine_->time();
   time.BeginFrame();
   const double real = time.realtimeSinceStartup();
@@ -142,10 +201,14 @@ void Application::PumpEvents() {
   SDL_Event event;
   auto& input = engine_->Service<InputSystem>();
   while (SDL_PollEvent(&event)) {
+    if (const PauseChange change = PauseChangeOf(event); change != PauseChange::None)
+      SetPaused(change == PauseChange::Pause);
     if (event.type == SDL_QUIT) {
       quit_ = true;
     } else if (event.type == SDL_WINDOWEVENT) {
       HandleWindowEvent(event.window);
+    } else if (event.type == SDL_KEYDOWN && HandleWindowKey(event.key)) {
+      continue;
     } else if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) {
       input.HandleSdlEvent(event, {}, {});  // needs no window geometry, and frees what SDL allocated
     } else if (renderer_) {
@@ -163,6 +226,10 @@ void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       if (renderer_) renderer_->OnWindowResized();
+      if (renderer_) windowMemory_.Follow(renderer_->window());
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      if (renderer_) windowMemory_.Follow(renderer_->window());
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
@@ -176,6 +243,13 @@ void Application::HandleWindowEvent(const SDL_WindowEvent& event) {
     default:
       break;
   }
+}
+
+bool Application::HandleWindowKey(const SDL_KeyboardEvent& key) {
+  const bool altEnter = key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0;
+  if (key.keysym.sym != SDLK_F11 && !altEnter) return false;
+  if (!key.repeat) ToggleFullscreen();
+  return true;
 }
 
 void Application::RenderAndCapture() {
@@ -204,6 +278,10 @@ bool Application::SomethingMoves() {
 }
 
 void Application::WaitForNextFrame(Uint64 frameStart) {
+  if (paused_) {
+    SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
+    return;
+  }
   double wait = kFrameSeconds;
   if (!SomethingMoves()) wait = std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, kLongestIdleSleep);
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
@@ -245,6 +323,7 @@ int Application::Run(std::string_view firstScene) {
 }
 
 int Application::FinalStatus() {
+  if (renderer_) windowMemory_.Save(renderer_->window());
   if (!engine_->prefs().Flush()) {
     Log::Error("settings changed in this run could not be saved to " + engine_->prefs().path().string());
     return 1;

@@ -11,12 +11,14 @@
 #include "engine/app/AssetFolders.h"
 #include "engine/app/CommandLine.h"
 #include "engine/app/QuitSignals.h"
+#include "engine/app/WindowMemory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 class Renderer;
+struct RendererOptions;
 namespace Platform {
 class DataFolderLock;
 }
@@ -46,6 +48,14 @@ class Application {
   void RequestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
 
+  // Sent to the background (the window minimised or hidden, a phone's app left) and back: while
+  // paused, components have been told (OnApplicationPause), the settings are flushed, game time
+  // stands still and no frame is drawn; a frame only listens for the event that resumes the run.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+  // F11 and Alt+Enter: between full screen and the window as it was.
+  void ToggleFullscreen();
+
   // Renders the current state and writes it as PNG (making an offscreen renderer if needed).
   bool SaveScreenshot(const std::filesystem::path& png);
   // A window, or headless an offscreen target, to draw into; false when none can be made.
@@ -56,6 +66,10 @@ class Application {
   bool InitVideo();
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
+  // The window's own keys (full screen); true when the key was one of them.
+  bool HandleWindowKey(const SDL_KeyboardEvent& key);
+  // The window's size, place and full-screen state: the last run's, unless the command line says.
+  void PlaceWindow(RendererOptions& options);
   void RenderAndCapture();
   void TakeDataFolder(EngineConfig& config);
   bool Stopping() const { return quit_ || signals_.received() != 0; }
@@ -67,7 +81,7 @@ class Application {
   void RunInBrowser();
 #endif
   // Paces a windowed run: at most 60 frames a second while something moves, otherwise asleep
-  // until an event or the next routine or delayed call falls due.
+  // until an event or the next routine or delayed call falls due; while paused, until an event.
   void WaitForNextFrame(Uint64 frameStart);
 
   AppOptions options_;
@@ -78,8 +92,10 @@ class Application {
   VirtualClock virtualClock_;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Renderer> renderer_;
+  WindowMemory windowMemory_{std::filesystem::path{}};
   bool videoReady_ = false;
   bool quit_ = false;
+  bool paused_ = false;
   bool drewLastFrame_ = false;
   double lastRealTime_ = 0;
 };

@@ -74,6 +74,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const s
     } else if (a == "--window") {
       if (!value(v) || !ParseWindow(v, o.windowWidth, o.windowHeight))
         return Fail("--window needs WIDTHxHEIGHT, each from 100 to 16384 pixels");
+      o.windowGiven = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--headless") {
@@ -107,8 +108,8 @@ std::string Usage(std::string_view program, const std::vector<std::string>& game
       " [--help]\n"
       "  --data-dir DIR     keep settings and other files in DIR instead of the per-user folder\n"
       "  --seed N           make the random draws of this run reproducible\n"
-      "  --window WxH       window size in pixels (default 450x800)\n"
-      "  --fullscreen       start in full screen\n"
+      "  --window WxH       window size in pixels (default: as the last run left it, else 450x800)\n"
+      "  --fullscreen       start in full screen (default: as the last run left it)\n"
       "  --headless         run without display or sound, as fast as possible\n"
       "  --run-for SECONDS  with --headless: how much game time to run\n"
       "  --screenshot FILE  with --headless: write the last frame to FILE as PNG\n";

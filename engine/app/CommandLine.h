@@ -19,6 +19,7 @@ struct AppOptions {
   std::optional<uint64_t> seed;                  // default: unseeded
   int windowWidth = 450;
   int windowHeight = 800;
+  bool windowGiven = false;  // --window was given: it wins over the window the last run left
   bool fullscreen = false;
   bool headless = false;
   std::optional<double> runFor;  // headless only: game seconds to run

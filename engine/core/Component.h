@@ -63,6 +63,9 @@ class Component : public Object {
   virtual void Update() {}
   // OnDestroy: when the queued destruction is carried out at the end of the frame.
   virtual void OnDestroy() {}
+  // OnApplicationPause: true when the application goes to the background (minimised, hidden),
+  // false when it comes back; every live component is told, started or not.
+  virtual void OnApplicationPause(bool /*paused*/) {}
 
  private:
   friend class GameObject;

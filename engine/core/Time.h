@@ -39,6 +39,9 @@ class TimeState {
   double realtimeSinceStartup() const { return clock_.Now() - start_; }
   long frameCount() const { return frameCount_; }
   void SetMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds; }  // 0: no cap
+  // The real time since the last frame is not game time (the application was paused): the next
+  // frame's game time advances only by what passes from now on.
+  void SkipElapsed() { last_ = clock_.Now(); }
 
  private:
   Clock& clock_;

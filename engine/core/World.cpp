@@ -171,6 +171,17 @@ void World::RunUpdates() {
   running_ = false;
 }
 
+void World::NotifyApplicationPause(bool paused) {
+  // Like the updates: what a handler creates waits for the next notification.
+  running_ = true;
+  const size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (IsLive(c)) c->OnApplicationPause(paused);
+  }
+  running_ = false;
+}
+
 void World::QueueDestroy(GameObject* object) {
   if (!object || object->destroyed_) return;
   std::vector<GameObject*> subtree;

@@ -64,6 +64,8 @@ class World {
   void RunPendingStarts();
   void RunUpdates();
   void ProcessDestroyQueue();
+  // Tells every live component that the application was paused or resumed, in creation order.
+  void NotifyApplicationPause(bool paused);
   // Queues every root not marked to survive scene loads (the next ProcessDestroyQueue runs it).
   void DestroySceneObjects();
 

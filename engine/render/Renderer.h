@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -19,6 +20,8 @@ struct RendererOptions {
   std::string title = "Quilvane";
   int width = 450;  // window size in screen units (pixels unless high-DPI scaling applies)
   int height = 800;
+  std::optional<int> x, y;                      // the window's top-left corner on the desktop; none: centred
+  int minimumWidth = 200, minimumHeight = 200;  // the smallest the player can make the window
   bool fullscreen = false;
   bool headless = false;  // hidden window; the application picks SDL's offscreen driver
   bool vsync = true;

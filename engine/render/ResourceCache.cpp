@@ -4,10 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -100,6 +102,48 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int w
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
   Remember(key, texture, true);
   return texture;
+}
+
+float ResourceCache::ArtDensity(float pixelsPerUnit) {
+  constexpr float kSteps = 4;  // quarter pixels
+  return std::clamp(std::ceil(pixelsPerUnit * kSteps - 0.01f) / kSteps, 0.5f, 2.0f);
+}
+
+std::shared_ptr<Texture> ResourceCache::RasteriseArt(const std::filesystem::path& svg, Vec2 layoutSize) {
+  const int w = std::max(1, static_cast<int>(std::lround(layoutSize.x * artDensity_)));
+  const int h = std::max(1, static_cast<int>(std::lround(layoutSize.y * artDensity_)));
+  return Rasterise(svg, w, h);
+}
+
+std::shared_ptr<Texture> ResourceCache::LoadArt(std::string_view path, Vec2 layoutSize) {
+  const std::string key = std::string(path) + "@" + std::to_string(layoutSize.x) + "x" + std::to_string(layoutSize.y);
+  if (const auto it = art_.find(key); it != art_.end()) return it->second.texture;
+  if (misses_.contains(key) || Refused(path, key)) return nullptr;
+  if (layoutSize.x <= 0 || layoutSize.y <= 0)
+    return Miss(key, "Resources: bad size for art \"" + std::string(path) + "\"");
+  const auto file = Locate(path);
+  if (!file) return Miss(key, "Resources: picture \"" + std::string(path) + "\" not found in the asset folders");
+  if (file->extension() != ".svg") return LoadPicture(path);
+  if (artDensity_ <= 0) artDensity_ = ArtDensity(Engine::Get().Service<ScreenState>().canvasScale());
+  auto texture = RasteriseArt(*file, layoutSize);
+  if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
+  art_[key] = {*file, layoutSize, texture};
+  return texture;
+}
+
+bool ResourceCache::FollowDensity(float pixelsPerUnit) {
+  const float density = ArtDensity(pixelsPerUnit);
+  if (density == artDensity_) return false;
+  artDensity_ = density;
+  bool redrawn = false;
+  for (auto& [key, art] : art_) {
+    // A file that cannot be drawn again keeps its old pixels: blurred beats blank.
+    if (const auto fresh = RasteriseArt(art.file, art.layoutSize)) {
+      art.texture->SwapPixels(*fresh);
+      redrawn = true;
+    }
+  }
+  return redrawn;
 }
 
 TTF_Font* ResourceCache::LoadFont(int pointSize, bool bold) {

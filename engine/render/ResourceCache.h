@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/Sprite.h"
 
@@ -36,6 +37,17 @@ class ResourceCache {
   // An SVG rendered to fit width x height pixels, keeping its aspect (SDL_image's rule); a raster
   // picture found first is returned at its own size.
   std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int height);
+  // SVG art shown at layoutSize canvas units, rasterised for the screen's density and drawn again
+  // in place when that changes (FollowDensity), so that every sprite made of it stays sharp. A
+  // raster picture found first is returned at its own size.
+  std::shared_ptr<Texture> LoadArt(std::string_view path, Vec2 layoutSize);
+  // Brings the live art to the density of pixelsPerUnit (the canvas's scale on screen); true
+  // when any art was drawn again, so what is on screen must be drawn again too.
+  bool FollowDensity(float pixelsPerUnit);
+  // Pixels per canvas unit that art is rasterised at for a scale: one of a few steps from half a
+  // pixel to two, rounded up, so that a resize redraws art only now and then and never blurs it.
+  static float ArtDensity(float pixelsPerUnit);
+
   // DejaVu Sans (or Bold) at a point size (in pixels, as SDL_ttf renders at 72 dpi); null when no font file is found.
   TTF_Font* LoadFont(int pointSize, bool bold);
 
@@ -54,7 +66,17 @@ class ResourceCache {
     std::weak_ptr<Texture> inUse;
   };
 
+  // Art is a small set that scenes come back to: kept for the life of the engine.
+  struct LiveArt {
+    std::filesystem::path file;
+    Vec2 layoutSize;
+    std::shared_ptr<Texture> texture;
+  };
+  std::shared_ptr<Texture> RasteriseArt(const std::filesystem::path& svg, Vec2 layoutSize);
+
   std::vector<std::filesystem::path> assetDirs_;
+  std::map<std::string, LiveArt, std::less<>> art_;  // by path and layout size
+  float artDensity_ = 0;  // what art_ is drawn at; 0: not chosen yet (the screen's, at first use)
   std::optional<RasterCache> rasterCache_;
   std::map<std::string, CachedPicture, std::less<>> pictures_;
   std::set<std::string, std::less<>> misses_;

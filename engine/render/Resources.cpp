@@ -9,6 +9,10 @@ std::shared_ptr<Texture> LoadPicture(std::string_view path) {
   return Engine::Get().Service<ResourceCache>().LoadPicture(path);
 }
 
+std::shared_ptr<Texture> LoadArt(std::string_view path, Vec2 layoutSize) {
+  return Engine::Get().Service<ResourceCache>().LoadArt(path, layoutSize);
+}
+
 std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int height) {
   return Engine::Get().Service<ResourceCache>().LoadPicture(path, width, height);
 }

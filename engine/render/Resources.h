@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -18,6 +19,9 @@ namespace Resources {
 std::shared_ptr<Texture> LoadPicture(std::string_view path);
 // An SVG rendered to fit width x height pixels, keeping its aspect.
 std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int height);
+// SVG art shown at layoutSize canvas units, rasterised for the screen and kept sharp when the
+// window's size or density changes (see ResourceCache::LoadArt).
+std::shared_ptr<Texture> LoadArt(std::string_view path, Vec2 layoutSize);
 // The whole picture as a sprite; a sprite without texture when the picture is missing.
 Sprite LoadSprite(std::string_view path);
 TTF_Font* LoadFont(int pointSize, bool bold = false);

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/ResourceCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -28,12 +29,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options)
   Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
   windowFlags |= options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (options.fullscreen && !options.headless) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        std::max(options.width, 1), std::max(options.height, 1), windowFlags);
+  const int x = options.x && options.y ? *options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = options.x && options.y ? *options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), x, y, std::max(options.width, 1),
+                                        std::max(options.height, 1), windowFlags);
   if (!window) {
     Log::Error(std::string("Renderer: cannot create the window: ") + SDL_GetError());
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(window, options.minimumWidth, options.minimumHeight);
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
   if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
   bool software = false;
@@ -80,7 +84,10 @@ void SdlRenderer::OnWindowResized() {
   const int pixelWidthBefore = canvas_.pixelWidth(), pixelHeightBefore = canvas_.pixelHeight();
   canvas_.Fit(pixelW, pixelH, windowW, windowH);
   if (canvas_.viewport() != viewportBefore || pixelW != pixelWidthBefore || pixelH != pixelHeightBefore) stale_ = true;
-  if (Engine::Running()) Engine::Get().Service<ScreenState>().Set(pixelW, pixelH, canvas_.scale());
+  if (!Engine::Running()) return;
+  Engine::Get().Service<ScreenState>().Set(pixelW, pixelH, canvas_.scale());
+  // Art drawn for another size would show blurred or wasted: drawn again, it needs a new frame.
+  if (Engine::Get().Service<ResourceCache>().FollowDensity(canvas_.scale())) stale_ = true;
 }
 
 void SdlRenderer::Render(World& world) {

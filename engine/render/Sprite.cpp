@@ -29,15 +29,23 @@ Sprite Sprite::Create(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 piv
 Sprite Sprite::Full(std::shared_ptr<Texture> texture, Vec2 pivot) {
   if (!texture) return {};
   const PixelRect all{0, 0, texture->width(), texture->height()};
-  return Create(std::move(texture), all, pivot);
+  Sprite sprite = Create(std::move(texture), all, pivot);
+  sprite.whole_ = sprite.texture_ != nullptr;
+  return sprite;
+}
+
+PixelRect Sprite::rect() const {
+  if (whole_) return {0, 0, texture_->width(), texture_->height()};
+  return rect_;
 }
 
 Vec2 Sprite::UvAt(Vec2 normalized) const {
   if (!texture_) return normalized;
   const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
-  const float px = static_cast<float>(rect_.x) + normalized.x * static_cast<float>(rect_.width);
+  const PixelRect r = rect();
+  const float px = static_cast<float>(r.x) + normalized.x * static_cast<float>(r.width);
   // The canvas's y goes up, the picture's rows go down.
-  const float py = static_cast<float>(rect_.y) + (1.f - normalized.y) * static_cast<float>(rect_.height);
+  const float py = static_cast<float>(r.y) + (1.f - normalized.y) * static_cast<float>(r.height);
   return {px / tw, py / th};
 }
 

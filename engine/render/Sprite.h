@@ -22,13 +22,14 @@ class Sprite {
   // The rectangle is clipped to the texture; a rectangle outside it gives an empty sprite and a log line.
   // pivot is normalised over the rectangle, (0, 0) its lower-left corner, (0.5, 0.5) its centre.
   static Sprite Create(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 pivot = {0.5f, 0.5f});
+  // The whole picture, also after the texture was drawn again at another size (SwapPixels).
   static Sprite Full(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  PixelRect rect() const { return rect_; }
+  PixelRect rect() const;
   Vec2 pivot() const { return pivot_; }
-  int width() const { return rect_.width; }
-  int height() const { return rect_.height; }
+  int width() const { return rect().width; }
+  int height() const { return rect().height; }
   explicit operator bool() const { return texture_ != nullptr; }
 
   // Texture coordinates of a point given normalised over the sprite's rectangle, with y up as in
@@ -44,6 +45,7 @@ class Sprite {
   std::shared_ptr<Texture> texture_;
   PixelRect rect_;
   Vec2 pivot_{0.5f, 0.5f};
+  bool whole_ = false;  // made by Full: the rectangle follows the texture's size
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -81,6 +82,14 @@ SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
   SDL_SetTextureScaleMode(sdlTexture_, SDL_ScaleModeLinear);
   if (created) *created = true;
   return sdlTexture_;
+}
+
+void Texture::SwapPixels(Texture& other) {
+  std::swap(surface_, other.surface_);
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
+  ReleaseSdlTexture();
+  other.ReleaseSdlTexture();
 }
 
 void Texture::ReleaseSdlTexture() {

@@ -41,6 +41,10 @@ class Texture {
   // y counts from the top of the picture, as in SDL; outside the picture reads as transparent black.
   Pixel PixelAt(int x, int y) const;
 
+  // Takes the other's pixels (and size) in place of its own, which the other gets: every sprite
+  // of this texture shows the new picture. The GPU copy is made again at the next draw.
+  void SwapPixels(Texture& other);
+
   // The GPU copy for this renderer, created on first use and re-created when the renderer changes.
   // created is set when a new SDL_Texture was made, so the renderer can track what it must release.
   SDL_Texture* SdlTexture(SDL_Renderer* renderer, bool* created = nullptr);

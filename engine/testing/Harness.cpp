@@ -39,13 +39,15 @@ void Harness::StepFrames(int frames, double dt) {
 
 void Harness::Step(double seconds, double dt) {
   const double end = engine().time().time() + seconds - 1e-9;
-  while (engine().time().time() < end) Frame(dt);
+  // While paused no game time passes: the clock runs on for as many frames all the same.
+  for (double clock = 0; engine().time().time() < end && !(app_->paused() && clock >= seconds - 1e-9); clock += dt)
+    Frame(dt);
 }
 
 bool Harness::StepUntil(const std::function<bool()>& done, double maxSeconds, double dt) {
   const double end = engine().time().time() + maxSeconds;
-  while (!done()) {
-    if (engine().time().time() >= end) return false;
+  for (double clock = 0; !done(); clock += dt) {
+    if (engine().time().time() >= end || (app_->paused() && clock >= maxSeconds)) return false;
     Frame(dt);
   }
   return true;

@@ -40,7 +40,8 @@ class Harness {
 
   // Builds the scene at once; its components start in the next frame.
   void LoadScene(std::string_view name);
-  // Frames of dt seconds of game time.
+  // Frames of dt seconds of game time (while the application is paused, of the clock only:
+  // Step then takes as many frames as the game time would have taken).
   void Frame(double dt = Application::kFrameSeconds);
   void StepFrames(int frames, double dt = Application::kFrameSeconds);
   void Step(double seconds, double dt = Application::kFrameSeconds);

@@ -122,7 +122,7 @@ bool FocusNavigator::ringShown() const { return ringObject_ && ringObject_->acti
 
 void FocusNavigator::Awake() {
   GameObject* ring = GameObject::Create("FocusRing", gameObject());
-  ring->AddComponent<FocusRing>();
+  ring->AddComponent<FocusRing>()->breathes = ringBreathes;
   ringObject_ = ring;
   ring->SetActive(false);
 }

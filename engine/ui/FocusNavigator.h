@@ -23,6 +23,8 @@ class FocusNavigator : public Component, public IKeyHandler {
  public:
   // A key that runs an action wherever the player is (no button on screen needed).
   void AddShortcut(SDL_Keycode key, bool command, std::function<void()> action);
+  // Whether the ring's halo breathes; set before the navigator wakes.
+  bool ringBreathes = true;
 
   // What the ring is on (the held piece while one is lifted), or null.
   GameObject* focused() const;

@@ -22,6 +22,7 @@ class FocusRing : public Graphic {
   float glowWidth = 22;     // the halo's reach beyond the rim at its widest
   float cornerRadius = 40;  // of the core line; kept below half the shorter side
   float pulseSeconds = 1.6f;
+  bool breathes = true;  // off: the halo holds still midway (for players who ask for less motion)
 
   void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) override;
 

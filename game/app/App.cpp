@@ -26,6 +26,14 @@ void App::TakeMusicWhenHere() {
   musicTaken_ = true;
 }
 
+// No frame runs while paused; the first one after resuming brings the music back, faded in.
+void App::OnApplicationPause(bool paused) {
+  if (paused && audioSource && audioSource->isPlaying()) {
+    engine::DOTween::Kill(this);
+    audioSource->Pause();
+  }
+}
+
 void App::PlayBackgroundAudio() {
   // A missing music file was reported once when it failed to load; nothing to play then.
   if (!audioSource || !audioSource->clip()) return;

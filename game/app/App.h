@@ -1,5 +1,5 @@
 // The application object: the per-run counters read by the rate prompt and the home screen, and
-// the background music kept in line with the music switch every frame, in every scene.
+// the background music, kept in line with the music switch every frame and silent while paused.
 #pragma once
 
 #include <string>
@@ -24,6 +24,7 @@ class App final : public SceneSingleton<App> {
  protected:
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   static constexpr float kFadeInSeconds = 0.6f;

@@ -15,6 +15,7 @@ using engine::Prefs::GetInt;
 
 bool AppUtil::OpenAudio() { return GetInt(Audio, 1) == 1; }
 bool AppUtil::OpenSource() { return GetInt(Source, 1) == 1; }
+bool AppUtil::ReduceMotion() { return GetInt(ReducedMotion, 0) == 1; }
 // A versus match plays by the normal rules even before the tutorial has been solved.
 bool AppUtil::ShowGuide() { return GetInt(GUIDE, 0) == 0 && engine::Scenes::Active() != kRobotScene; }
 

@@ -1,5 +1,5 @@
 // The game's tuning constants, the names of its stored keys and the few questions asked of the
-// stored state (music and sound switches, tutorial pending, rate prompt) in one static class.
+// stored state (music, sound and motion switches, tutorial pending, rate prompt) in one static class.
 #pragma once
 
 #include <ctime>
@@ -54,6 +54,8 @@ class AppUtil {
   static constexpr std::string_view UserFirst = "userFirst";
   // The solo level left unfinished, so that it comes back as it was (a compact text, see SavedLevel).
   static constexpr std::string_view LevelInProgress = "LevelInProgress";
+  // The settings panel's reduced-motion switch: 1 on, anything else off (the default).
+  static constexpr std::string_view ReducedMotion = "ReducedMotion";
   // The game's store page, opened by the rate panel and appended to the share text. A stored
   // setting so a build for another store (or a test) can point elsewhere; http(s) only.
   static constexpr std::string_view StorePage = "StorePage";
@@ -66,6 +68,9 @@ class AppUtil {
   static bool OpenSource();
   static bool ShowGuide();
   static bool ShowRate();
+  // True when long animations give way to short fades (the settings panel's switch). SDL tells
+  // nothing of the desktop's own preference, so the stored switch is the only source.
+  static bool ReduceMotion();
 
   static std::string StorePageAddress();
 

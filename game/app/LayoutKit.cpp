@@ -1,12 +1,7 @@
 #include "game/app/LayoutKit.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Resources.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/KeyShortcut.h"
@@ -17,11 +12,7 @@ namespace game::layout {
 using engine::GameObject;
 
 engine::Sprite Art(std::string_view name, engine::Vec2 size) {
-  // As many pixels as the screen shows for it (a small window needs fewer), at most two per unit.
-  const float density = std::clamp(engine::Engine::Get().Service<engine::ScreenState>().canvasScale(), 0.5f, 2.0f);
-  const auto texture =
-      engine::Resources::LoadPicture("ui/" + std::string(name), static_cast<int>(std::lround(size.x * density)),
-                                     static_cast<int>(std::lround(size.y * density)));
+  const auto texture = engine::Resources::LoadArt("ui/" + std::string(name), size);
   return texture ? engine::Sprite::Full(texture) : engine::Sprite();
 }
 

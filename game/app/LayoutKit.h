@@ -19,9 +19,9 @@ class Text;
 
 namespace game::layout {
 
-// A hand-drawn picture from assets/ui, rasterised for the screen's density (one to two pixels per
-// layout unit) so it is sharp without paying for pixels nobody sees. A missing file gives an
-// empty sprite (drawn as plain colour) and a log line.
+// A hand-drawn picture from assets/ui, rasterised for the screen's density (half a pixel to two
+// per layout unit, drawn again when the window's size changes) so it is sharp without paying for
+// pixels nobody sees. A missing file gives an empty sprite (drawn as plain colour) and a log line.
 engine::Sprite Art(std::string_view name, engine::Vec2 size);
 
 // An image that takes no pointer input: a plain colour, or a sprite tinted by it.

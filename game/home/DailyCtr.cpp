@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/app/AppUtil.h"
 #include "game/app/AudioUtil.h"
+#include "game/app/MotionFades.h"
 #include "game/home/DailyItemCtr.h"
 #include "game/services/AdManager.h"
 
@@ -59,6 +60,12 @@ void DailyCtr::Start() {
 void DailyCtr::OnEnable() {
   if (!panelContent) return;
   engine::DOTween::Kill(panelContent.get());  // a slide-out still running from the last hide
+  if (AppUtil::ReduceMotion()) {
+    panelContent->SetLocalPosition({0, panelContent->localPosition().y, panelContent->localPosition().z});
+    motion::FadeIn(panelContent.get());
+    return;
+  }
+  motion::Opaque(panelContent.get());
   engine::Sequence slide = engine::DOTween::Sequence();
   for (const SlideStep& step : kSlideIn) slide.Append(engine::DOLocalMoveX(panelContent.get(), step.x, step.seconds));
   slide.SetTarget(panelContent.get());
@@ -111,10 +118,15 @@ void DailyCtr::GoldFlight(int dayIndex) {
   tile->gameObject()->SetAsLastSibling();
   GameObject* coin = CopyIcon(tile->goldIcon.get());
   AudioUtil::Instance().GetGold();
-  engine::DOScale(coin, {kFlightScale, kFlightScale, 1}, kFlightSeconds);
-  engine::DOMove(coin, toGold->position(), kFlightSeconds).OnComplete([coin = engine::Ref<GameObject>(coin)] {
+  const auto landed = [coin = engine::Ref<GameObject>(coin)] {
     if (coin) GameObject::Destroy(coin.get());
-  });
+  };
+  if (AppUtil::ReduceMotion()) {
+    motion::FadeOut(coin).OnComplete(landed);
+    return;
+  }
+  engine::DOScale(coin, {kFlightScale, kFlightScale, 1}, kFlightSeconds);
+  engine::DOMove(coin, toGold->position(), kFlightSeconds).OnComplete(landed);
 }
 
 void DailyCtr::EnableDouble() {

@@ -45,13 +45,16 @@ void GoldCtr::OnCloseClick() {
 // and whatever is still due when the panel is torn down is paid then.
 void GoldCtr::GoldAnimation(GameObject* icon, int type) {
   if (!icon || !GoldTarget) return;
+  // With reduced motion the gold only fades where it stands, and lands as soon as it has gone.
+  const bool reduced = AppUtil::ReduceMotion();
   engine::Sequence flight = engine::DOTween::Sequence();
-  flight.Append(engine::DOMove(icon, GoldTarget->position(), kFlySeconds))
-      .Join(engine::DOScale(icon, kFlyScale, kFlySeconds))
-      .SetTarget(icon);
+  if (!reduced)
+    flight.Append(engine::DOMove(icon, GoldTarget->position(), kFlySeconds))
+        .Join(engine::DOScale(icon, kFlyScale, kFlySeconds));
+  flight.SetTarget(icon);
   if (engine::Tween fade = Fade(icon, 0, kFadeSeconds)) flight.Append(fade);
   ++unpaidFlights;
-  Invoke("GoldLanded", kFlySeconds + kFadeSeconds,
+  Invoke("GoldLanded", reduced ? kFadeSeconds : kFlySeconds + kFadeSeconds,
          [this, landing = engine::Ref<GameObject>(icon), type] { Land(landing.get(), type); });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "game/app/AppUtil.h"
 #include "game/app/AudioUtil.h"
+#include "game/app/MotionFades.h"
 #include "game/services/GoogleHelper.h"
 
 namespace game {
@@ -35,6 +36,13 @@ void RateCtr::SlideIn() {
   if (!content) return;
   engine::DOTween::Kill(content);
   engine::Vec3 at = content->localPosition();
+  if (AppUtil::ReduceMotion()) {
+    at.x = 0;
+    content->SetLocalPosition(at);
+    motion::FadeIn(content);
+    return;
+  }
+  motion::Opaque(content);
   at.x = kHiddenX;
   content->SetLocalPosition(at);
   engine::Sequence slide = engine::DOTween::Sequence();
@@ -55,7 +63,9 @@ void RateCtr::Hide() {
   }
   engine::DOTween::Kill(content);
   // The tween dies with the content, which lives and dies with this panel.
-  engine::DOLocalMoveX(content, kHiddenX, kHideSeconds).OnComplete([this] { gameObject()->SetActive(false); });
+  engine::Tween away =
+      AppUtil::ReduceMotion() ? motion::FadeOut(content) : engine::DOLocalMoveX(content, kHiddenX, kHideSeconds);
+  away.OnComplete([this] { gameObject()->SetActive(false); });
 }
 
 void RateCtr::OnRateClick() {

@@ -17,6 +17,7 @@ void SettingCtr::Update() { AudioSource(); }
 void SettingCtr::AudioSource() {
   if (IVAudio) IVAudio->SetSprite(AppUtil::OpenAudio() ? AudioOpen : AudioClose);
   if (IVSource) IVSource->SetSprite(AppUtil::OpenSource() ? SourceOpen : SourceClose);
+  if (IVMotion) IVMotion->SetSprite(AppUtil::ReduceMotion() ? MotionClose : MotionOpen);
 }
 
 // The application object follows the stored switch on its next frame.
@@ -29,6 +30,12 @@ void SettingCtr::OnAudioClick() {
 void SettingCtr::OnSourceClick() {
   AudioUtil::Instance().PlayBtnClickAudio();
   engine::Prefs::SetInt(AppUtil::Source, AppUtil::OpenSource() ? 0 : 1);
+}
+
+// Animations that are under way finish as they began; the next ones follow the switch.
+void SettingCtr::OnMotionClick() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  engine::Prefs::SetInt(AppUtil::ReducedMotion, AppUtil::ReduceMotion() ? 0 : 1);
 }
 
 void SettingCtr::OnCloseClick() {

@@ -1,5 +1,5 @@
-// The settings panel: the music and sound-effects switches, whose icons mirror the stored
-// switches on every frame, and the close button.
+// The settings panel: the music, sound-effects and motion switches, whose icons mirror the
+// stored switches on every frame, and the close button.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -21,9 +21,14 @@ class SettingCtr final : public engine::Component {
   engine::Sprite SourceClose;
   engine::Ref<engine::Image> IVAudio;
   engine::Ref<engine::Image> IVSource;
+  // The motion switch: full animations, or short fades in their place (stored "ReducedMotion").
+  engine::Sprite MotionOpen;
+  engine::Sprite MotionClose;
+  engine::Ref<engine::Image> IVMotion;
 
   void OnAudioClick();
   void OnSourceClick();
+  void OnMotionClick();
   void OnCloseClick();
   void AudioSource();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/FocusNavigator.h"
+#include "game/app/AppUtil.h"
 #include "game/home/SettingCtr.h"
 
 namespace game {
@@ -14,6 +15,7 @@ engine::GameObject* PlaceKeyboardPlay(engine::GameObject* settingPanel) {
   engine::GameObject* root = engine::GameObject::Create(std::string(kKeyboardFocus));
   root->AddComponent<engine::SortingLayer>()->layer = kKeyboardFocusLayer;
   auto* navigator = root->AddComponent<engine::FocusNavigator>();
+  navigator->ringBreathes = !AppUtil::ReduceMotion();
   if (SettingCtr* settings = settingPanel ? settingPanel->GetComponent<SettingCtr>() : nullptr) {
     const engine::Ref<SettingCtr> switches = settings;
     navigator->AddShortcut(SDLK_m, false, [switches] {

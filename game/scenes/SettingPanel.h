@@ -1,4 +1,4 @@
-// The settings panel "PanelSetting": the music and sound switches and a close button.
+// The settings panel "PanelSetting": the music, sound and motion switches and a close button.
 // Returns the panel's root, hidden.
 #pragma once
 

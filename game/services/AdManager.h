@@ -64,8 +64,8 @@ class AdManager final : public SceneSingleton<AdManager> {
   void ShowRAD(const std::string& key, const std::string& ADID, Action action, Action actionE, Action actionLoad);
   void RomoveRad(const std::string& key);
 
-  // Tells the service that the application was paused or resumed.
-  void OnApplicationPause(bool paused);
+  // Tells the service that the application was paused or resumed (the engine calls it).
+  void OnApplicationPause(bool paused) override;
 
   // The service the next ad manager of this engine talks to (a test double); without one it makes
   // the local service. Install it before the ad manager is first asked for.

@@ -25,7 +25,7 @@ class LocalRewardedVideoService final : public RewardedVideoService {
   bool isRewardedVideoAvailable() override;
   bool isRewardedVideoPlacementCapped(std::string_view placement) override;
   void showRewardedVideo(std::string_view placement) override;
-  void onApplicationPause(bool) override {}  // the house video runs on real time anyway
+  void onApplicationPause(bool) override {}  // the video layer waits out a pause by itself
 
   // The layer the videos play on; null before Init.
   RewardedVideoLayer* layer() const { return layer_.get(); }

@@ -160,6 +160,14 @@ void RewardedVideoLayer::Close() {
   if (onClosed) onClosed();
 }
 
+void RewardedVideoLayer::OnApplicationPause(bool paused) {
+  const float now = engine::Time::realtimeSinceStartup();
+  if (paused)
+    pausedAt_ = now;
+  else
+    startedAt_ += now - pausedAt_;
+}
+
 void RewardedVideoLayer::ReportEnded() {
   ended_ = true;
   if (onEnded) onEnded();

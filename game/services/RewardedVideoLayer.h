@@ -41,11 +41,13 @@ class RewardedVideoLayer final : public engine::Component {
   void Close();
   bool playing() const { return playing_; }
   bool ended() const { return ended_; }
-  // Real seconds since Play.
+  // Real seconds since Play, the time the application was paused left out.
   float elapsed() const;
 
  protected:
   void Update() override;
+  // Like a phone's video player, the video waits while the game is away.
+  void OnApplicationPause(bool paused) override;
 
  private:
   struct Slide {
@@ -60,6 +62,7 @@ class RewardedVideoLayer final : public engine::Component {
   bool playing_ = false;
   bool ended_ = false;
   float startedAt_ = 0;
+  float pausedAt_ = 0;
   std::vector<Slide> slides_;
 
   // Parts of the layer's own tree, which lives exactly as long as this component.

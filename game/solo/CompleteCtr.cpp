@@ -63,6 +63,8 @@ void CompleteCtr::Start() {
 }
 
 void CompleteCtr::ComleteAnim() {
+  using Reduced = ReducedMotion;
+  const bool reduced = AppUtil::ReduceMotion();
   // Everything the sequence depends on is read now, before the HUD resets the board model.
   const int stars = GameHelper::Instance().StarCount();
   const Vec3 slot1 = iv1bg ? iv1bg->position() : Vec3{};
@@ -72,48 +74,57 @@ void CompleteCtr::ComleteAnim() {
   SetInteractable(btnBack, false);
   if (ivTop) {
     ivTop->SetActive(true);
-    ivTop->SetLocalScale(kTitleStartScale);
+    ivTop->SetLocalScale(reduced ? 1 : kTitleStartScale);
   }
 
   engine::Sequence sequence = engine::DOTween::Sequence();
   // The sequence dies with the panel, and its callbacks with it.
   sequence.SetTarget(gameObject());
-  if (ivTop) Insert(sequence, 0, engine::DOScale(ivTop.get(), 1, kTitleSeconds).SetEase(engine::Ease::OutBounce));
+  if (ivTop && !reduced)
+    Insert(sequence, 0, engine::DOScale(ivTop.get(), 1, kTitleSeconds).SetEase(engine::Ease::OutBounce));
 
-  if (gold && goldTarget) {
+  if (gold && goldTarget && reduced) {
+    Insert(sequence, Reduced::kGoldShowAt, FadeGroup(gold, 1, Reduced::kGoldShownAt - Reduced::kGoldShowAt));
+  } else if (gold && goldTarget) {
     Insert(sequence, kGoldShowAt, FadeGroup(gold, 1, kGoldFlightAt - kGoldShowAt));
     Insert(sequence, kGoldShowAt, engine::DOScale(gold.get(), kGoldFlightScale, kGoldFlightAt - kGoldShowAt));
     Insert(sequence, kGoldFlightAt, GoldPath(gold->position(), goldTarget->position(), kGoldFlightSeconds));
     Insert(sequence, kGoldFlightAt, engine::DOScale(gold.get(), 1, kGoldFlightSeconds));
   }
-  sequence.InsertCallback(kPayAt, [this] { SuccessAddCoin(); });
-  Insert(sequence, kPayAt, FadeGroup(gold, 0, kGoldHideSeconds));
+  const float payAt = reduced ? Reduced::kPayAt : kPayAt;
+  sequence.InsertCallback(payAt, [this] { SuccessAddCoin(); });
+  Insert(sequence, payAt, FadeGroup(gold, 0, kGoldHideSeconds));
 
-  sequence.InsertCallback(kFirstStarAt, [this] {
+  const float firstStarAt = reduced ? Reduced::kFirstStarAt : kFirstStarAt;
+  const float starSeconds = reduced ? Reduced::kStarSeconds : kStarSeconds;
+  sequence.InsertCallback(firstStarAt, [this] {
     GoldReset();
     for (const auto& slot : {iv1bg, iv2bg, iv3bg})
       if (slot) slot->SetActive(true);
   });
-  PlaceStar(sequence, kFirstStarAt, iv1.get(), slot1);
-  if (stars >= 2) PlaceStar(sequence, kFirstStarAt + kStarSeconds, iv2.get(), slot2);
-  if (stars >= 3) PlaceStar(sequence, kFirstStarAt + 2 * kStarSeconds, iv3.get(), slot3);
+  PlaceStar(sequence, firstStarAt, iv1.get(), slot1, reduced);
+  if (stars >= 2) PlaceStar(sequence, firstStarAt + starSeconds, iv2.get(), slot2, reduced);
+  if (stars >= 3) PlaceStar(sequence, firstStarAt + 2 * starSeconds, iv3.get(), slot3, reduced);
 
-  const float buttonsAt = ButtonsFadeAt(stars);
-  Insert(sequence, buttonsAt, FadeGroup(btnDouble, 1, kButtonsFadeSeconds));
-  Insert(sequence, buttonsAt, FadeGroup(btnNext, 1, kButtonsFadeSeconds));
-  sequence.InsertCallback(buttonsAt + kButtonsUsableAfter, [this] {
+  const float buttonsAt = reduced ? Reduced::ButtonsFadeAt(stars) : ButtonsFadeAt(stars);
+  const float buttonsFadeSeconds = reduced ? Reduced::kButtonsFadeSeconds : kButtonsFadeSeconds;
+  Insert(sequence, buttonsAt, FadeGroup(btnDouble, 1, buttonsFadeSeconds));
+  Insert(sequence, buttonsAt, FadeGroup(btnNext, 1, buttonsFadeSeconds));
+  sequence.InsertCallback(buttonsAt + (reduced ? Reduced::kButtonsUsableAfter : kButtonsUsableAfter), [this] {
     SetButtonsUsable(true);
     if (RatePromptDue()) ShowRatePanel();
   });
 }
 
-void CompleteCtr::PlaceStar(engine::Sequence& sequence, float at, GameObject* star, Vec3 slot) {
+void CompleteCtr::PlaceStar(engine::Sequence& sequence, float at, GameObject* star, Vec3 slot, bool reduced) {
   if (!star) return;
-  sequence.InsertCallback(at, [this, star = engine::Ref<GameObject>(star)] {
-    if (star) star->SetActive(true);
+  sequence.InsertCallback(at, [this, star = engine::Ref<GameObject>(star), slot, reduced] {
+    if (!star) return;
+    star->SetActive(true);
+    if (reduced) star->SetPosition(slot);
     PlayStar();
   });
-  sequence.Insert(at, engine::DOMove(star, slot, kStarSeconds));
+  if (!reduced) sequence.Insert(at, engine::DOMove(star, slot, kStarSeconds));
 }
 
 engine::Tween CompleteCtr::GoldPath(Vec3 from, Vec3 to, float duration) const {
@@ -169,18 +180,22 @@ void CompleteCtr::GoldDouble() {
   doubled_ = true;
   engine::Sequence sequence = engine::DOTween::Sequence();
   sequence.SetTarget(gameObject());
-  if (gold && goldTarget) {
+  const bool reduced = AppUtil::ReduceMotion();
+  const float payAt = reduced ? ReducedMotion::kDoublePayAt : kDoublePayAt;
+  if (gold && goldTarget && reduced) {
+    Insert(sequence, 0, FadeGroup(gold, 1, ReducedMotion::kDoubleShownAt));
+  } else if (gold && goldTarget) {
     Insert(sequence, 0, FadeGroup(gold, 1, kDoubleFlightAt));
     Insert(sequence, 0, engine::DOScale(gold.get(), kGoldFlightScale, kDoubleFlightAt));
     Insert(sequence, kDoubleFlightAt,
            GoldPath(gold->position(), goldTarget->position(), kDoublePayAt - kDoubleFlightAt));
     Insert(sequence, kDoubleFlightAt, engine::DOScale(gold.get(), 1, kDoublePayAt - kDoubleFlightAt));
   }
-  sequence.InsertCallback(kDoublePayAt, [this] {
+  sequence.InsertCallback(payAt, [this] {
     AddSuccessCoin();
     SetInteractable(btnDouble, false);
   });
-  Insert(sequence, kDoublePayAt, FadeGroup(gold, 0, kGoldHideSeconds));
+  Insert(sequence, payAt, FadeGroup(gold, 0, kGoldHideSeconds));
 }
 
 }  // namespace game

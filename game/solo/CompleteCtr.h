@@ -48,6 +48,22 @@ class CompleteCtr final : public engine::Component {
   // When the buttons fade in: the end of the last star's flight.
   static constexpr float ButtonsFadeAt(int stars) { return kFirstStarAt + kStarSeconds * static_cast<float>(stars); }
 
+  // The sequence's times with reduced motion: the title shows at once, the gold fades in and out
+  // where it stands, the stars appear in their slots one after another; the same payment, sooner.
+  struct ReducedMotion {
+    static constexpr float kGoldShowAt = 0.1f;
+    static constexpr float kGoldShownAt = 0.3f;
+    static constexpr float kPayAt = 0.4f;
+    static constexpr float kFirstStarAt = 0.6f;
+    static constexpr float kStarSeconds = 0.1f;
+    static constexpr float kButtonsFadeSeconds = 0.2f;
+    static constexpr float kButtonsUsableAfter = 0.1f;
+    static constexpr float ButtonsFadeAt(int stars) { return kFirstStarAt + kStarSeconds * static_cast<float>(stars); }
+    // The doubled reward: faded in, paid.
+    static constexpr float kDoubleShownAt = 0.15f;
+    static constexpr float kDoublePayAt = 0.3f;
+  };
+
   void ComleteAnim();
   void OnNextClick();
   void OnDoubleClick();
@@ -64,8 +80,9 @@ class CompleteCtr final : public engine::Component {
  private:
   // The gold icon's curve from `from` to `to`, bending out to the left of their midpoint.
   engine::Tween GoldPath(engine::Vec3 from, engine::Vec3 to, float duration) const;
-  // Shows a star, plays its sound and sends it to the slot position over kStarSeconds.
-  void PlaceStar(engine::Sequence& sequence, float at, engine::GameObject* star, engine::Vec3 slot);
+  // Shows a star, plays its sound and sends it to the slot position over kStarSeconds (or, with
+  // reduced motion, puts it there).
+  void PlaceStar(engine::Sequence& sequence, float at, engine::GameObject* star, engine::Vec3 slot, bool reduced);
   void SetButtonsUsable(bool usable);
   static bool RatePromptDue();
 

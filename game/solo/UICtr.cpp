@@ -12,6 +12,7 @@
 #include "game/app/App.h"
 #include "game/app/AppUtil.h"
 #include "game/app/AudioUtil.h"
+#include "game/app/MotionFades.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
@@ -58,6 +59,11 @@ void UICtr::LightShowOrStop(bool show) {
   }
   if (lightShow) return;
   lightShow = true;
+  // With reduced motion the light comes on and stays, instead of pulsing.
+  if (AppUtil::ReduceMotion()) {
+    engine::DOFade(LightIvO.get(), 1, motion::kFadeSeconds);
+    return;
+  }
   engine::DOFade(LightIvO.get(), 1, 1).SetLoops(-1, engine::LoopType::Yoyo);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
+#include "game/app/AppUtil.h"
+#include "game/app/MotionFades.h"
 
 namespace game {
 
@@ -15,6 +17,10 @@ void MoveTo(const engine::Ref<GameObject>& object, const engine::Ref<GameObject>
   if (object && target) engine::DOMove(object.get(), target->position(), seconds);
 }
 
+void PlaceAt(GameObject* object, const engine::Ref<GameObject>& target) {
+  if (object && target) object->SetPosition(target->position());
+}
+
 }  // namespace
 
 void ReadyGOCtr::ShowAni(int level) {
@@ -25,6 +31,11 @@ void ReadyGOCtr::ShowAni(int level) {
     if (level == 1) go->SetSprite(RoundOne);
   }
   GameObject* banner = go ? go->gameObject() : nullptr;
+  if (AppUtil::ReduceMotion()) {
+    ShowStill(banner);
+    return;
+  }
+  motion::Opaque(panel);
   engine::Sequence intro = engine::DOTween::Sequence();
   if (banner && goTarget1)
     intro.Append(engine::DOMove(banner, goTarget1->position(), kBannerSeconds));
@@ -45,6 +56,25 @@ void ReadyGOCtr::ShowAni(int level) {
   else
     intro.AppendInterval(kBannerSeconds);
   intro.AppendCallback([panel] { panel->SetActive(false); });
+  intro.SetTarget(panel);
+}
+
+void ReadyGOCtr::ShowStill(GameObject* banner) {
+  GameObject* panel = gameObject();
+  PlaceAt(banner, goTarget1);
+  PlaceAt(leftBorn.get(), left1Target);
+  PlaceAt(rightBorn.get(), right1Target);
+  engine::Sequence intro = engine::DOTween::Sequence();
+  intro.Append(motion::FadeIn(panel, kStillFadeSeconds));
+  intro.AppendInterval(kHoldSeconds);
+  intro.Append(motion::FadeOut(panel, kStillFadeSeconds));
+  // Where the moving intro leaves everything, so the next one of either kind starts alike.
+  intro.AppendCallback([this, panel, banner = engine::Ref<GameObject>(banner)] {
+    PlaceAt(banner.get(), goTarget2);
+    PlaceAt(leftBorn.get(), left2Target);
+    PlaceAt(rightBorn.get(), right2Target);
+    panel->SetActive(false);
+  });
   intro.SetTarget(panel);
 }
 

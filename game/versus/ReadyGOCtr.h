@@ -1,5 +1,5 @@
 // The versus scene's round intro: the round's banner slides in, the two halves of "GO" meet under
-// it and part again, the banner slides on, and the panel hides itself.
+// it and part again, the banner slides on, and the panel hides itself (or, with reduced motion, fades).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -33,8 +33,14 @@ class ReadyGOCtr final : public engine::Component {
   static constexpr float kHoldSeconds = 1;
   // From ShowAni to the panel hiding itself.
   static constexpr float kTotalSeconds = 2 * kBannerSeconds + 2 * kSideSeconds + kHoldSeconds;
+  // With reduced motion: the banner and "GO" shown in place, faded in and out.
+  static constexpr float kStillFadeSeconds = 0.2f;
+  static constexpr float kStillTotalSeconds = 2 * kStillFadeSeconds + kHoldSeconds;
 
   void ShowAni(int level);
+
+ private:
+  void ShowStill(engine::GameObject* banner);
 };
 
 }  // namespace game

@@ -101,7 +101,10 @@ void ResultCtr::ShowAnim(bool won) {
   InsertSlide(sequence, kFirstRowAt + 2 * kRowSeconds, itemThird, thirdTarget, kRowSeconds);
 
   if (won) {
-    if (gold && goldTarget) {
+    // With reduced motion the gold fades in and out where it stands; it is paid at the same moment.
+    if (gold && goldTarget && AppUtil::ReduceMotion()) {
+      InsertFade(sequence, kGoldShowAt, gold.get(), 1, kGoldFlightAt - kGoldShowAt);
+    } else if (gold && goldTarget) {
       InsertFade(sequence, kGoldShowAt, gold.get(), 1, kGoldFlightAt - kGoldShowAt);
       sequence.Insert(kGoldShowAt, engine::DOScale(gold.get(), kGoldFlightScale, kGoldFlightAt - kGoldShowAt));
       sequence.Insert(kGoldFlightAt, GoldPath(gold->position(), goldTarget->position()));

@@ -8,6 +8,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
 #include "game/app/AppUtil.h"
+#include "game/app/MotionFades.h"
 #include "game/core/GameHelper.h"
 #include "game/core/LevelPartition.h"
 #include "game/versus/GameCountCtr.h"
@@ -124,6 +125,11 @@ void RobotMainCtr::StartOrStopFlash(bool start) {
   if (start == isFlash) return;
   isFlash = start;
   if (!playerFlash) return;
+  if (start && AppUtil::ReduceMotion()) {
+    // The same warning without the flashing: the tint comes on and stays.
+    engine::DOFade(playerFlash.get(), kSteadyFlashAlpha, motion::kFadeSeconds);
+    return;
+  }
   if (start) {
     engine::DOFade(playerFlash.get(), 1, kFlashSeconds).SetLoops(-1, engine::LoopType::Yoyo);
     return;

@@ -28,6 +28,7 @@ class RobotMainCtr final : public LevelBoardCtr {
   static constexpr float kRowMoveSeconds = 0.25f;
   static constexpr float kFlashSeconds = 0.75f;
   static constexpr float kFlashOffSeconds = 0.05f;
+  static constexpr float kSteadyFlashAlpha = 0.7f;  // the warning with reduced motion
 
   void ReadyBegin();
   void RobotInit();

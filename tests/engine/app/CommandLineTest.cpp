@@ -14,8 +14,10 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_EQ(parsed.options.seed, 42u);
   EXPECT_EQ(parsed.options.windowWidth, 600);
   EXPECT_EQ(parsed.options.windowHeight, 900);
+  EXPECT_TRUE(parsed.options.windowGiven) << "so it wins over the window the last run left";
   EXPECT_TRUE(parsed.options.fullscreen);
   EXPECT_FALSE(parsed.options.headless);
+  EXPECT_FALSE(ParseCommandLine({"--fullscreen"}).options.windowGiven);
 
   const auto headless = ParseCommandLine({"--headless", "--run-for", "2.5", "--screenshot", "out.png"});
   ASSERT_EQ(headless.outcome, Outcome::Run) << headless.error;

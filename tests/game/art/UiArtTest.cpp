@@ -40,10 +40,10 @@ constexpr UiArt kCells[] = {
 };
 
 constexpr UiArt kRoundButtons[] = {
-    {"btn_back", 110, 110},      {"btn_undo", 110, 110},     {"btn_hint", 110, 110},      {"btn_setting", 110, 110},
-    {"btn_share", 110, 110},     {"btn_add", 110, 110},      {"btn_close", 110, 110},     {"btn_play", 110, 110},
-    {"btn_video", 110, 110},     {"btn_music_on", 110, 110}, {"btn_music_off", 110, 110}, {"btn_sound_on", 110, 110},
-    {"btn_sound_off", 110, 110},
+    {"btn_back", 110, 110},      {"btn_undo", 110, 110},      {"btn_hint", 110, 110},       {"btn_setting", 110, 110},
+    {"btn_share", 110, 110},     {"btn_add", 110, 110},       {"btn_close", 110, 110},      {"btn_play", 110, 110},
+    {"btn_video", 110, 110},     {"btn_music_on", 110, 110},  {"btn_music_off", 110, 110},  {"btn_sound_on", 110, 110},
+    {"btn_sound_off", 110, 110}, {"btn_motion_on", 110, 110}, {"btn_motion_off", 110, 110},
 };
 
 constexpr UiArt kOtherArt[] = {

@@ -3,6 +3,8 @@
 // first visible frame, and both switches survive a restart.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,6 +28,7 @@ using engine::testing::Harness;
 
 constexpr const char* kMusicSwitch = "UI/PanelSetting/Body/btn_music";
 constexpr const char* kSoundSwitch = "UI/PanelSetting/Body/btn_sound";
+constexpr const char* kMotionSwitch = "UI/PanelSetting/Body/btn_motion";
 constexpr const char* kClose = "UI/PanelSetting/Body/btn_close";
 
 // One run of the game on a data folder that outlives it.
@@ -49,6 +52,8 @@ struct GameRun {
   bool MusicIconOff() { return Shows(kMusicSwitch, ctr().AudioClose); }
   bool SoundIconOn() { return Shows(kSoundSwitch, ctr().SourceOpen); }
   bool SoundIconOff() { return Shows(kSoundSwitch, ctr().SourceClose); }
+  bool MotionIconOn() { return Shows(kMotionSwitch, ctr().MotionOpen); }
+  bool MotionIconOff() { return Shows(kMotionSwitch, ctr().MotionClose); }
 
   Harness harness;
 };
@@ -57,6 +62,28 @@ class SettingPanelPlayTest : public ::testing::Test {
  protected:
   engine::testing::TempDir dataDir;
 };
+
+TEST_F(SettingPanelPlayTest, TheMotionSwitchReducesMotionUntilPressedAgainAndSurvivesARestart) {
+  {
+    GameRun run(dataDir.path());
+    run.Show();
+    EXPECT_FALSE(AppUtil::ReduceMotion()) << "full motion by default";
+    EXPECT_TRUE(run.MotionIconOn());
+    ASSERT_TRUE(run.harness.Tap(kMotionSwitch));
+    EXPECT_EQ(engine::Prefs::GetInt(AppUtil::ReducedMotion, -1), 1);
+    EXPECT_TRUE(AppUtil::ReduceMotion());
+    EXPECT_TRUE(run.MotionIconOff()) << "crossed out, as the music and sound switches when off";
+    EXPECT_EQ(run.Clicks(), 1);
+    if (const char* dir = std::getenv("QUILVANE_SHOT_DIR"))
+      run.harness.Screenshot(std::filesystem::path(dir) / "settings-motion-off.png");
+  }
+  GameRun next(dataDir.path());
+  next.Show();
+  EXPECT_TRUE(next.MotionIconOff()) << "the next run remembers";
+  ASSERT_TRUE(next.harness.Tap(kMotionSwitch));
+  EXPECT_EQ(engine::Prefs::GetInt(AppUtil::ReducedMotion, -1), 0);
+  EXPECT_TRUE(next.MotionIconOn());
+}
 
 TEST_F(SettingPanelPlayTest, TheMusicSwitchPausesTheMusicAndStartsItAgain) {
   GameRun run(dataDir.path());

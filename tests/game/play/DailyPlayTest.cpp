@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/home/DailyCtr.h"
@@ -79,6 +80,26 @@ TEST_F(DailyPlayTest, TheFirstClaimPaysTwentyMarksDayOneAndFliesACoinToTheCounte
   harness.Step(DailyCtr::kFlightSeconds / 2 + 0.05);
   EXPECT_EQ(CoinsOn(1), 1);
   EXPECT_EQ(Find("Day1/IconGold")->position().x, start.x) << "the tile's own coin stays";
+}
+
+TEST_F(DailyPlayTest, WithReducedMotionTheContentFadesInInPlaceAndTheClaimsCoinFadesWhereItIs) {
+  engine::Prefs::SetInt(AppUtil::ReducedMotion, 1);
+  GameObject* content = harness.Find(std::string(testing::kDailyPath) + "/Body");
+  panel()->SetActive(true);
+  harness.Frame();
+  EXPECT_EQ(content->localPosition().x, 0) << "in place at once, no slide";
+  harness.Step(0.25);
+  EXPECT_EQ(content->GetComponent<engine::CanvasGroup>()->alpha(), 1);
+
+  Tap("btClaim");
+  EXPECT_EQ(Gold(), 20) << "the same payment";
+  ASSERT_EQ(CoinsOn(1), 2);
+  GameObject* copy = Find("Day1")->child(Find("Day1")->childCount() - 1);
+  const engine::Vec3 start = Find("Day1/IconGold")->position();
+  harness.Step(0.1);
+  EXPECT_EQ(copy->position(), start) << "fading where it stands";
+  harness.Step(0.15);
+  EXPECT_EQ(CoinsOn(1), 1) << "gone after the short fade";
 }
 
 TEST_F(DailyPlayTest, ASecondPressOnTheSameDayOnlyClicks) {

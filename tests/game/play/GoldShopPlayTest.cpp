@@ -6,9 +6,11 @@
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/app/AppUtil.h"
 #include "game/home/GoldCtr.h"
 #include "tests/game/play/RewardPanelsScene.h"
 
@@ -59,6 +61,22 @@ TEST_F(GoldShopPlayTest, TheVideoPaysExactlyTenWhenTheCoinsHaveReachedTheCounter
   EXPECT_EQ(Gold(), 10);
   EXPECT_NEAR(coins()->localScale().x, 1, 1e-4);
   EXPECT_NEAR(coins()->GetComponent<engine::CanvasGroup>()->alpha(), 1, 1e-4);
+}
+
+TEST_F(GoldShopPlayTest, WithReducedMotionTheCoinsFadeWhereTheyStandAndTheSameTenComeSooner) {
+  engine::Prefs::SetInt(AppUtil::ReducedMotion, 1);
+  Show();
+  Watch();
+  const engine::Vec3 rest = origin();
+  const auto* fade = coins()->GetComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(harness.StepUntil([&] { return fade->alpha() < 1; }, 1, kFrame)) << "the reward starts the fade";
+  const double rewardAt = Now() - kFrame;
+  ASSERT_TRUE(harness.StepUntil([&] { return Gold() > 0; }, 3, kFrame));
+  EXPECT_NEAR(Now() - rewardAt, GoldCtr::kFadeSeconds, 0.015) << "sooner than the flight's " << kFlight << " s";
+  EXPECT_EQ(coins()->position(), rest) << "never moved";
+  harness.Step(1, kFrame);
+  EXPECT_EQ(Gold(), 10);
+  EXPECT_NEAR(fade->alpha(), 1, 1e-4) << "back on the offer";
 }
 
 TEST_F(GoldShopPlayTest, TheCoinsReachTheCounterGrownAndFadeThere) {

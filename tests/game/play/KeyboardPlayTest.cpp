@@ -171,11 +171,13 @@ TEST_F(KeyboardPlayTest, APanelTakesTheFocusAndEscapeClosesIt) {
   harness.Step(1);  // slid in
   // Only the panel's own buttons can be reached while it covers the home screen.
   const std::vector<std::string> names = ReachableNames();
-  EXPECT_EQ(names, (std::vector<std::string>{std::string(kPanelCloseButton), "btn_music", "btn_sound"}));
+  EXPECT_EQ(names, (std::vector<std::string>{std::string(kPanelCloseButton), "btn_music", "btn_sound", "btn_motion"}));
   EXPECT_EQ(keys.focused()->name(), kPanelCloseButton) << "the ring moves to the panel, nearest to where it was";
 
   // Enter on the music switch goes through the switch's own handler.
   harness.PressKey(SDLK_DOWN);
+  EXPECT_EQ(keys.focused()->name(), "btn_motion");
+  harness.PressKey(SDLK_LEFT);
   EXPECT_EQ(keys.focused()->name(), "btn_sound");
   harness.PressKey(SDLK_LEFT);
   ASSERT_EQ(keys.focused()->name(), "btn_music");

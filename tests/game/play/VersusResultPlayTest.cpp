@@ -132,6 +132,24 @@ TEST_F(VersusResultPlayTest, AVictoryShowsItselfFliesTheCoinAndPaysFiveGoldOnce)
   EXPECT_EQ(Gold(), 15);
 }
 
+TEST_F(VersusResultPlayTest, WithReducedMotionTheCoinFadesInPlaceAndTheSameFiveArePaidOnTime) {
+  engine::Prefs::SetInt(AppUtil::ReducedMotion, 1);
+  Standings({{AppUtil::PLAYER, "Ada", "head3", 2, 8, 1},
+             {AppUtil::ROBOT1, "Cockatoo", "head5", 2, 3, 17},
+             {AppUtil::ROBOT2, "Genteel", "head9", 1, 6, 42}});
+  EndMatch(true);
+  harness.Frame();
+  const engine::Vec3 coinStart = harness.Find(kResult + "/gold")->position();
+  harness.Step(2.45);
+  EXPECT_EQ(Gold(), 10);
+  EXPECT_EQ(Alpha("gold"), 1) << "shown";
+  EXPECT_EQ(harness.Find(kResult + "/gold")->position(), coinStart) << "where it stands";
+  harness.Step(0.4);
+  EXPECT_EQ(Gold(), 15);
+  harness.Step(0.7);
+  EXPECT_TRUE(Usable("btnNext"));
+}
+
 TEST_F(VersusResultPlayTest, ADefeatShowsItselfAndPaysNothing) {
   Standings({{AppUtil::ROBOT2, "Genteel", "head9", 2, 8, 42},
              {AppUtil::PLAYER, "Ada", "head3", 2, 5, 1},

@@ -82,6 +82,23 @@ TEST_F(LocalRewardedVideoServiceTest, AWatchedVideoRaisesTheEventsOfAMediationSe
   EXPECT_EQ(Take(), std::vector<std::string>{"availability changed yes"}) << "the next video loads after each one";
 }
 
+TEST_F(LocalRewardedVideoServiceTest, AVideoWaitsWhileTheGameIsAwayAndPlaysOnWhereItStood) {
+  ShowAfterLoad("addGold");
+  RewardedVideoLayer* layer = service->layer();
+  harness.Step(1);
+  harness.app().SetPaused(true);
+  harness.Step(30);  // half a minute of real time in the background
+  harness.app().SetPaused(false);
+  harness.Frame();
+  EXPECT_NEAR(layer->elapsed(), 1, 0.05) << "the time away does not count";
+  EXPECT_TRUE(layer->playing());
+  EXPECT_TRUE(Take().empty()) << "not ended behind the player's back";
+  harness.Step(RewardedVideoLayer::kVideoSeconds - 1.1);
+  EXPECT_TRUE(Take().empty());
+  harness.Step(0.2);
+  EXPECT_EQ(Take(), std::vector<std::string>{"ended"});
+}
+
 TEST_F(LocalRewardedVideoServiceTest, TheVideoClosesFromTwoSecondsOnAndAnEarlyCloseGivesNoReward) {
   ShowAfterLoad("addGold");
   RewardedVideoLayer* layer = service->layer();
