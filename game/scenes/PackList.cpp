@@ -31,8 +31,14 @@ GameObject* BuildPackList(GameObject* parent, Vec3 at, Vec2 size, GameObject* go
   GameObject* list = viewport->gameObject();
   list->AddComponent<engine::RectMask>();
 
-  // "My pictures" first, then the catalogue.
-  const int tiles = static_cast<int>(kPacks.size()) + 1;
+  // "My pictures" first, then the catalogue. The page takes no dropped files, so it has no
+  // pictures of the player's to show.
+#if defined(__EMSCRIPTEN__)
+  constexpr int kOwnTiles = 0;
+#else
+  constexpr int kOwnTiles = 1;
+#endif
+  const int tiles = static_cast<int>(kPacks.size()) + kOwnTiles;
   const int rows = (tiles + kColumns - 1) / kColumns;
   const float pitchY = kPackTileSize.y + kGap.y;
   const float height = 2 * kPadding + static_cast<float>(rows) * pitchY - kGap.y;
@@ -45,10 +51,10 @@ GameObject* BuildPackList(GameObject* parent, Vec3 at, Vec2 size, GameObject* go
     const int row = i / kColumns, column = i % kColumns;
     const float x = (static_cast<float>(column) - (kColumns - 1) / 2.f) * pitchX;
     const float y = height / 2 - kPadding - kPackTileSize.y / 2 - static_cast<float>(row) * pitchY;
-    if (i == 0)
+    if (i < kOwnTiles)
       BuildMyPicturesTile(content, {x, y, 0});
     else
-      BuildPackTile(content, {x, y, 0}, kPacks[static_cast<size_t>(i - 1)], goldShop);
+      BuildPackTile(content, {x, y, 0}, kPacks[static_cast<size_t>(i - kOwnTiles)], goldShop);
   }
 
   auto* scroll = list->AddComponent<engine::ScrollRect>();

@@ -18,6 +18,7 @@ const puppeteer = require('puppeteer-core');
 
 const kSettings = '/libsdl/Quilvane/Quilvane/settings.json';
 const kFirstFrameSeconds = 90;
+const kFirstDownloadBytes = 5e6;
 const kTutorialSeconds = 240;
 const kMimeTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
                      '.jpg': 'image/jpeg', '.png': 'image/png', '.wav': 'audio/wav' };
@@ -173,6 +174,8 @@ async function main() {
     console.log(`page test: first frame ${Math.round(firstFrameMs)} ms after navigation; ` +
                 `${download.files} files, ${(download.bytes / 1e6).toFixed(2)} MB downloaded for it ` +
                 `(${(download.onDemandBytes / 1e6).toFixed(2)} MB asked for on demand by then)`);
+    // The first visit on a phone's connection: the level pictures and the music come later.
+    if (download.bytes > kFirstDownloadBytes) fail(`the first frame waited for ${download.bytes} bytes, over ${kFirstDownloadBytes}`);
     await sleep(1500);
     await page.screenshot({ path: path.join(options.out, 'home.png') });
     console.log(`page test: home screen at ${(await frameRate(page, 2)).toFixed(1)} frames/s`);
