@@ -32,9 +32,16 @@ void AudioClip::AttachChunk(Mix_Chunk* chunk) {
   chunk_ = chunk;
 }
 
+void AudioClip::AttachStream(Mix_Music* stream) {
+  ReleaseChunk();
+  stream_ = stream;
+}
+
 void AudioClip::ReleaseChunk() {
   if (chunk_) Mix_FreeChunk(chunk_);
+  if (stream_) Mix_FreeMusic(stream_);  // halts it first if it is playing
   chunk_ = nullptr;
+  stream_ = nullptr;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -41,12 +42,23 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
 }
 
 MixerBackend::~MixerBackend() {
+  Mix_HaltMusic();
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerBackend::Decode(const std::filesystem::path& file, AudioClip& clip, std::string& error) {
+  if (SoundFile::Streams(file)) {
+    Mix_Music* stream = Mix_LoadMUS(file.c_str());
+    if (!stream) {
+      error = Mix_GetError();
+      return false;
+    }
+    clip.AttachStream(stream);
+    clip.SetLength(static_cast<float>(std::max(Mix_MusicDuration(stream), 0.0)));
+    return true;
+  }
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
   if (!chunk) {
     error = Mix_GetError();
@@ -78,6 +90,10 @@ int MixerBackend::FreeChannel() {
 }
 
 void MixerBackend::Play(VoiceId voice, const AudioClip& clip, const PlayRequest& request) {
+  if (clip.stream()) {
+    PlayStream(voice, clip, request);
+    return;
+  }
   if (!clip.chunk()) {
     if (!warnedNoChunk_) Log::Warning("audio: clip '" + clip.name() + "' has no decoded sound; nothing plays");
     warnedNoChunk_ = true;
@@ -98,24 +114,45 @@ void MixerBackend::Play(VoiceId voice, const AudioClip& clip, const PlayRequest&
   channels_[voice] = ch;
 }
 
+void MixerBackend::PlayStream(VoiceId voice, const AudioClip& clip, const PlayRequest& request) {
+  Mix_VolumeMusic(MixVolume(request.volume));
+  // One stream plays at a time: a new one ends the one before, whose voice then reads as stopped.
+  if (Mix_PlayMusic(clip.stream(), request.loop ? -1 : 0) != 0) {
+    Log::Warning(std::string("audio: cannot play '") + clip.name() + "': " + Mix_GetError());
+    return;
+  }
+  streamVoice_ = voice;
+}
+
+bool MixerBackend::IsStreamVoice(VoiceId voice) const {
+  return voice != 0 && voice == streamVoice_ && Mix_PlayingMusic();
+}
+
 void MixerBackend::Stop(VoiceId voice) {
+  if (IsStreamVoice(voice)) Mix_HaltMusic();
+  if (voice == streamVoice_) streamVoice_ = 0;
   if (const int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
   channels_.erase(voice);
 }
 
 void MixerBackend::Pause(VoiceId voice) {
+  if (IsStreamVoice(voice)) Mix_PauseMusic();
   if (const int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
 }
 
 void MixerBackend::Resume(VoiceId voice) {
+  if (IsStreamVoice(voice)) Mix_ResumeMusic();
   if (const int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
 }
 
 void MixerBackend::SetVolume(VoiceId voice, float volume) {
+  if (IsStreamVoice(voice)) Mix_VolumeMusic(MixVolume(volume));
   if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
 VoiceState MixerBackend::State(VoiceId voice) const {
+  // Mix_PlayingMusic stays 1 while the music is paused.
+  if (IsStreamVoice(voice)) return Mix_PausedMusic() ? VoiceState::Paused : VoiceState::Playing;
   const int ch = ChannelOf(voice);
   if (ch < 0) return VoiceState::Stopped;
   return Mix_Paused(ch) ? VoiceState::Paused : VoiceState::Playing;
@@ -124,15 +161,18 @@ VoiceState MixerBackend::State(VoiceId voice) const {
 int MixerBackend::PlayingCount() const {
   int n = 0;
   for (const auto& entry : channels_) n += State(entry.first) == VoiceState::Playing;
-  return n;
+  return n + (State(streamVoice_) == VoiceState::Playing);
 }
 
 void MixerBackend::StopAll() {
+  Mix_HaltMusic();
+  streamVoice_ = 0;
   Mix_HaltChannel(-1);
   channels_.clear();
 }
 
 void MixerBackend::Update() {
+  if (!IsStreamVoice(streamVoice_)) streamVoice_ = 0;
   std::erase_if(channels_, [this](const auto& entry) { return ChannelOf(entry.first) < 0; });
 }
 
