@@ -24,6 +24,8 @@ constexpr double kMaximumDeltaTime = 1.0 / 3;
 // The longest a still window sleeps without an event: what an Update polls (a countdown, a
 // timer) shows at most this late. Below kMaximumDeltaTime, so game time keeps pace with real time.
 constexpr double kLongestIdleSleep = 0.25;
+// The pace while only slow decorations move: smooth enough for a pulse of a second or more.
+constexpr double kDecorationFrameSeconds = 1.0 / 20;
 
 EngineConfig MakeConfig(const AppOptions& options) {
   EngineConfig config;
@@ -207,17 +209,23 @@ void Application::RenderAndCapture() {
   drewLastFrame_ = true;
 }
 
-bool Application::SomethingMoves() {
-  // A frame that drew may be one of an animation run by Updates: draw the next one too.
-  if (drewLastFrame_ || engine_->Service<TweenManager>().AnyPlaying()) return true;
+double Application::NextFrameDue() {
   const auto& input = engine_->Service<InputSystem>();
   // A held pointer may start a drag at any move; a focused field blinks its caret.
-  return input.pointerCount() > 0 || input.focused() != nullptr;
+  if (input.pointerCount() > 0 || input.focused() != nullptr) return kFrameSeconds;
+  const auto& tweens = engine_->Service<TweenManager>();
+  // A slow pulse looks the same at a third of the frames, and on software OpenGL costs a third.
+  if (tweens.AnyPlaying()) return tweens.OnlySlowLoopsPlaying() ? kDecorationFrameSeconds : kFrameSeconds;
+  // A frame that drew may be one of an animation run by Updates: draw the next one too.
+  return drewLastFrame_ ? kFrameSeconds : 0;
 }
 
 void Application::WaitForNextFrame(Uint64 frameStart) {
-  double wait = kFrameSeconds;
-  if (!SomethingMoves()) wait = std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, kLongestIdleSleep);
+  const double due = NextFrameDue();
+  double wait = due > 0 ? due : kLongestIdleSleep;
+  // Routines and delayed calls run on time whatever the pace.
+  if (wait > kFrameSeconds)
+    wait = std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, wait);
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                        static_cast<double>(SDL_GetPerformanceFrequency());
   if (spent >= wait) return;

@@ -59,10 +59,11 @@ class Application {
   void TakeDataFolder(EngineConfig& config);
   bool Stopping() const { return quit_ || signals_.received() != 0; }
   int FinalStatus();
-  // Whether the next frame may differ from this one without an event (the window keeps drawing).
-  bool SomethingMoves();
-  // Paces a windowed run: at most 60 frames a second while something moves, otherwise asleep
-  // until an event or the next routine or delayed call falls due.
+  // How soon the next frame should be drawn without an event: a frame's time while something
+  // moves, longer while only slow decorations do, 0 when nothing moves (sleep until woken).
+  double NextFrameDue();
+  // Paces a windowed run: at most 60 frames a second while something moves, 20 while only slow
+  // decorations do, otherwise asleep until an event or the next routine or delayed call falls due.
   void WaitForNextFrame(Uint64 frameStart);
 
   AppOptions options_;
