@@ -65,7 +65,9 @@ Application::Application(const AppOptions& options) : options_(options) {
   TakeDataFolder(config);
   engine_ = std::make_unique<Engine>(std::move(config), clock);
   if (!options_.headless) engine_->time().SetMaximumDeltaTime(kMaximumDeltaTime);
-  engine_->Service<AudioSystem>().Open(options_.headless ? AudioMode::Silent : AudioMode::Device);
+  // A window opens the sound device after its first frame (Run): on a machine without one, the
+  // failed attempt would hold up the first frame. Until then sounds go to the silent backend.
+  engine_->Service<AudioSystem>().Open(AudioMode::Silent);
   if (!options_.headless) EnsureRenderer();
   lastRealTime_ = engine_->time().realtimeSinceStartup();
 }
@@ -256,6 +258,8 @@ int Application::Run(std::string_view firstScene) {
   while (!Stopping()) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Frame();
+    // The clips loaded so far are decoded again for the device; the music starts anew on it.
+    if (drewLastFrame_) engine_->Service<AudioSystem>().Open(AudioMode::Device);
     WaitForNextFrame(start);
   }
   return FinalStatus();
