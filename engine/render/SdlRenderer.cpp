@@ -27,21 +27,6 @@ constexpr int kDamageMargin = 2;
 
 }  // namespace
 
-SDL_Rect SdlRenderer::CanvasToPixels(const Rect& area, int margin) const {
-  // Canvas y points up, pixels down: the area's top edge gives the pixel rectangle's first row.
-  const Vec2 topLeft = canvas_.CanvasToPixel({area.x, area.y + area.height});
-  const Vec2 bottomRight = canvas_.CanvasToPixel({area.x + area.width, area.y});
-  const int left = static_cast<int>(std::floor(topLeft.x)) - margin;
-  const int top = static_cast<int>(std::floor(topLeft.y)) - margin;
-  const int right = static_cast<int>(std::ceil(bottomRight.x)) + margin;
-  const int bottom = static_cast<int>(std::ceil(bottomRight.y)) + margin;
-  return {left, top, right - left, bottom - top};
-}
-
-namespace {
-
-}  // namespace
-
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options) {
   Uint32 windowFlags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
   windowFlags |= options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
@@ -126,7 +111,7 @@ std::optional<SDL_Rect> SdlRenderer::ChangedArea() const {
   // building_ holds the frame drawn before this one.
   const std::optional<Rect> area = list_.AreaDifferingFrom(building_);
   if (!area) return std::nullopt;
-  SDL_Rect pixels = CanvasToPixels(*area, kDamageMargin), visible{};
+  SDL_Rect pixels = CanvasToPixels(*area, Rounding::Outwards), visible{};
   if (!SDL_IntersectRect(&pixels, &whole, &visible)) return std::nullopt;
   return visible;
 }
@@ -134,7 +119,7 @@ std::optional<SDL_Rect> SdlRenderer::ChangedArea() const {
 void SdlRenderer::DrawLastFrame(std::optional<SDL_Rect> changed) {
   SDL_Texture* const kept = frameTexture_;
   if (!EnsureTargetTexture(frameTexture_, frameWidth_, frameHeight_)) {
-    DrawWholeFrame();  // no render targets: every frame drawn in full, straight to the window
+    DrawFrame();  // no render targets: every frame drawn in full, straight to the window
     stale_ = false;
     return;
   }
@@ -144,7 +129,7 @@ void SdlRenderer::DrawLastFrame(std::optional<SDL_Rect> changed) {
   if (changed) {
     SetTarget(frameTexture_);
     damage_ = changed;
-    DrawWholeFrame();
+    DrawFrame();
     damage_.reset();
     SetTarget(nullptr);
   }
@@ -153,7 +138,7 @@ void SdlRenderer::DrawLastFrame(std::optional<SDL_Rect> changed) {
   stale_ = false;
 }
 
-void SdlRenderer::DrawWholeFrame() {
+void SdlRenderer::DrawFrame() {
   const size_t cached = DrawCachedLayer();
   if (cached == 0) DrawBase();
   for (size_t i = cached; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
@@ -266,7 +251,7 @@ bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
   clipKnown_ = true;
   std::optional<SDL_Rect> pixels = damage_;
   if (clip) {
-    const SDL_Rect own = CanvasToPixels(*clip, 0);
+    const SDL_Rect own = CanvasToPixels(*clip, Rounding::Nearest);
     SDL_Rect both{};
     if (!pixels) pixels = own;
     else if (SDL_IntersectRect(&own, &*pixels, &both)) pixels = both;
@@ -276,6 +261,22 @@ bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
   appliedVisible_ = !pixels || (pixels->w > 0 && pixels->h > 0);
   SDL_RenderSetClipRect(renderer_, pixels && appliedVisible_ ? &*pixels : nullptr);
   return appliedVisible_;
+}
+
+SDL_Rect SdlRenderer::CanvasToPixels(const Rect& area, Rounding rounding) const {
+  // Canvas y points up, pixels down: the area's top edge gives the pixel rectangle's first row.
+  const Vec2 topLeft = canvas_.CanvasToPixel({area.x, area.y + area.height});
+  const Vec2 bottomRight = canvas_.CanvasToPixel({area.x + area.width, area.y});
+  if (rounding == Rounding::Nearest) {
+    const int left = static_cast<int>(std::lround(topLeft.x)), top = static_cast<int>(std::lround(topLeft.y));
+    return {left, top, std::max(1, static_cast<int>(std::lround(bottomRight.x)) - left),
+            std::max(1, static_cast<int>(std::lround(bottomRight.y)) - top)};
+  }
+  const int left = static_cast<int>(std::floor(topLeft.x)) - kDamageMargin;
+  const int top = static_cast<int>(std::floor(topLeft.y)) - kDamageMargin;
+  const int right = static_cast<int>(std::ceil(bottomRight.x)) + kDamageMargin;
+  const int bottom = static_cast<int>(std::ceil(bottomRight.y)) + kDamageMargin;
+  return {left, top, right - left, bottom - top};
 }
 
 void SdlRenderer::FillBars() {

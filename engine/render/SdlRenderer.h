@@ -44,8 +44,8 @@ class SdlRenderer final : public Renderer {
   std::optional<SDL_Rect> ChangedArea() const;
   // Brings the kept frame up to date where it changed, then copies it to the window.
   void DrawLastFrame(std::optional<SDL_Rect> changed);
-  void DrawWholeFrame();  // list_ into the current target, within damage_ if set
-  void DrawBase();        // the bars' colour, then the canvas's background
+  void DrawFrame();  // list_ into the current target, within damage_ if set
+  void DrawBase();   // the bars' colour, then the canvas's background
   // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
   // how many batches it covered (0: none, draw them all).
   size_t DrawCachedLayer();
@@ -56,7 +56,10 @@ class SdlRenderer final : public Renderer {
   // Clips to the batch's clip and the area being drawn; false when they leave nothing to draw.
   bool ApplyClip(const std::optional<Rect>& clip);
   void FillBars();
-  SDL_Rect CanvasToPixels(const Rect& area, int margin) const;
+  // Nearest: a clip's pixels, as the edges round; Outwards: every pixel the area touches, and a
+  // margin, for a changed area.
+  enum class Rounding { Nearest, Outwards };
+  SDL_Rect CanvasToPixels(const Rect& area, Rounding rounding) const;
 
   RendererOptions options_;
   SDL_Window* window_;
