@@ -11,6 +11,8 @@
 
 namespace engine {
 
+struct MixerLibrary;
+
 class MixerBackend final : public AudioBackend {
  public:
   // Opens the device (44100 Hz stereo); null with the reason when no device opens.
@@ -32,7 +34,7 @@ class MixerBackend final : public AudioBackend {
   void Update() override;
 
  private:
-  MixerBackend() = default;
+  explicit MixerBackend(const MixerLibrary& mix) : mix_(mix) {}
   // The channel the voice still owns, or -1 once it ended or its channel went to another voice.
   int ChannelOf(VoiceId voice) const;
   int FreeChannel();
@@ -42,6 +44,7 @@ class MixerBackend final : public AudioBackend {
 
   // Polled on the main thread instead of Mix_ChannelFinished (which runs on the audio thread):
   // a channel belongs to the last voice started on it, and that voice plays while the mixer does.
+  const MixerLibrary& mix_;
   std::vector<VoiceId> owner_;
   std::unordered_map<VoiceId, int> channels_;
   VoiceId streamVoice_ = 0;  // the voice of the last stream started, 0 when none
