@@ -170,6 +170,18 @@ void SdlRenderer::DrawBase() {
 size_t SdlRenderer::DrawCachedLayer() {
   const std::span<const DrawList::Batch> batches = list_.batches();
   if (canvas_.pixelWidth() != layerWidth_ || canvas_.pixelHeight() != layerHeight_) layerBatches_.clear();
+  if (!layerBatches_.empty() && !list_.StartsWith(layerBatches_) && CanPatchLayer()) {
+    // The layer shows the frame before's first batches, and where they changed lies inside the
+    // area being drawn: drawing them there brings the layer up to date (a landing highlight
+    // moving under a dragged piece) without drawing it all again.
+    const size_t count = layerBatches_.size();
+    SDL_Texture* const frameTarget = target_;
+    SetTarget(layerTexture_);
+    DrawBase();
+    for (size_t i = 0; i < count; ++i) SubmitBatch(batches[i]);
+    SetTarget(frameTarget);
+    layerBatches_.assign(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(count));
+  }
   if (layerBatches_.empty() || !list_.StartsWith(layerBatches_)) {
     layerBatches_.clear();
     // building_ holds the frame drawn before this one. Cache the batches that stayed the same
@@ -195,6 +207,11 @@ size_t SdlRenderer::DrawCachedLayer() {
   // The layer is opaque (it starts from the background), so it replaces whatever was there.
   SDL_RenderCopy(renderer_, layerTexture_, nullptr, nullptr);
   return layerBatches_.size();
+}
+
+bool SdlRenderer::CanPatchLayer() const {
+  // damage_ covers every triangle that differs from building_, the frame before.
+  return damage_ && layerTexture_ && layerBatches_.size() < list_.batchCount() && building_.StartsWith(layerBatches_);
 }
 
 bool SdlRenderer::EnsureTargetTexture(SDL_Texture*& texture, int& width, int& height) {

@@ -49,6 +49,8 @@ class SdlRenderer final : public Renderer {
   // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
   // how many batches it covered (0: none, draw them all).
   size_t DrawCachedLayer();
+  // Whether the cached layer can be brought up to date by drawing its batches in damage_ only.
+  bool CanPatchLayer() const;
   // A render target of the window's pixel size; false when the renderer has none.
   bool EnsureTargetTexture(SDL_Texture*& texture, int& width, int& height);
   void SetTarget(SDL_Texture* target);  // null: the window

@@ -293,6 +293,34 @@ TEST_F(SdlRendererTest, AFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
   }
 }
 
+// The still first batches are cached in a layer; a change among them (a highlight under a dragged
+// piece) brings the layer up to date where it changed. Every frame must equal the frame drawn whole.
+TEST_F(SdlRendererTest, AChangeUnderTheCachedLayerDrawsAsIfDrawnAfresh) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {700, 1200}, Texture::Solid(2, 2, {200, 180, 160, 255}), Color::White());
+  Square* highlight = AddSquare({-100, 100, 0}, {120, 120}, Texture::Solid(2, 2, {255, 255, 255, 255}), Color::White());
+  AddSquare({0, 0, 0}, {500, 500}, Texture::Solid(2, 2, {0, 0, 0, 255}), Color{1, 1, 1, 0.3f});
+  Square* moving = AddSquare({-300, -300, 0}, {90, 90}, Texture::Solid(2, 2, {0, 0, 255, 255}), Color::White());
+  for (int frame = 0; frame < 8; ++frame) {
+    moving->gameObject()->SetLocalPosition({-300 + 60 * static_cast<float>(frame), -300, 0});
+    if (frame >= 4) {
+      highlight->color = frame % 2 ? Color::Hex(0x00ff00) : Color::Hex(0xff00ff);
+      highlight->gameObject()->SetLocalPosition({-100 + 30 * static_cast<float>(frame), 100, 0});
+    }
+    auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
+    // Drawn whole by a renderer of its own, so that the first one's layer is left as it was.
+    auto fresh = Open(375, 667);
+    ASSERT_TRUE(fresh);
+    auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
+    ASSERT_TRUE(inParts && whole);
+    int differing = 0;
+    for (int y = 0; y < 667; ++y)
+      for (int x = 0; x < 375; ++x) differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+}
+
 TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
   auto renderer = Open(100, 100);
   ASSERT_TRUE(renderer);
