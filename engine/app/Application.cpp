@@ -25,7 +25,7 @@ constexpr double kMaximumDeltaTime = 1.0 / 3;
 // timer) shows at most this late. Below kMaximumDeltaTime, so game time keeps pace with real time.
 constexpr double kLongestIdleSleep = 0.25;
 // The pace while only slow decorations move: smooth enough for a pulse of a second or more.
-constexpr double kDecorationFrameSeconds = 1.0 / 20;
+constexpr double kDecorationFrameSeconds = 1.0 / 15;
 
 EngineConfig MakeConfig(const AppOptions& options) {
   EngineConfig config;
@@ -216,7 +216,7 @@ double Application::NextFrameDue() {
   // A held pointer may start a drag at any move; a focused field blinks its caret.
   if (input.pointerCount() > 0 || input.focused() != nullptr) return kFrameSeconds;
   const auto& tweens = engine_->Service<TweenManager>();
-  // A slow pulse looks the same at a third of the frames, and on software OpenGL costs a third.
+  // A slow pulse looks the same at a quarter of the frames, and on software OpenGL costs a quarter.
   if (tweens.AnyPlaying()) return tweens.OnlySlowLoopsPlaying() ? kDecorationFrameSeconds : kFrameSeconds;
   // A frame that drew may be one of an animation run by Updates: draw the next one too.
   return drewLastFrame_ ? kFrameSeconds : 0;

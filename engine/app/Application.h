@@ -62,7 +62,7 @@ class Application {
   // How soon the next frame should be drawn without an event: a frame's time while something
   // moves, longer while only slow decorations do, 0 when nothing moves (sleep until woken).
   double NextFrameDue();
-  // Paces a windowed run: at most 60 frames a second while something moves, 20 while only slow
+  // Paces a windowed run: at most 60 frames a second while something moves, 15 while only slow
   // decorations do, otherwise asleep until an event or the next routine or delayed call falls due.
   void WaitForNextFrame(Uint64 frameStart);
 
