@@ -8,6 +8,8 @@ QUILVANE_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev fonts-dejavu-core tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The build encodes the music as Ogg Vorbis (libvorbisenc); the tests decode it (libvorbisfile).
+  libvorbis-dev
   # SDL's offscreen video driver renders through EGL on Mesa's llvmpipe: glvnd's libEGL and
   # libGL, Mesa's EGL vendor library, the DRI drivers (swrast), and libGLES for the GLES renderer.
   libegl1 libegl-mesa0 libgl1 libgles2 libgl1-mesa-dri

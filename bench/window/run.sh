@@ -18,13 +18,18 @@ WORK=$(mktemp -d)
 PIDS=()
 cleanup() {
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$WORK"
+  [[ -n ${KEEP_LOGS:-} ]] && cp "$WORK"/*.log /tmp/ 2>/dev/null; rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# A display of our own, so that other windows do not disturb the figures.
-DISPLAY_NUMBER=90
-while [[ -e /tmp/.X11-unix/X$DISPLAY_NUMBER || -e /tmp/.X$DISPLAY_NUMBER-lock ]]; do ((DISPLAY_NUMBER++)); done
+# A display of our own, so that other windows do not disturb the figures: the first free one from
+# FIRST_DISPLAY (default 90) up to LAST_DISPLAY, for machines whose displays are handed out in ranges.
+DISPLAY_NUMBER=${FIRST_DISPLAY:-90}
+LAST_DISPLAY=${LAST_DISPLAY:-$((DISPLAY_NUMBER + 99))}
+while [[ -e /tmp/.X11-unix/X$DISPLAY_NUMBER || -e /tmp/.X$DISPLAY_NUMBER-lock ]]; do
+  ((DISPLAY_NUMBER++))
+  ((DISPLAY_NUMBER <= LAST_DISPLAY)) || { echo "no free display up to :$LAST_DISPLAY" >&2; exit 1; }
+done
 Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 PIDS+=($!)
 export DISPLAY=":$DISPLAY_NUMBER"
@@ -53,7 +58,12 @@ start() {  # start NAME COMMAND...: runs it, echoes its pid
   "$@" >"$WORK/$name.log" 2>&1 &
   echo $!
 }
-stop() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+# The programs start inside $(...), so they are no children of this shell to wait for: poll until
+# the process is gone, or the next start finds the data folder still held.
+stop() {
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 100); do [[ -e /proc/$1 ]] || break; sleep 0.05; done
+}
 
 row() { printf '%-34s %10s %10s %8s\n' "$1" "$2" "$3" "$4"; }
 

@@ -27,6 +27,8 @@ constexpr double kMaximumDeltaTime = 1.0 / 3;
 constexpr double kLongestIdleSleep = 0.25;
 // A paused run sleeps on events, waking this often to notice a quit signal.
 constexpr int kPausedWakeMilliseconds = 250;
+// The pace while only slow decorations move: smooth enough for a pulse of a second or more.
+constexpr double kDecorationFrameSeconds = 1.0 / 15;
 
 EngineConfig MakeConfig(const AppOptions& options) {
   EngineConfig config;
@@ -54,7 +56,9 @@ Application::Application(const AppOptions& options) : options_(options) {
   if (!options_.headless && !config.dataDir.empty()) windowMemory_ = WindowMemory(config.dataDir / "window.json");
   engine_ = std::make_unique<Engine>(std::move(config), clock);
   if (!options_.headless) engine_->time().SetMaximumDeltaTime(kMaximumDeltaTime);
-  engine_->Service<AudioSystem>().Open(options_.headless ? AudioMode::Silent : AudioMode::Device);
+  // A window opens the sound device after its first frame (Run): on a machine without one, the
+  // failed attempt would hold up the first frame. Until then sounds go to the silent backend.
+  engine_->Service<AudioSystem>().Open(AudioMode::Silent);
   if (!options_.headless) EnsureRenderer();
   lastRealTime_ = engine_->time().realtimeSinceStartup();
 }
@@ -269,12 +273,15 @@ void Application::RenderAndCapture() {
   drewLastFrame_ = true;
 }
 
-bool Application::SomethingMoves() {
-  // A frame that drew may be one of an animation run by Updates: draw the next one too.
-  if (drewLastFrame_ || engine_->Service<TweenManager>().AnyPlaying()) return true;
+double Application::NextFrameDue() {
   const auto& input = engine_->Service<InputSystem>();
   // A held pointer may start a drag at any move; a focused field blinks its caret.
-  return input.pointerCount() > 0 || input.focused() != nullptr;
+  if (input.pointerCount() > 0 || input.focused() != nullptr) return kFrameSeconds;
+  const auto& tweens = engine_->Service<TweenManager>();
+  // A slow pulse looks the same at a quarter of the frames, and on software OpenGL costs a quarter.
+  if (tweens.AnyPlaying()) return tweens.OnlySlowLoopsPlaying() ? kDecorationFrameSeconds : kFrameSeconds;
+  // A frame that drew may be one of an animation run by Updates: draw the next one too.
+  return drewLastFrame_ ? kFrameSeconds : 0;
 }
 
 void Application::WaitForNextFrame(Uint64 frameStart) {
@@ -282,8 +289,11 @@ void Application::WaitForNextFrame(Uint64 frameStart) {
     SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
     return;
   }
-  double wait = kFrameSeconds;
-  if (!SomethingMoves()) wait = std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, kLongestIdleSleep);
+  const double due = NextFrameDue();
+  double wait = due > 0 ? due : kLongestIdleSleep;
+  // Routines and delayed calls run on time whatever the pace.
+  if (wait > kFrameSeconds)
+    wait = std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, wait);
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
                        static_cast<double>(SDL_GetPerformanceFrequency());
   if (spent >= wait) return;
@@ -317,6 +327,8 @@ int Application::Run(std::string_view firstScene) {
   while (!Stopping()) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Frame();
+    // The clips loaded so far are decoded again for the device; the music starts anew on it.
+    if (drewLastFrame_) engine_->Service<AudioSystem>().Open(AudioMode::Device);
     WaitForNextFrame(start);
   }
   return FinalStatus();

@@ -74,14 +74,16 @@ class Application {
   void TakeDataFolder(EngineConfig& config);
   bool Stopping() const { return quit_ || signals_.received() != 0; }
   int FinalStatus();
-  // Whether the next frame may differ from this one without an event (the window keeps drawing).
-  bool SomethingMoves();
 #if defined(__EMSCRIPTEN__)
   // The page runs the frames from here on (BrowserMainLoop.cpp); never returns.
   void RunInBrowser();
 #endif
-  // Paces a windowed run: at most 60 frames a second while something moves, otherwise asleep
-  // until an event or the next routine or delayed call falls due; while paused, until an event.
+  // How soon the next frame should be drawn without an event: a frame's time while something
+  // moves, longer while only slow decorations do, 0 when nothing moves (sleep until woken).
+  double NextFrameDue();
+  // Paces a windowed run: at most 60 frames a second while something moves, 15 while only slow
+  // decorations do, otherwise asleep until an event or the next routine or delayed call falls due; while
+  // paused, until an event.
   void WaitForNextFrame(Uint64 frameStart);
 
   AppOptions options_;

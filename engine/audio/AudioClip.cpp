@@ -1,10 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
 
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -32,9 +32,19 @@ void AudioClip::AttachChunk(Mix_Chunk* chunk) {
   chunk_ = chunk;
 }
 
+void AudioClip::AttachStream(Mix_Music* stream) {
+  ReleaseChunk();
+  stream_ = stream;
+}
+
 void AudioClip::ReleaseChunk() {
-  if (chunk_) Mix_FreeChunk(chunk_);
+  // Only a loaded mixer made them.
+  if (const MixerLibrary* mix = MixerLibrary::Loaded()) {
+    if (chunk_) mix->FreeChunk(chunk_);
+    if (stream_) mix->FreeMusic(stream_);  // halts it first if it is playing
+  }
   chunk_ = nullptr;
+  stream_ = nullptr;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // A sound that sources can play: its name, its length in seconds and, when a device is open,
-// the decoded samples. Loaded by path without extension from the asset folders, cached by path.
+// the decoded samples or, for a long sound, the stream it plays from. Loaded by path without
+// extension from the asset folders (SoundFile), cached by path.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -28,18 +30,21 @@ class AudioClip {
   float length() const { return length_; }                     // seconds
   const std::filesystem::path& file() const { return file_; }  // empty for silent clips
   Mix_Chunk* chunk() const { return chunk_; }                  // null unless decoded for a device
+  _Mix_Music* stream() const { return stream_; }               // null unless streamed on a device
 
  private:
   friend class MixerBackend;
   friend class SilentBackend;
   void SetLength(float seconds) { length_ = seconds; }
-  void AttachChunk(Mix_Chunk* chunk);  // takes ownership
-  void ReleaseChunk();                 // must run before the device closes
+  void AttachChunk(Mix_Chunk* chunk);     // takes ownership
+  void AttachStream(_Mix_Music* stream);  // takes ownership
+  void ReleaseChunk();                    // both must run before the device closes
 
   std::string name_;
   std::filesystem::path file_;
   float length_ = 0;
   Mix_Chunk* chunk_ = nullptr;
+  _Mix_Music* stream_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/audio/SilentBackend.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -89,22 +91,18 @@ std::shared_ptr<AudioClip> AudioSystem::Load(std::string_view pathView) {
 
 std::shared_ptr<AudioClip> AudioSystem::Decode(const std::string& path) {
   AudioBackend& b = backend();
-  for (const auto& dir : engine_.config().assetDirs) {
-    for (const char* extension : {".wav", ".ogg"}) {
-      std::filesystem::path file = dir / (path + extension);
-      std::error_code ec;
-      if (!std::filesystem::is_regular_file(file, ec)) continue;
-      auto clip = std::make_shared<AudioClip>(std::filesystem::path(path).filename().string(), file, 0.0f);
-      std::string error;
-      if (!b.Decode(file, *clip, error)) {
-        Log::Warning("audio: cannot decode '" + file.string() + "': " + error);
-        return nullptr;
-      }
-      return clip;
-    }
+  const std::optional<std::filesystem::path> file = SoundFile::Find(engine_.config().assetDirs, path);
+  if (!file) {
+    Log::Warning("audio: no sound '" + path + "' (.wav or .ogg) in the asset folders");
+    return nullptr;
   }
-  Log::Warning("audio: no sound '" + path + "' (.wav or .ogg) in the asset folders");
-  return nullptr;
+  auto clip = std::make_shared<AudioClip>(std::filesystem::path(path).filename().string(), *file, 0.0f);
+  std::string error;
+  if (!b.Decode(*file, *clip, error)) {
+    Log::Warning("audio: cannot decode '" + file->string() + "': " + error);
+    return nullptr;
+  }
+  return clip;
 }
 
 VoiceId AudioSystem::Play(const AudioClip& clip, const PlayRequest& request) {

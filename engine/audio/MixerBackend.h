@@ -1,5 +1,5 @@
-// Plays through SDL_mixer on the audio device: every clip is a decoded chunk, each voice one
-// mixer channel. Looping music is a looping chunk, so pause and is-playing work per voice.
+// Plays through SDL_mixer on the audio device: a short clip is a decoded chunk, each of its voices
+// one mixer channel; a long one (the music) streams from its file as SDL_mixer's one music voice.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,8 @@
 #include "engine/audio/AudioBackend.h"
 
 namespace engine {
+
+struct MixerLibrary;
 
 class MixerBackend final : public AudioBackend {
  public:
@@ -32,15 +34,20 @@ class MixerBackend final : public AudioBackend {
   void Update() override;
 
  private:
-  MixerBackend() = default;
+  explicit MixerBackend(const MixerLibrary& mix) : mix_(mix) {}
   // The channel the voice still owns, or -1 once it ended or its channel went to another voice.
   int ChannelOf(VoiceId voice) const;
   int FreeChannel();
+  void PlayStream(VoiceId voice, const AudioClip& clip, const PlayRequest& request);
+  // Whether the voice is the stream SDL_mixer plays now (paused included).
+  bool IsStreamVoice(VoiceId voice) const;
 
   // Polled on the main thread instead of Mix_ChannelFinished (which runs on the audio thread):
   // a channel belongs to the last voice started on it, and that voice plays while the mixer does.
+  const MixerLibrary& mix_;
   std::vector<VoiceId> owner_;
   std::unordered_map<VoiceId, int> channels_;
+  VoiceId streamVoice_ = 0;  // the voice of the last stream started, 0 when none
   int bytesPerSecond_ = 0;
   bool warnedNoChunk_ = false;
   bool warnedNoChannel_ = false;

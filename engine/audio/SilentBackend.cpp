@@ -1,29 +1,18 @@
 #include "engine/audio/SilentBackend.h"
 
-#include <cstring>
-#include <fstream>
-
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OggHeader.h"
+#include "engine/audio/SoundFile.h"
 #include "engine/audio/WavHeader.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 bool SilentBackend::Decode(const std::filesystem::path& file, AudioClip& clip, std::string& error) {
-  if (file.extension() == ".wav") {
-    const auto seconds = WavHeader::ReadLength(file, error);
-    if (!seconds) return false;
-    clip.SetLength(static_cast<float>(*seconds));
-    return true;
-  }
-  // Ogg's length would need a full decoder; the file is checked to be Ogg and its length left at 0.
-  std::ifstream in(file, std::ios::binary);
-  char magic[4] = {};
-  if (!in.read(magic, sizeof magic) || std::memcmp(magic, "OggS", 4) != 0) {
-    error = "not an Ogg file";
-    return false;
-  }
-  clip.SetLength(0);
+  const auto seconds =
+      SoundFile::Streams(file) ? OggHeader::ReadLength(file, error) : WavHeader::ReadLength(file, error);
+  if (!seconds) return false;
+  clip.SetLength(static_cast<float>(*seconds));
   return true;
 }
 

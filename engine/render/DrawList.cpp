@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -18,7 +19,79 @@ bool SameBatch(const DrawList::Batch& a, const DrawList::Batch& b) {
          SameBytes(a.vertices, b.vertices);
 }
 
+bool SameVertex(const Vertex& a, const Vertex& b) { return std::memcmp(&a, &b, sizeof(Vertex)) == 0; }
+
+// A growing bounding box in canvas units.
+class Area {
+ public:
+  void Add(Vec2 p) {
+    low_ = {std::min(low_.x, p.x), std::min(low_.y, p.y)};
+    high_ = {std::max(high_.x, p.x), std::max(high_.y, p.y)};
+  }
+  // Another area, cut to a clip first.
+  void Add(const Area& other, const std::optional<Rect>& clip) {
+    if (other.empty()) return;
+    Vec2 low = other.low_, high = other.high_;
+    if (clip) {
+      low = {std::max(low.x, clip->x), std::max(low.y, clip->y)};
+      high = {std::min(high.x, clip->x + clip->width), std::min(high.y, clip->y + clip->height)};
+      if (low.x > high.x || low.y > high.y) return;
+    }
+    Add(low);
+    Add(high);
+  }
+  bool empty() const { return low_.x > high_.x; }
+  Rect rect() const { return {low_.x, low_.y, high_.x - low_.x, high_.y - low_.y}; }
+
+ private:
+  Vec2 low_{1e30f, 1e30f}, high_{-1e30f, -1e30f};
+};
+
+void AddWholeBatch(Area& area, const DrawList::Batch& batch) {
+  Area drawn;
+  for (int index : batch.indices) drawn.Add(batch.vertices[static_cast<size_t>(index)].position);
+  area.Add(drawn, batch.clip);
+}
+
+// Two batches of one picture and one clip whose triangles only moved or changed colour: the
+// triangles that differ, where each batch draws them.
+void AddDifferingTriangles(Area& area, const DrawList::Batch& now, const DrawList::Batch& before) {
+  Area drawnNow, drawnBefore;
+  for (size_t t = 0; t + 2 < now.indices.size(); t += 3) {
+    const auto corner = [&](const DrawList::Batch& batch, size_t k) {
+      return batch.vertices[static_cast<size_t>(batch.indices[t + k])];
+    };
+    bool differs = false;
+    for (size_t k = 0; k < 3 && !differs; ++k) differs = !SameVertex(corner(now, k), corner(before, k));
+    if (!differs) continue;
+    for (size_t k = 0; k < 3; ++k) {
+      drawnNow.Add(corner(now, k).position);
+      drawnBefore.Add(corner(before, k).position);
+    }
+  }
+  area.Add(drawnNow, now.clip);
+  area.Add(drawnBefore, before.clip);
+}
+
 }  // namespace
+
+std::optional<Rect> DrawList::AreaDifferingFrom(const DrawList& other) const {
+  Area area;
+  for (size_t i = 0; i < std::max(used_, other.used_); ++i) {
+    const Batch* now = i < used_ ? &batches_[i] : nullptr;
+    const Batch* before = i < other.used_ ? &other.batches_[i] : nullptr;
+    if (now && before && SameBatch(*now, *before)) continue;
+    if (now && before && now->texture == before->texture && now->clip == before->clip &&
+        SameBytes(now->indices, before->indices) && now->vertices.size() == before->vertices.size()) {
+      AddDifferingTriangles(area, *now, *before);
+      continue;
+    }
+    if (now) AddWholeBatch(area, *now);
+    if (before) AddWholeBatch(area, *before);
+  }
+  if (area.empty()) return std::nullopt;
+  return area.rect();
+}
 
 bool DrawList::DrawsSameAs(const DrawList& other) const {
   return used_ == other.used_ && LeadingBatchesSameAs(other) == used_;

@@ -44,6 +44,10 @@ class DrawList {
   size_t LeadingBatchesSameAs(const DrawList& other) const;
   // Whether the first batches of this list draw the same as these.
   bool StartsWith(std::span<const Batch> batches) const;
+  // The canvas area (x, y its lower left) where this list may draw differently from other: the
+  // bounds of every triangle that differs, as drawn by either list and cut to its clip. Empty when
+  // both draw the same. Batches are matched by position, so one put in between spoils the rest.
+  std::optional<Rect> AreaDifferingFrom(const DrawList& other) const;
 
  private:
   std::vector<Batch> batches_;  // reused between frames to avoid reallocations

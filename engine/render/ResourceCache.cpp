@@ -84,6 +84,7 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path) {
   const bool svg = file->extension() == ".svg";
   auto texture = svg ? Rasterise(*file, 0, 0) : Texture::FromFile(*file);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
+  texture->LetGoOfPixelsOnUpload([file = *file] { return Texture::FromFile(file); });
   Remember(key, texture, svg);
   return texture;
 }
@@ -100,6 +101,7 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int w
   if (file->extension() != ".svg") return LoadPicture(path);
   auto texture = Rasterise(*file, width, height);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
+  texture->LetGoOfPixelsOnUpload([file = *file, width, height] { return Texture::FromSvgFile(file, width, height); });
   Remember(key, texture, true);
   return texture;
 }

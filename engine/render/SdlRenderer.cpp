@@ -23,6 +23,9 @@ void SetDrawColor(SDL_Renderer* renderer, Color c) {
   SDL_SetRenderDrawColor(renderer, s.r, s.g, s.b, s.a);
 }
 
+// A pixel margin around a changed area: edge pixels that a triangle only touches still change.
+constexpr int kDamageMargin = 2;
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options) {
@@ -72,6 +75,7 @@ SdlRenderer::~SdlRenderer() {
   building_.Clear();
   layerBatches_.clear();
   if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
 }
@@ -95,7 +99,7 @@ void SdlRenderer::Render(World& world) {
   OnWindowResized();
   BuildDrawList(world, building_);
   std::swap(building_, list_);
-  DrawLastFrame();
+  DrawLastFrame(ChangedArea());
 }
 
 bool SdlRenderer::RenderIfChanged(World& world) {
@@ -104,22 +108,66 @@ bool SdlRenderer::RenderIfChanged(World& world) {
   BuildDrawList(world, building_);
   if (!stale_ && building_.DrawsSameAs(list_)) return false;
   std::swap(building_, list_);
-  DrawLastFrame();
+  DrawLastFrame(ChangedArea());
   return true;
 }
 
-void SdlRenderer::DrawLastFrame() {
+std::optional<SDL_Rect> SdlRenderer::ChangedArea() const {
+  const SDL_Rect whole{0, 0, canvas_.pixelWidth(), canvas_.pixelHeight()};
+  if (stale_) return whole;
+  // building_ holds the frame drawn before this one.
+  const std::optional<Rect> area = list_.AreaDifferingFrom(building_);
+  if (!area) return std::nullopt;
+  SDL_Rect pixels = CanvasToPixels(*area, Rounding::Outwards), visible{};
+  if (!SDL_IntersectRect(&pixels, &whole, &visible)) return std::nullopt;
+  return visible;
+}
+
+void SdlRenderer::DrawLastFrame(std::optional<SDL_Rect> changed) {
+  SDL_Texture* const kept = frameTexture_;
+  if (!EnsureTargetTexture(frameTexture_, frameWidth_, frameHeight_)) {
+    DrawFrame();  // no render targets: every frame drawn in full, straight to the window
+    stale_ = false;
+    return;
+  }
+  if (frameTexture_ != kept) changed = SDL_Rect{0, 0, frameWidth_, frameHeight_};  // a new texture holds nothing yet
+  // The frame is kept in a texture, where only the changed area is drawn again; the window gets
+  // a copy, since what a window's back buffer holds after a present is undefined.
+  if (changed) {
+    SetTarget(frameTexture_);
+    damage_ = changed;
+    DrawFrame();
+    damage_.reset();
+    SetTarget(nullptr);
+  }
+  ApplyClip(std::nullopt);
+  SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+  stale_ = false;
+}
+
+void SdlRenderer::DrawFrame() {
   const size_t cached = DrawCachedLayer();
   if (cached == 0) DrawBase();
   for (size_t i = cached; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
   ApplyClip(std::nullopt);
   FillBars();
-  stale_ = false;
+}
+
+void SdlRenderer::SetTarget(SDL_Texture* target) {
+  SDL_SetRenderTarget(renderer_, target);
+  target_ = target;
+  clipKnown_ = false;  // SDL keeps each target's clip apart
 }
 
 void SdlRenderer::DrawBase() {
   SetDrawColor(renderer_, options_.bars);
-  SDL_RenderClear(renderer_);
+  // A clear ignores the clip, so a changed area is filled instead.
+  if (damage_) {
+    ApplyClip(std::nullopt);
+    SDL_RenderFillRect(renderer_, nullptr);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   const Rect vp = canvas_.viewport();
   const SDL_FRect canvasArea{vp.x, vp.y, vp.width, vp.height};
   SetDrawColor(renderer_, options_.background);
@@ -129,6 +177,18 @@ void SdlRenderer::DrawBase() {
 size_t SdlRenderer::DrawCachedLayer() {
   const std::span<const DrawList::Batch> batches = list_.batches();
   if (canvas_.pixelWidth() != layerWidth_ || canvas_.pixelHeight() != layerHeight_) layerBatches_.clear();
+  if (!layerBatches_.empty() && !list_.StartsWith(layerBatches_) && CanPatchLayer()) {
+    // The layer shows the frame before's first batches, and where they changed lies inside the
+    // area being drawn: drawing them there brings the layer up to date (a landing highlight
+    // moving under a dragged piece) without drawing it all again.
+    const size_t count = layerBatches_.size();
+    SDL_Texture* const frameTarget = target_;
+    SetTarget(layerTexture_);
+    DrawBase();
+    for (size_t i = 0; i < count; ++i) SubmitBatch(batches[i]);
+    SetTarget(frameTarget);
+    layerBatches_.assign(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(count));
+  }
   if (layerBatches_.empty() || !list_.StartsWith(layerBatches_)) {
     layerBatches_.clear();
     // building_ holds the frame drawn before this one. Cache the batches that stayed the same
@@ -136,13 +196,18 @@ size_t SdlRenderer::DrawCachedLayer() {
     const size_t same = list_.LeadingBatchesSameAs(building_);
     const bool steady = same == lastLeadingSame_;
     lastLeadingSame_ = same;
-    if (!steady || same == 0 || same >= batches.size() || !EnsureLayerTexture()) return 0;
-    SDL_SetRenderTarget(renderer_, layerTexture_);
-    clipKnown_ = false;
+    if (!steady || same == 0 || same >= batches.size() ||
+        !EnsureTargetTexture(layerTexture_, layerWidth_, layerHeight_))
+      return 0;
+    // Made in full, whatever part of the frame changed.
+    SDL_Texture* const frameTarget = target_;
+    const std::optional<SDL_Rect> damage = damage_;
+    damage_.reset();
+    SetTarget(layerTexture_);
     DrawBase();
     for (size_t i = 0; i < same; ++i) SubmitBatch(batches[i]);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    clipKnown_ = false;
+    SetTarget(frameTarget);
+    damage_ = damage;
     layerBatches_.assign(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(same));
   }
   ApplyClip(std::nullopt);
@@ -151,17 +216,24 @@ size_t SdlRenderer::DrawCachedLayer() {
   return layerBatches_.size();
 }
 
-bool SdlRenderer::EnsureLayerTexture() {
+bool SdlRenderer::CanPatchLayer() const {
+  // damage_ covers every triangle that differs from building_, the frame before.
+  return damage_ && layerTexture_ && layerBatches_.size() < list_.batchCount() && building_.StartsWith(layerBatches_);
+}
+
+bool SdlRenderer::EnsureTargetTexture(SDL_Texture*& texture, int& width, int& height) {
   const int w = canvas_.pixelWidth(), h = canvas_.pixelHeight();
-  if (layerTexture_ && w == layerWidth_ && h == layerHeight_) return true;
-  if (layerTexture_) SDL_DestroyTexture(layerTexture_);
-  layerTexture_ = nullptr;
+  if (texture && w == width && h == height) return true;
+  if (texture) SDL_DestroyTexture(texture);
+  texture = nullptr;
   if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
-  layerTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!layerTexture_) return false;
-  SDL_SetTextureBlendMode(layerTexture_, SDL_BLENDMODE_NONE);
-  layerWidth_ = w;
-  layerHeight_ = h;
+  texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!texture) return false;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  // Copied pixel for pixel: filtering would cost the software rasteriser for nothing.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  width = w;
+  height = h;
   return true;
 }
 
@@ -180,7 +252,7 @@ void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
       }
     }
   }
-  ApplyClip(batch.clip);
+  if (!ApplyClip(batch.clip)) return;  // nothing of it lies in the area being drawn
   sdlVertices_.resize(batch.vertices.size());
   for (size_t i = 0; i < batch.vertices.size(); ++i) {
     const Vertex& v = batch.vertices[i];
@@ -197,21 +269,38 @@ void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
   }
 }
 
-void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
-  if (clipKnown_ && clip == appliedClip_) return;  // most batches share the unclipped state
+bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+  if (clipKnown_ && clip == appliedClip_) return appliedVisible_;  // most batches share the unclipped state
   appliedClip_ = clip;
   clipKnown_ = true;
-  if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
+  std::optional<SDL_Rect> pixels = damage_;
+  if (clip) {
+    const SDL_Rect own = CanvasToPixels(*clip, Rounding::Nearest);
+    SDL_Rect both{};
+    if (!pixels) pixels = own;
+    else if (SDL_IntersectRect(&own, &*pixels, &both)) pixels = both;
+    else pixels = SDL_Rect{0, 0, 0, 0};
   }
-  // Canvas y points up, pixels down: the clip's top edge gives the pixel rectangle's first row.
-  const Vec2 topLeft = canvas_.CanvasToPixel({clip->x, clip->y + clip->height});
-  const Vec2 bottomRight = canvas_.CanvasToPixel({clip->x + clip->width, clip->y});
-  const int left = static_cast<int>(std::lround(topLeft.x)), top = static_cast<int>(std::lround(topLeft.y));
-  const SDL_Rect pixels{left, top, std::max(1, static_cast<int>(std::lround(bottomRight.x)) - left),
-                        std::max(1, static_cast<int>(std::lround(bottomRight.y)) - top)};
-  SDL_RenderSetClipRect(renderer_, &pixels);
+  // SDL takes an empty clip rectangle for no clip at all: nothing may be drawn then instead.
+  appliedVisible_ = !pixels || (pixels->w > 0 && pixels->h > 0);
+  SDL_RenderSetClipRect(renderer_, pixels && appliedVisible_ ? &*pixels : nullptr);
+  return appliedVisible_;
+}
+
+SDL_Rect SdlRenderer::CanvasToPixels(const Rect& area, Rounding rounding) const {
+  // Canvas y points up, pixels down: the area's top edge gives the pixel rectangle's first row.
+  const Vec2 topLeft = canvas_.CanvasToPixel({area.x, area.y + area.height});
+  const Vec2 bottomRight = canvas_.CanvasToPixel({area.x + area.width, area.y});
+  if (rounding == Rounding::Nearest) {
+    const int left = static_cast<int>(std::lround(topLeft.x)), top = static_cast<int>(std::lround(topLeft.y));
+    return {left, top, std::max(1, static_cast<int>(std::lround(bottomRight.x)) - left),
+            std::max(1, static_cast<int>(std::lround(bottomRight.y)) - top)};
+  }
+  const int left = static_cast<int>(std::floor(topLeft.x)) - kDamageMargin;
+  const int top = static_cast<int>(std::floor(topLeft.y)) - kDamageMargin;
+  const int right = static_cast<int>(std::ceil(bottomRight.x)) + kDamageMargin;
+  const int bottom = static_cast<int>(std::ceil(bottomRight.y)) + kDamageMargin;
+  return {left, top, right - left, bottom - top};
 }
 
 void SdlRenderer::FillBars() {
@@ -227,7 +316,7 @@ void SdlRenderer::FillBars() {
     bars[count++] = {0, 0, pw, vp.y};
     bars[count++] = {0, vp.y + vp.height, pw, ph - vp.y - vp.height};
   }
-  if (count == 0) return;
+  if (count == 0 || !ApplyClip(std::nullopt)) return;
   SetDrawColor(renderer_, options_.bars);
   SDL_RenderFillRectsF(renderer_, bars, count);
 }
@@ -235,8 +324,8 @@ void SdlRenderer::FillBars() {
 void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& png) {
-  // After a present the back buffer's content is undefined, so draw the last frame again first.
-  DrawLastFrame();
+  // After a present the back buffer's content is undefined, so copy the last frame again first.
+  DrawLastFrame(std::nullopt);
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
     Log::Error(std::string("Renderer: screenshot: no output size: ") + SDL_GetError());

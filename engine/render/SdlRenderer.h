@@ -39,15 +39,29 @@ class SdlRenderer final : public Renderer {
 
  private:
   SdlRenderer(const RendererOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software);
-  void DrawLastFrame();
-  void DrawBase();  // the bars' colour, then the canvas's background
+  // The pixels of the window that list_ draws differently from the frame before (all of them
+  // when the window is stale); empty when none.
+  std::optional<SDL_Rect> ChangedArea() const;
+  // Brings the kept frame up to date where it changed, then copies it to the window.
+  void DrawLastFrame(std::optional<SDL_Rect> changed);
+  void DrawFrame();  // list_ into the current target, within damage_ if set
+  void DrawBase();   // the bars' colour, then the canvas's background
   // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
   // how many batches it covered (0: none, draw them all).
   size_t DrawCachedLayer();
-  bool EnsureLayerTexture();
+  // Whether the cached layer can be brought up to date by drawing its batches in damage_ only.
+  bool CanPatchLayer() const;
+  // A render target of the window's pixel size; false when the renderer has none.
+  bool EnsureTargetTexture(SDL_Texture*& texture, int& width, int& height);
+  void SetTarget(SDL_Texture* target);  // null: the window
   void SubmitBatch(const DrawList::Batch& batch);
-  void ApplyClip(const std::optional<Rect>& clip);
+  // Clips to the batch's clip and the area being drawn; false when they leave nothing to draw.
+  bool ApplyClip(const std::optional<Rect>& clip);
   void FillBars();
+  // Nearest: a clip's pixels, as the edges round; Outwards: every pixel the area touches, and a
+  // margin, for a changed area.
+  enum class Rounding { Nearest, Outwards };
+  SDL_Rect CanvasToPixels(const Rect& area, Rounding rounding) const;
 
   RendererOptions options_;
   SDL_Window* window_;
@@ -63,7 +77,14 @@ class SdlRenderer final : public Renderer {
   size_t pruneAt_ = 64;
   bool geometryFailureLogged_ = false;
   std::optional<Rect> appliedClip_;  // what SDL clips to now
+  bool appliedVisible_ = true;       // whether anything shows within it
   bool clipKnown_ = false;           // false after a change of target, whose clip SDL keeps apart
+  // The whole frame, kept between frames so that a frame draws only the area that changed (a
+  // dragged piece's old and new place, a pulsing light) and copies the rest.
+  SDL_Texture* frameTexture_ = nullptr;
+  int frameWidth_ = 0, frameHeight_ = 0;
+  SDL_Texture* target_ = nullptr;   // what SDL draws into now; null: the window
+  std::optional<SDL_Rect> damage_;  // the pixels being drawn again; empty: all of them
   // The first batches of a frame that stayed the same while later ones changed (a still board
   // under a moving piece), drawn once into a texture of the window's size and copied each frame:
   // on software OpenGL every drawn pixel costs CPU.

@@ -56,8 +56,17 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Pixel colour) {
   return std::shared_ptr<Texture>(new Texture(surface));
 }
 
+SDL_Surface* Texture::surface() const {
+  if (surface_ || !reload_) return surface_;
+  // The same picture from its file; another size would not match what was drawn.
+  if (std::shared_ptr<Texture> again = reload_(); again && again->width_ == width_ && again->height_ == height_) {
+    std::swap(surface_, again->surface_);
+  }
+  return surface_;
+}
+
 Pixel Texture::PixelAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || !surface()) return {};
   // RGBA32 is byte order R, G, B, A whatever the machine's endianness.
   const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
   const uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;
@@ -69,7 +78,8 @@ SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
   if (!renderer) return nullptr;
   if (sdlTexture_ && sdlRenderer_ == renderer) return sdlTexture_;
   ReleaseSdlTexture();
-  sdlTexture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  SDL_Surface* pixels = surface();
+  sdlTexture_ = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
   if (!sdlTexture_) {
     if (!gpuFailureReported_)
       Log::Warning("Texture: cannot create a GPU texture of " + std::to_string(width_) + "x" + std::to_string(height_) +
@@ -80,6 +90,10 @@ SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
   sdlRenderer_ = renderer;
   SDL_SetTextureBlendMode(sdlTexture_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(sdlTexture_, SDL_ScaleModeLinear);
+  if (reload_) {
+    SDL_FreeSurface(surface_);  // the GPU holds the picture now
+    surface_ = nullptr;
+  }
   if (created) *created = true;
   return sdlTexture_;
 }

@@ -1,9 +1,11 @@
 // A picture kept on the CPU side as an RGBA32 surface (readable, loadable without a renderer),
-// plus the GPU copy for one SDL_Renderer, created on first draw.
+// plus the GPU copy for one SDL_Renderer, created on first draw. A picture that can be loaded
+// again lets go of its CPU copy once the GPU holds one, and reloads it only when asked for.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 struct SDL_Surface;
@@ -37,7 +39,11 @@ class Texture {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  SDL_Surface* surface() const { return surface_; }
+  // Null only when the pixels were let go of and cannot be loaded again.
+  SDL_Surface* surface() const;
+  // Lets go of the CPU copy once a GPU copy is made: reload gives the same picture again (from its
+  // file) when the pixels are read or another renderer needs them.
+  void LetGoOfPixelsOnUpload(std::function<std::shared_ptr<Texture>()> reload) { reload_ = std::move(reload); }
   // y counts from the top of the picture, as in SDL; outside the picture reads as transparent black.
   Pixel PixelAt(int x, int y) const;
 
@@ -57,7 +63,8 @@ class Texture {
  private:
   explicit Texture(SDL_Surface* rgba);
 
-  SDL_Surface* surface_;
+  mutable SDL_Surface* surface_;
+  std::function<std::shared_ptr<Texture>()> reload_;
   int width_;
   int height_;
   SDL_Texture* sdlTexture_ = nullptr;

@@ -92,6 +92,12 @@ bool TweenManager::AnyPlaying() const {
   return std::any_of(playables_.begin(), playables_.end(), [](const auto& p) { return Driven(*p) && !p->paused(); });
 }
 
+bool TweenManager::OnlySlowLoopsPlaying() const {
+  return std::all_of(playables_.begin(), playables_.end(), [](const auto& p) {
+    return !Driven(*p) || p->paused() || (p->loops() < 0 && p->LoopDuration() >= kSlowLoopSeconds);
+  });
+}
+
 void TweenManager::Sweep() {
   std::erase_if(playables_, [](const auto& p) { return !Driven(*p); });
 }

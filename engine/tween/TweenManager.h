@@ -39,6 +39,10 @@ class TweenManager {
   int TweensActive() const;
   // Whether any of them will move on the next Update (alive and not paused).
   bool AnyPlaying() const;
+  // Whether every one that moves is an endless loop of at least kSlowLoopSeconds a cycle (a
+  // pulsing light, a bobbing hint hand): a slow decoration, which looks the same drawn less often.
+  bool OnlySlowLoopsPlaying() const;
+  static constexpr double kSlowLoopSeconds = 0.5;
 
  private:
   std::vector<std::shared_ptr<Playable>> Matching(const Object* target) const;

@@ -1,5 +1,6 @@
-// assetgen: writes every generated picture and sound of the game into one folder, in parallel.
-// Output is deterministic; each file is written to a temporary name and renamed when complete.
+// assetgen: writes every generated picture and sound of the game into the asset folder, in parallel,
+// and the sources of later build steps (the music WAV) into a work folder. Output is deterministic;
+// each file is written to a temporary name and renamed when complete.
 #include <algorithm>
 #include <atomic>
 #include <charconv>
@@ -38,12 +39,14 @@ bool RunJob(const assetgen::Job& job, const fs::path& outDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path outDir;
+  fs::path outDir, workDir;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--out" && i + 1 < argc) {
       outDir = argv[++i];
+    } else if (arg == "--work" && i + 1 < argc) {
+      workDir = argv[++i];
     } else if (arg == "--jobs" && i + 1 < argc) {
       const std::string_view value = argv[++i];
       if (std::from_chars(value.data(), value.data() + value.size(), threads).ec != std::errc{} || threads == 0) {
@@ -51,14 +54,15 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else {
-      std::fprintf(stderr, "usage: assetgen --out DIR [--jobs N]\n");
+      std::fprintf(stderr, "usage: assetgen --out DIR [--work DIR] [--jobs N]\n");
       return 2;
     }
   }
   if (outDir.empty()) {
-    std::fprintf(stderr, "usage: assetgen --out DIR [--jobs N]\n");
+    std::fprintf(stderr, "usage: assetgen --out DIR [--work DIR] [--jobs N]\n");
     return 2;
   }
+  if (workDir.empty()) workDir = outDir;
 
   // The sounds first: the music is the longest single job, so it should not start last.
   std::vector<assetgen::Job> jobs = assetgen::SoundJobs();
@@ -70,7 +74,7 @@ int main(int argc, char** argv) {
   for (unsigned t = 0; t < threads; ++t)
     workers.emplace_back([&] {
       for (size_t k = next++; k < jobs.size(); k = next++)
-        if (!RunJob(jobs[k], outDir)) ++failures;
+        if (!RunJob(jobs[k], jobs[k].intermediate ? workDir : outDir)) ++failures;
     });
   for (auto& worker : workers) worker.join();
   if (failures > 0) {

@@ -50,8 +50,8 @@ TEST_F(AudioTest, AssetFoldersAreTriedInOrderAndWavBeforeOgg) {
   WriteWav(assets2() / "a.wav", {8000, 1, 16, 2.0});
   WriteWav(assets2() / "only2.wav", {8000, 1, 16, 3.0});
   WriteWav(assets() / "both.wav", {8000, 1, 16, 0.5});
-  WriteFile(assets() / "both.ogg", {'O', 'g', 'g', 'S', 0, 0, 0, 0});
-  WriteFile(assets() / "music.ogg", {'O', 'g', 'g', 'S', 0, 0, 0, 0});
+  WriteOgg(assets() / "both.ogg", 2.0);
+  WriteOgg(assets() / "music.ogg", 1.5);
 
   auto a = AudioClip::Load("a");
   auto only2 = AudioClip::Load("only2");
@@ -62,6 +62,7 @@ TEST_F(AudioTest, AssetFoldersAreTriedInOrderAndWavBeforeOgg) {
   EXPECT_NEAR(only2->length(), 3.0, 1e-6);
   EXPECT_EQ(both->file().extension(), ".wav");
   EXPECT_EQ(music->file().extension(), ".ogg");
+  EXPECT_NEAR(music->length(), 1.5, 1e-4) << "read from the Ogg's last page";
 }
 
 // Each bad path is reported once, however often it is asked for.

@@ -91,6 +91,48 @@ TEST_F(AudioTest, DeviceVoiceEndedStaysEndedWhenItsChannelIsReused) {
   EXPECT_EQ(audio().PlayingCount(), 1);
 }
 
+// Long sounds stored as Ogg stream from their file instead of being decoded whole; SDL_mixer plays
+// one stream at a time, so a second one takes over and the first voice reads as stopped.
+TEST_F(AudioTest, DeviceStreamsOggMusicAsOneVoiceBesideTheEffects) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy", false);
+  WriteOgg(assets() / "sounds" / "music.ogg", 1.0);
+  WriteOgg(assets() / "sounds" / "other.ogg", 0.5);
+  WriteWav(assets() / "sounds" / "click.wav", {8000, 1, 16, 0.25});
+  audio().Open(AudioMode::Device);
+  if (!audio().usingDevice()) GTEST_SKIP() << "no audio device, not even the dummy one";
+  auto music = AudioClip::Load("sounds/music");
+  auto other = AudioClip::Load("sounds/other");
+  ASSERT_TRUE(music && other);
+  EXPECT_NE(music->stream(), nullptr);
+  EXPECT_EQ(music->chunk(), nullptr);
+  EXPECT_NEAR(music->length(), 1.0, 0.01);
+
+  auto* speaker = GameObject::Create("speaker")->AddComponent<AudioSource>();
+  speaker->SetClip(music);
+  speaker->SetLoop(true);
+  speaker->Play();
+  speaker->PlayOneShot(AudioClip::Load("sounds/click"));
+  EXPECT_TRUE(speaker->isPlaying());
+  EXPECT_EQ(audio().PlayingCount(), 2);
+  speaker->Pause();
+  EXPECT_TRUE(speaker->isPaused());
+  EXPECT_FALSE(speaker->isPlaying());
+  speaker->UnPause();
+  EXPECT_TRUE(speaker->isPlaying());
+
+  auto* second = GameObject::Create("second")->AddComponent<AudioSource>();
+  second->SetClip(other);
+  second->SetLoop(true);
+  second->Play();
+  Step(0.0625);
+  EXPECT_TRUE(second->isPlaying());
+  EXPECT_FALSE(speaker->isPlaying()) << "the first stream was taken over";
+  speaker->Stop();  // a voice that lost the stream stops nothing of the one that has it
+  EXPECT_TRUE(second->isPlaying());
+  second->Stop();
+  EXPECT_FALSE(second->isPlaying());
+}
+
 TEST_F(AudioTest, NoDeviceFallsBackToTheRecorderWithOneLogLine) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver", true);
   engine::Log::Capture log;

@@ -1,5 +1,5 @@
 // A fresh engine on a virtual clock with an empty asset folder in a temporary directory,
-// and a writer of small PCM WAV files for the audio tests.
+// and writers of small PCM WAV and Ogg Vorbis files for the audio tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "tools/oggencode/VorbisWriter.h"
 
 namespace audio_test {
 
@@ -74,6 +75,18 @@ inline void WriteFile(const std::filesystem::path& file, const std::vector<char>
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A quiet stereo tone of the given length, encoded the way the build encodes the music.
+inline void WriteOgg(const std::filesystem::path& file, double seconds) {
+  std::filesystem::create_directories(file.parent_path());
+  oggencode::Pcm pcm;
+  pcm.rate = 44100;
+  pcm.channels = 2;
+  pcm.samples.resize(static_cast<size_t>(seconds * pcm.rate + 0.5) * 2);
+  for (size_t i = 0; i < pcm.samples.size(); ++i) pcm.samples[i] = static_cast<int16_t>((i / 2 / 50) % 2 ? 2000 : -2000);
+  std::string error;
+  ASSERT_TRUE(oggencode::WriteVorbis(file, pcm, 0.4f, error)) << error;
 }
 
 class AudioTest : public ::testing::Test {

@@ -131,6 +131,34 @@ TEST_F(ResourcesTest, ADecodedPictureLivesOnlyWhileHeldButSvgArtStaysRasterised)
   EXPECT_EQ(Resources::LoadPicture("level/level1"), again) << "shared while held";
 }
 
+// A loaded picture does not stay in memory twice: once on the GPU, its pixels are let go of and
+// read again from the file only when asked for, by a reader or by the next renderer.
+TEST_F(ResourcesTest, AnUploadedPictureLetsGoOfItsPixelsAndReloadsThemWhenNeeded) {
+  ASSERT_TRUE(StartVideo()) << SDL_GetError();
+  WritePng("level/level2.png", 40, 30, {0, 128, 255, 255});
+  WriteText(assets() / "art.svg",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#ff0000'/></svg>");
+  auto picture = Resources::LoadPicture("level/level2");
+  auto art = Resources::LoadPicture("art", 20, 20);
+  ASSERT_TRUE(picture && art);
+  for (int round = 0; round < 2; ++round) {  // the second renderer needs the pixels again
+    SDL_Window* window = SDL_CreateWindow("t", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    for (Texture* texture : {picture.get(), art.get()}) ASSERT_NE(texture->SdlTexture(renderer), nullptr) << round;
+    // With its file gone, a picture whose pixels were let go of has none to read.
+    std::filesystem::rename(assets() / "level" / "level2.png", assets() / "aside.png");
+    EXPECT_EQ(picture->surface(), nullptr) << round;
+    std::filesystem::rename(assets() / "aside.png", assets() / "level" / "level2.png");
+    EXPECT_EQ(picture->PixelAt(20, 15), (Pixel{0, 128, 255, 255}));
+    EXPECT_EQ(art->PixelAt(10, 10), (Pixel{255, 0, 0, 255}));
+    picture->ReleaseSdlTexture();
+    art->ReleaseSdlTexture();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+  }
+}
+
 TEST_F(ResourcesTest, FontsAreCachedPerSizeAndWeight) {
   TTF_Font* regular = Resources::LoadFont(20, false);
   ASSERT_NE(regular, nullptr);

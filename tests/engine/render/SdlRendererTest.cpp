@@ -261,6 +261,66 @@ TEST_F(SdlRendererTest, AStillLayerUnderAMovingSquareDrawsAsIfDrawnAfresh) {
   }
 }
 
+// Each frame draws only where it changed and copies the rest from the frame before: a square that
+// moves over a blended layer, one that changes colour under others, a clipped one that moves
+// out of its clip. Every frame must equal the same frame drawn whole.
+TEST_F(SdlRendererTest, AFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {700, 700}, nullptr, Color{0.2f, 0.4f, 0.6f, 0.5f});
+  Square* recoloured = AddSquare({100, 100, 0}, {300, 300}, nullptr, Color::Hex(0xff0000));
+  GameObject* area = GameObject::Create("area");
+  area->SetSize({200, 200});
+  area->SetLocalPosition({-150, 300, 0});
+  area->AddComponent<Clip>();
+  Square* clipped = AddSquare({0, 0, 0}, {120, 120}, Texture::Solid(4, 4, {0, 200, 0, 255}), Color::White());
+  clipped->gameObject()->SetParent(area, false);
+  Square* moving = AddSquare({-300, -300, 0}, {90, 90}, Texture::Solid(4, 4, {0, 0, 255, 255}), Color{1, 1, 1, 0.7f});
+  AddSquare({150, 150, 0}, {100, 100}, nullptr, Color::Hex(0xffff00));  // above the recoloured one
+  for (int frame = 0; frame < 6; ++frame) {
+    const float step = static_cast<float>(frame);
+    moving->gameObject()->SetLocalPosition({-300 + 110 * step, -300 + 90 * step, 0});
+    clipped->gameObject()->SetLocalPosition({40 * step, -30 * step, 0});
+    recoloured->color = frame % 2 ? Color::Hex(0xff0000) : Color{0, 1, 1, 0.5f};
+    auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
+    renderer->Invalidate();
+    auto whole = Shot(*renderer, "whole" + std::to_string(frame) + ".png");
+    ASSERT_TRUE(inParts && whole);
+    int differing = 0;
+    for (int y = 0; y < 667; ++y)
+      for (int x = 0; x < 375; ++x) differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+}
+
+// The still first batches are cached in a layer; a change among them (a highlight under a dragged
+// piece) brings the layer up to date where it changed. Every frame must equal the frame drawn whole.
+TEST_F(SdlRendererTest, AChangeUnderTheCachedLayerDrawsAsIfDrawnAfresh) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {700, 1200}, Texture::Solid(2, 2, {200, 180, 160, 255}), Color::White());
+  Square* highlight = AddSquare({-100, 100, 0}, {120, 120}, Texture::Solid(2, 2, {255, 255, 255, 255}), Color::White());
+  AddSquare({0, 0, 0}, {500, 500}, Texture::Solid(2, 2, {0, 0, 0, 255}), Color{1, 1, 1, 0.3f});
+  Square* moving = AddSquare({-300, -300, 0}, {90, 90}, Texture::Solid(2, 2, {0, 0, 255, 255}), Color::White());
+  for (int frame = 0; frame < 8; ++frame) {
+    moving->gameObject()->SetLocalPosition({-300 + 60 * static_cast<float>(frame), -300, 0});
+    if (frame >= 4) {
+      highlight->color = frame % 2 ? Color::Hex(0x00ff00) : Color::Hex(0xff00ff);
+      highlight->gameObject()->SetLocalPosition({-100 + 30 * static_cast<float>(frame), 100, 0});
+    }
+    auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
+    // Drawn whole by a renderer of its own, so that the first one's layer is left as it was.
+    auto fresh = Open(375, 667);
+    ASSERT_TRUE(fresh);
+    auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
+    ASSERT_TRUE(inParts && whole);
+    int differing = 0;
+    for (int y = 0; y < 667; ++y)
+      for (int x = 0; x < 375; ++x) differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+}
+
 TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
   auto renderer = Open(100, 100);
   ASSERT_TRUE(renderer);

@@ -180,5 +180,25 @@ TEST_F(TweenManagerTest, AnyPlayingCountsNeitherPausedNorFinishedTweens) {
   EXPECT_FALSE(tweens().AnyPlaying()) << "finished";
 }
 
+// The window draws less often while only slow decorations move: endless loops of half a second
+// or more a cycle. Anything else that moves keeps the full pace.
+TEST_F(TweenManagerTest, OnlySlowLoopsPlayingTellsDecorationsFromMotion) {
+  GameObject* go = GameObject::Create("go");
+  EXPECT_TRUE(tweens().OnlySlowLoopsPlaying()) << "nothing moves";
+  Tween pulse = DOLocalMoveX(go, 100, 1);
+  pulse.SetLoops(-1, LoopType::Yoyo);
+  EXPECT_TRUE(tweens().OnlySlowLoopsPlaying());
+  Tween flash = DOLocalMoveY(go, 100, 0.2f);
+  flash.SetLoops(-1, LoopType::Yoyo);
+  EXPECT_FALSE(tweens().OnlySlowLoopsPlaying()) << "a fast loop";
+  flash.Pause();
+  EXPECT_TRUE(tweens().OnlySlowLoopsPlaying()) << "a paused one does not move";
+  Tween slide = DOScale(go, 2, 2);
+  slide.SetLoops(3, LoopType::Restart);
+  EXPECT_FALSE(tweens().OnlySlowLoopsPlaying()) << "a slow tween that ends is motion, not decoration";
+  Step(6);
+  EXPECT_TRUE(tweens().OnlySlowLoopsPlaying()) << "the slide ended";
+}
+
 }  // namespace
 }  // namespace engine::testing

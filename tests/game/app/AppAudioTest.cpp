@@ -6,6 +6,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Harness.h"
@@ -120,6 +121,32 @@ TEST_F(AppAudioTest, EffectsSoundOnlyWhileTheSoundSwitchIsOn) {
     if (record.clip == "click") {
       EXPECT_TRUE(record.oneShot);
     }
+}
+
+// A build or a lazy loader without the music file: one log line, then the game goes on
+// silently (the switch included), and the effects still sound.
+TEST(AppWithoutMusicTest, PlaysOnSilentlyWithTheEffects) {
+  engine::testing::Harness::Options options;
+  options.registerScenes = [](engine::SceneManager& scenes) {
+    scenes.Register("Services", [] {
+      PlaceServices();
+      App::Instance().GetComponent<engine::AudioSource>()->SetClip(engine::AudioClip::Load("sounds/no-such-music"));
+    });
+  };
+  engine::testing::Harness harness(options);
+  engine::Log::Capture log;
+  harness.LoadScene("Services");
+  harness.StepFrames(3);
+  EXPECT_EQ(log.lines().size(), 1u);
+  engine::Prefs::SetInt(AppUtil::Audio, 0);
+  harness.Frame();
+  engine::Prefs::SetInt(AppUtil::Audio, 1);
+  harness.StepFrames(3);
+  EXPECT_EQ(log.lines().size(), 1u) << "reported once, not at every try to play";
+  EXPECT_FALSE(App::Instance().GetComponent<engine::AudioSource>()->isPlaying());
+  EXPECT_EQ(harness.audio().played().size(), 0u);
+  AudioUtil::Instance().PlayBtnClickAudio();
+  EXPECT_EQ(harness.audio().Count("click"), 1);
 }
 
 }  // namespace

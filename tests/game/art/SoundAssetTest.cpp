@@ -1,12 +1,15 @@
 // The generated sounds: each loads through the engine at about its intended length, is clean
-// (starts and ends silent, no clipping, no DC, a moderate peak), and the music loops without a seam.
+// (starts and ends silent, no clipping, no DC, a moderate peak), and the music, shipped as Ogg
+// Vorbis, is as long as the loop it was encoded from and loops without a seam.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -46,6 +49,36 @@ Pcm ReadPcm(const std::string& file) {
       for (size_t c = 0; c < pcm.channels.size(); ++c) pcm.channels[c][i] = samples[i * format.channels + c];
   }
   SDL_FreeWAV(buffer);
+  return pcm;
+}
+
+// An Ogg Vorbis file decoded to 16-bit samples, the way a player hears it.
+Pcm DecodeOgg(const std::string& file) {
+  Pcm pcm;
+  OggVorbis_File vf;
+  if (ov_fopen(file.c_str(), &vf) != 0) {
+    ADD_FAILURE() << file << ": not an Ogg Vorbis file";
+    return pcm;
+  }
+  const vorbis_info* info = ov_info(&vf, -1);
+  pcm.rate = static_cast<int>(info->rate);
+  pcm.signed16 = true;
+  pcm.channels.resize(static_cast<size_t>(info->channels));
+  std::vector<int16_t> block(4096 * pcm.channels.size());
+  int section = 0;
+  for (;;) {
+    const long bytes = ov_read(&vf, reinterpret_cast<char*>(block.data()), static_cast<int>(block.size() * 2), 0, 2,
+                               1, &section);
+    if (bytes < 0) {
+      ADD_FAILURE() << file << ": a damaged stretch at sample " << pcm.channels[0].size();
+      continue;
+    }
+    if (bytes == 0) break;
+    const size_t frames = static_cast<size_t>(bytes) / 2 / pcm.channels.size();
+    for (size_t i = 0; i < frames; ++i)
+      for (size_t c = 0; c < pcm.channels.size(); ++c) pcm.channels[c].push_back(block[i * pcm.channels.size() + c]);
+  }
+  ov_clear(&vf);
   return pcm;
 }
 
@@ -127,11 +160,52 @@ TEST_P(EffectSound, IsCleanAndAtTheSharedLevel) {
 INSTANTIATE_TEST_SUITE_P(Generated, EffectSound, ::testing::ValuesIn(kEffects),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// The music as the game finds it, decoded, beside the WAV the build encoded it from.
 class MusicSound : public ::testing::Test {
  protected:
   Harness harness;
-  LoadedSound music = Load("music");
+  std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load("sounds/music");
+  LoadedSound music{clip, clip ? DecodeOgg(clip->file().string()) : Pcm{}};
+  Pcm source = ReadPcm(std::string(QUILVANE_GENERATED_WORK_DIR) + "/music.wav");
 };
+
+// Streamed from a compressed file instead of a 13 MB WAV decoded whole, and not a sample longer or
+// shorter than the loop: a padded or cut end would be heard at every repeat.
+TEST_F(MusicSound, ShipsAsOggOfExactlyTheLoopsLength) {
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->file().extension(), ".ogg");
+  ASSERT_EQ(music.pcm.channels.size(), source.channels.size());
+  ASSERT_FALSE(source.channels.empty());
+  EXPECT_EQ(music.pcm.rate, source.rate);
+  EXPECT_EQ(music.pcm.channels[0].size(), source.channels[0].size());
+  EXPECT_NEAR(clip->length(), static_cast<double>(source.channels[0].size()) / source.rate, 1e-3);
+  std::error_code ec;
+  EXPECT_LT(std::filesystem::file_size(clip->file(), ec), std::filesystem::file_size(
+                                                               std::string(QUILVANE_GENERATED_WORK_DIR) + "/music.wav", ec) /
+                                                               5);
+}
+
+// The codec must not smear the loop's ends (the encoder sees silence beyond them): around the
+// join the decoded sound stays as close to the loop as it is in the middle.
+TEST_F(MusicSound, KeepsTheLoopsEndsAsFaithfullyAsItsMiddle) {
+  ASSERT_EQ(music.pcm.channels.size(), source.channels.size());
+  constexpr size_t kAround = 2000;
+  for (size_t c = 0; c < source.channels.size(); ++c) {
+    const std::vector<int16_t>& heard = music.pcm.channels[c];
+    const std::vector<int16_t>& loop = source.channels[c];
+    ASSERT_EQ(heard.size(), loop.size());
+    ASSERT_GT(loop.size(), 4 * kAround);
+    const auto largestError = [&](size_t from, size_t to) {
+      int error = 0;
+      for (size_t i = from; i < to; ++i) error = std::max(error, std::abs(int{heard[i]} - int{loop[i]}));
+      return error;
+    };
+    const size_t middle = loop.size() / 2;
+    const int inTheMiddle = largestError(middle - kAround, middle + kAround);
+    EXPECT_LE(largestError(0, kAround), 2 * inTheMiddle + 64) << "the start";
+    EXPECT_LE(largestError(loop.size() - kAround, loop.size()), 2 * inTheMiddle + 64) << "the end";
+  }
+}
 
 TEST_F(MusicSound, IsALoopOfAtLeastThirtySecondsAtAModerateLevel) {
   ASSERT_NE(music.clip, nullptr);

@@ -1,5 +1,5 @@
-// The sound set: the one-shot effects as mono files and the music loop as a stereo file, each its
-// own job, so none of them holds up the others.
+// The sound set: the one-shot effects as mono files and the music loop as a stereo file (which the
+// build encodes as Ogg Vorbis), each its own job, so none of them holds up the others.
 #include <functional>
 #include <string>
 
@@ -28,10 +28,12 @@ std::vector<Job> SoundJobs() {
   };
   std::vector<Job> jobs;
   // The music is by far the longest: first of the sounds, so it starts while the short ones run.
-  jobs.push_back({"sounds/music.wav", [](const std::filesystem::path& file) {
+  jobs.push_back({"music.wav",
+                  [](const std::filesystem::path& file) {
                     const StereoSamples music = PerformLoop(CalmLoopScore());
                     return WriteStereoWav(file, music.left, music.right);
-                  }});
+                  },
+                  true});
   for (const Effect& effect : kEffects)
     jobs.push_back({std::string("sounds/") + effect.name + ".wav",
                     [make = effect.make](const std::filesystem::path& file) { return WriteMonoWav(file, make()); }});
