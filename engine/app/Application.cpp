@@ -327,11 +327,15 @@ int Application::Run(std::string_view firstScene) {
   while (!Stopping()) {
     const Uint64 start = SDL_GetPerformanceCounter();
     Frame();
-    // The clips loaded so far are decoded again for the device; the music starts anew on it.
-    if (drewLastFrame_) engine_->Service<AudioSystem>().Open(AudioMode::Device);
+    OpenSoundOnceDrawn();
     WaitForNextFrame(start);
   }
   return FinalStatus();
+}
+
+void Application::OpenSoundOnceDrawn() {
+  // The clips loaded so far are decoded again for the device; the music starts anew on it.
+  if (drewLastFrame_) engine_->Service<AudioSystem>().Open(AudioMode::Device);
 }
 
 int Application::FinalStatus() {

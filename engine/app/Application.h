@@ -85,6 +85,9 @@ class Application {
   // decorations do, otherwise asleep until an event or the next routine or delayed call falls due; while
   // paused, until an event.
   void WaitForNextFrame(Uint64 frameStart);
+  // A window opens the sound device once its first frame is drawn, so that a machine without one
+  // (whose failed open takes a while) shows that frame as soon as it can.
+  void OpenSoundOnceDrawn();
 
   AppOptions options_;
   QuitSignals signals_;

@@ -27,6 +27,7 @@ void Application::RunInBrowser() {
         }
         static bool typing = false;
         app.Frame();
+        app.OpenSoundOnceDrawn();
         BrowserPage::SaveDataFolder();
         if (app.drewLastFrame_ && !firstFrameShown) {
           firstFrameShown = true;

@@ -178,6 +178,8 @@ async function main() {
     if (download.bytes > kFirstDownloadBytes) fail(`the first frame waited for ${download.bytes} bytes, over ${kFirstDownloadBytes}`);
     await sleep(1500);
     await page.screenshot({ path: path.join(options.out, 'home.png') });
+    // SDL's audio in a page is a Web Audio context, made when the game opens its sound device.
+    if (!(await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext)))) fail('the game opened no sound device');
     console.log(`page test: home screen at ${(await frameRate(page, 2)).toFixed(1)} frames/s`);
 
     // The versus profile's name, typed with the keyboard a touch brings up, then the panel closed.
