@@ -356,7 +356,8 @@ void SdlRenderer::Present() {
 }
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& png) {
-  // After a present the back buffer's content is undefined, so copy the last frame again first.
+  // After a swap the back buffer's content is undefined, so copy the last frame again first (a
+  // back buffer never swapped holds it already).
   DrawLastFrame(std::nullopt);
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {

@@ -34,8 +34,8 @@ class SdlRenderer final : public Renderer {
   void OnWindowResized() override;
   SDL_Window* window() const override { return window_; }
 
-  // From now on each frame's changed area is drawn straight into the window's back buffer, which
-  // presenter shows without a swap; null goes back to keeping the frame in a texture.
+  // From now on the window's back buffer is never swapped: each frame copies only its changed area
+  // into it, and presenter puts only that on screen. Null: the whole frame copied and swapped.
   void KeepBackBuffer(std::unique_ptr<BackBufferPresenter> presenter);
 
   SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -89,7 +89,7 @@ class SdlRenderer final : public Renderer {
   // dragged piece's old and new place, a pulsing light) and copies the rest.
   SDL_Texture* frameTexture_ = nullptr;
   int frameWidth_ = 0, frameHeight_ = 0;
-  // Where a window whose back buffer keeps its pixels is shown; null: the frame kept in frameTexture_.
+  // Shows the parts of a back buffer that keeps its pixels; null: the back buffer is swapped.
   std::unique_ptr<BackBufferPresenter> presenter_;
   std::optional<SDL_Rect> unshown_;  // what presenter_ has yet to show of the back buffer
   SDL_Texture* target_ = nullptr;   // what SDL draws into now; null: the window
