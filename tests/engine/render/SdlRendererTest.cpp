@@ -383,6 +383,12 @@ TEST_F(SdlRendererTest, AKeptBackBufferDrawnWhereItChangedEqualsTheFrameDrawnWho
   EXPECT_EQ(shown.size(), 1u) << "a frame not drawn again shows nothing again";
 }
 
+TEST_F(SdlRendererTest, NoSubBufferPresenterWithoutGlxSoTheBufferIsSwappedAsBefore) {
+  auto renderer = Open(375, 667);  // the offscreen driver draws through EGL, or in software
+  ASSERT_TRUE(renderer);
+  EXPECT_EQ(CreateSubBufferPresenter(renderer->sdlRenderer(), renderer->window()), nullptr);
+}
+
 TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
   auto renderer = Open(100, 100);
   ASSERT_TRUE(renderer);
