@@ -1,18 +1,20 @@
 // Preloaded into a program by the window benchmark: writes the wall-clock time of the program's
-// first SDL_RenderPresent (nanoseconds since the epoch) to the file named by FIRST_PRESENT_FILE,
-// so exec -> first frame is measured the same way for the game and the bare SDL2 program.
+// first frame put on screen (nanoseconds since the epoch) to the file named by FIRST_PRESENT_FILE,
+// so exec -> first frame is measured the same way for the game and the bare SDL2 program. A frame
+// reaches the screen through SDL_RenderPresent, or through glXCopySubBufferMESA where the game
+// shows part of a back buffer it keeps.
 #include <SDL.h>
 #include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
-extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
-  using Present = void (*)(SDL_Renderer*);
-  static const Present real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+namespace {
+
+void ReportFirstFrame() {
   static bool reported = false;
-  real(renderer);
   if (reported) return;
   reported = true;
   timespec now{};
@@ -22,4 +24,31 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
       std::fprintf(file, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
       std::fclose(file);
     }
+}
+
+using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+CopySubBuffer realCopySubBuffer = nullptr;
+
+void CopySubBufferAndReport(void* display, unsigned long drawable, int x, int y, int w, int h) {
+  realCopySubBuffer(display, drawable, x, y, w, h);
+  ReportFirstFrame();
+}
+
+}  // namespace
+
+extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
+  using Present = void (*)(SDL_Renderer*);
+  static const Present real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
+  real(renderer);
+  ReportFirstFrame();
+}
+
+// The game finds glXCopySubBufferMESA through SDL, past any preloaded symbol.
+extern "C" void* SDL_GL_GetProcAddress(const char* name) {
+  using GetProcAddress = void* (*)(const char*);
+  static const GetProcAddress real = reinterpret_cast<GetProcAddress>(dlsym(RTLD_NEXT, "SDL_GL_GetProcAddress"));
+  void* const function = real(name);
+  if (!function || std::strcmp(name, "glXCopySubBufferMESA") != 0) return function;
+  realCopySubBuffer = reinterpret_cast<CopySubBuffer>(function);
+  return reinterpret_cast<void*>(&CopySubBufferAndReport);
 }

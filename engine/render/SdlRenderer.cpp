@@ -56,7 +56,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options)
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(options, window, renderer, software));
+  std::unique_ptr<SdlRenderer> made(new SdlRenderer(options, window, renderer, software));
+  if (!options.headless && !software) made->KeepBackBuffer(CreateSubBufferPresenter(renderer, window));
+  return made;
 }
 
 std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options) { return SdlRenderer::Create(options); }
@@ -123,16 +125,24 @@ std::optional<SDL_Rect> SdlRenderer::ChangedArea() const {
   return visible;
 }
 
+void SdlRenderer::KeepBackBuffer(std::unique_ptr<BackBufferPresenter> presenter) {
+  presenter_ = std::move(presenter);
+  unshown_.reset();
+  stale_ = true;  // the back buffer holds no frame yet
+}
+
 void SdlRenderer::DrawLastFrame(std::optional<SDL_Rect> changed) {
   SDL_Texture* const kept = frameTexture_;
+  const SDL_Rect whole{0, 0, canvas_.pixelWidth(), canvas_.pixelHeight()};
   if (!EnsureTargetTexture(frameTexture_, frameWidth_, frameHeight_)) {
     DrawFrame();  // no render targets: every frame drawn in full, straight to the window
+    if (presenter_) ShowLater(whole);
     stale_ = false;
     return;
   }
-  if (frameTexture_ != kept) changed = SDL_Rect{0, 0, frameWidth_, frameHeight_};  // a new texture holds nothing yet
-  // The frame is kept in a texture, where only the changed area is drawn again; the window gets
-  // a copy, since what a window's back buffer holds after a present is undefined.
+  if (frameTexture_ != kept) changed = whole;  // a new texture holds nothing yet
+  // The frame is kept in a texture, where only the changed area is drawn again: drawn straight
+  // into the window, triangle edges that fall on pixel centres would round the other way.
   if (changed) {
     SetTarget(frameTexture_);
     damage_ = changed;
@@ -141,8 +151,22 @@ void SdlRenderer::DrawLastFrame(std::optional<SDL_Rect> changed) {
     SetTarget(nullptr);
   }
   ApplyClip(std::nullopt);
-  SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
   stale_ = false;
+  if (!presenter_) {
+    // What a window's back buffer holds after a swap is undefined: it gets the whole frame.
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+    return;
+  }
+  // A back buffer that is never swapped keeps the frames before: it needs only the changed area.
+  if (!changed) return;
+  SDL_RenderCopy(renderer_, frameTexture_, &*changed, &*changed);
+  ShowLater(*changed);
+}
+
+void SdlRenderer::ShowLater(const SDL_Rect& area) {
+  SDL_Rect both = area;
+  if (unshown_) SDL_UnionRect(&*unshown_, &area, &both);
+  unshown_ = both;
 }
 
 void SdlRenderer::DrawFrame() {
@@ -321,10 +345,19 @@ void SdlRenderer::FillBars() {
   SDL_RenderFillRectsF(renderer_, bars, count);
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::Present() {
+  if (!presenter_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  if (unshown_) presenter_->Show(*unshown_);
+  unshown_.reset();
+}
 
 bool SdlRenderer::SaveScreenshot(const std::filesystem::path& png) {
-  // After a present the back buffer's content is undefined, so copy the last frame again first.
+  // After a swap the back buffer's content is undefined, so copy the last frame again first (a
+  // back buffer never swapped holds it already).
   DrawLastFrame(std::nullopt);
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/BackBufferPresenter.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
@@ -33,6 +34,10 @@ class SdlRenderer final : public Renderer {
   void OnWindowResized() override;
   SDL_Window* window() const override { return window_; }
 
+  // From now on the window's back buffer is never swapped: each frame copies only its changed area
+  // into it, and presenter puts only that on screen. Null: the whole frame copied and swapped.
+  void KeepBackBuffer(std::unique_ptr<BackBufferPresenter> presenter);
+
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   bool software() const { return software_; }
   const DrawList& lastFrame() const { return list_; }
@@ -44,6 +49,7 @@ class SdlRenderer final : public Renderer {
   std::optional<SDL_Rect> ChangedArea() const;
   // Brings the kept frame up to date where it changed, then copies it to the window.
   void DrawLastFrame(std::optional<SDL_Rect> changed);
+  void ShowLater(const SDL_Rect& area);  // adds area to what the next Present shows
   void DrawFrame();  // list_ into the current target, within damage_ if set
   void DrawBase();   // the bars' colour, then the canvas's background
   // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
@@ -83,6 +89,9 @@ class SdlRenderer final : public Renderer {
   // dragged piece's old and new place, a pulsing light) and copies the rest.
   SDL_Texture* frameTexture_ = nullptr;
   int frameWidth_ = 0, frameHeight_ = 0;
+  // Shows the parts of a back buffer that keeps its pixels; null: the back buffer is swapped.
+  std::unique_ptr<BackBufferPresenter> presenter_;
+  std::optional<SDL_Rect> unshown_;  // what presenter_ has yet to show of the back buffer
   SDL_Texture* target_ = nullptr;   // what SDL draws into now; null: the window
   std::optional<SDL_Rect> damage_;  // the pixels being drawn again; empty: all of them
   // The first batches of a frame that stayed the same while later ones changed (a still board

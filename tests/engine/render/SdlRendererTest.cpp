@@ -40,6 +40,16 @@ class Square final : public Component, public Drawable {
   bool HitTest(Vec2) const override { return false; }
 };
 
+// Puts nothing on screen, but notes what it was asked to show.
+class RecordingPresenter final : public BackBufferPresenter {
+ public:
+  explicit RecordingPresenter(std::vector<SDL_Rect>& shown) : shown_(shown) {}
+  void Show(const SDL_Rect& area) override { shown_.push_back(area); }
+
+ private:
+  std::vector<SDL_Rect>& shown_;
+};
+
 class SdlRendererTest : public testing::RenderFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(StartVideo()) << SDL_GetError(); }
@@ -319,6 +329,64 @@ TEST_F(SdlRendererTest, AChangeUnderTheCachedLayerDrawsAsIfDrawnAfresh) {
       for (int x = 0; x < 375; ++x) differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
     EXPECT_EQ(differing, 0) << "frame " << frame;
   }
+}
+
+// With a back buffer that keeps its pixels, each frame is drawn into it only where it changed and
+// only that area is shown: every frame must equal the frame drawn whole, and every pixel that
+// changed must lie in the area shown, or the screen would keep it as it was.
+TEST_F(SdlRendererTest, AKeptBackBufferDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  std::vector<SDL_Rect> shown;
+  renderer->KeepBackBuffer(std::make_unique<RecordingPresenter>(shown));
+  AddSquare({0, 0, 0}, {700, 1200}, Texture::Solid(2, 2, {200, 180, 160, 255}), Color::White());
+  Square* highlight = AddSquare({-100, 100, 0}, {120, 120}, nullptr, Color::White());
+  AddSquare({0, 0, 0}, {500, 500}, nullptr, Color{0.2f, 0.4f, 0.6f, 0.5f});
+  GameObject* area = GameObject::Create("area");
+  area->SetSize({200, 200});
+  area->SetLocalPosition({-150, 300, 0});
+  area->AddComponent<Clip>();
+  Square* clipped = AddSquare({0, 0, 0}, {120, 120}, Texture::Solid(4, 4, {0, 200, 0, 255}), Color::White());
+  clipped->gameObject()->SetParent(area, false);
+  Square* moving = AddSquare({-300, -300, 0}, {90, 90}, Texture::Solid(2, 2, {0, 0, 255, 255}), Color{1, 1, 1, 0.7f});
+  std::shared_ptr<Texture> before;
+  for (int frame = 0; frame < 9; ++frame) {
+    const float step = static_cast<float>(frame);
+    moving->gameObject()->SetLocalPosition({-300 + 70 * step, -300 + 60 * step, 0});
+    clipped->gameObject()->SetLocalPosition({40 * step, -30 * step, 0});
+    if (frame >= 5) {
+      highlight->color = frame % 2 ? Color::Hex(0x00ff00) : Color::Hex(0xff00ff);
+      highlight->gameObject()->SetLocalPosition({-100 + 30 * step, 100, 0});
+    }
+    shown.clear();
+    auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
+    auto fresh = Open(375, 667);  // today's path, drawn whole
+    ASSERT_TRUE(fresh);
+    auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
+    ASSERT_TRUE(inParts && whole);
+    ASSERT_EQ(shown.size(), 1u) << "frame " << frame;
+    if (frame == 0) {
+      EXPECT_TRUE(shown[0].x == 0 && shown[0].y == 0 && shown[0].w == 375 && shown[0].h == 667) << "the first frame";
+    }
+    int differing = 0, changedOutsideShown = 0;
+    for (int y = 0; y < 667; ++y)
+      for (int x = 0; x < 375; ++x) {
+        differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
+        const SDL_Point p{x, y};
+        changedOutsideShown += before && !(inParts->PixelAt(x, y) == before->PixelAt(x, y)) && !SDL_PointInRect(&p, &shown[0]);
+      }
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+    EXPECT_EQ(changedOutsideShown, 0) << "frame " << frame;
+    before = inParts;
+  }
+  renderer->Present();
+  EXPECT_EQ(shown.size(), 1u) << "a frame not drawn again shows nothing again";
+}
+
+TEST_F(SdlRendererTest, NoSubBufferPresenterWithoutGlxSoTheBufferIsSwappedAsBefore) {
+  auto renderer = Open(375, 667);  // the offscreen driver draws through EGL, or in software
+  ASSERT_TRUE(renderer);
+  EXPECT_EQ(CreateSubBufferPresenter(renderer->sdlRenderer(), renderer->window()), nullptr);
 }
 
 TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
