@@ -47,11 +47,18 @@ class GlxSubBufferPresenter final : public BackBufferPresenter {
   GlxSubBufferPresenter(SDL_Window* window, void* display, unsigned long drawable, CopySubBuffer copy)
       : window_(window), display_(display), drawable_(drawable), copy_(copy) {}
 
-  void Show(const SDL_Rect& area) override {
+  bool Show(const SDL_Rect& area) override {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
+    // A whole frame is swapped: costs the same, and only a swap makes the driver take up a new
+    // window size (copied after a resize or a switch to full screen, the window stays black).
+    if (area.x <= 0 && area.y <= 0 && area.w >= width && area.h >= height) {
+      SDL_GL_SwapWindow(window_);
+      return true;
+    }
     // GL counts rows from the bottom.
     copy_(display_, drawable_, area.x, height - area.y - area.h, area.w, area.h);
+    return false;
   }
 
  private:

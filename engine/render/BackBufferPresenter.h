@@ -12,7 +12,8 @@ class BackBufferPresenter {
  public:
   virtual ~BackBufferPresenter() = default;
   // Puts the back buffer's pixels within area (window pixels, rows counted from the top) on screen.
-  virtual void Show(const SDL_Rect& area) = 0;
+  // True when that took a swap, after which the back buffer holds nothing known.
+  virtual bool Show(const SDL_Rect& area) = 0;
 };
 
 // On software OpenGL under GLX with GLX_MESA_copy_sub_buffer, where every presented pixel costs

@@ -157,10 +157,14 @@ void SdlRenderer::DrawLastFrame(std::optional<SDL_Rect> changed) {
     SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
     return;
   }
-  // A back buffer that is never swapped keeps the frames before: it needs only the changed area.
-  if (!changed) return;
-  SDL_RenderCopy(renderer_, frameTexture_, &*changed, &*changed);
-  ShowLater(*changed);
+  // A back buffer that is not swapped keeps the frames before: it needs only the changed area.
+  if (backBufferLost_) {
+    SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
+    backBufferLost_ = false;
+  } else if (changed) {
+    SDL_RenderCopy(renderer_, frameTexture_, &*changed, &*changed);
+  }
+  if (changed) ShowLater(*changed);
 }
 
 void SdlRenderer::ShowLater(const SDL_Rect& area) {
@@ -351,7 +355,7 @@ void SdlRenderer::Present() {
     return;
   }
   SDL_RenderFlush(renderer_);
-  if (unshown_) presenter_->Show(*unshown_);
+  if (unshown_ && presenter_->Show(*unshown_)) backBufferLost_ = true;
   unshown_.reset();
 }
 

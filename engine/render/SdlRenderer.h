@@ -92,6 +92,7 @@ class SdlRenderer final : public Renderer {
   // Shows the parts of a back buffer that keeps its pixels; null: the back buffer is swapped.
   std::unique_ptr<BackBufferPresenter> presenter_;
   std::optional<SDL_Rect> unshown_;  // what presenter_ has yet to show of the back buffer
+  bool backBufferLost_ = false;      // presenter_ swapped: the back buffer needs the whole frame again
   SDL_Texture* target_ = nullptr;   // what SDL draws into now; null: the window
   std::optional<SDL_Rect> damage_;  // the pixels being drawn again; empty: all of them
   // The first batches of a frame that stayed the same while later ones changed (a still board

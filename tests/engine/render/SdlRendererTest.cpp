@@ -41,13 +41,24 @@ class Square final : public Component, public Drawable {
 };
 
 // Puts nothing on screen, but notes what it was asked to show.
+// Records what it shows. Given a renderer, it shows a whole window by a swap, after which the back
+// buffer is filled with magenta, standing for the undefined pixels a real swap leaves there.
 class RecordingPresenter final : public BackBufferPresenter {
  public:
-  explicit RecordingPresenter(std::vector<SDL_Rect>& shown) : shown_(shown) {}
-  void Show(const SDL_Rect& area) override { shown_.push_back(area); }
+  explicit RecordingPresenter(std::vector<SDL_Rect>& shown, SDL_Renderer* swapsWhole = nullptr)
+      : shown_(shown), swapsWhole_(swapsWhole) {}
+  bool Show(const SDL_Rect& area) override {
+    shown_.push_back(area);
+    int w = 0, h = 0;
+    if (!swapsWhole_ || SDL_GetRendererOutputSize(swapsWhole_, &w, &h) != 0 || area.w < w || area.h < h) return false;
+    SDL_SetRenderDrawColor(swapsWhole_, 255, 0, 255, 255);
+    SDL_RenderClear(swapsWhole_);
+    return true;
+  }
 
  private:
   std::vector<SDL_Rect>& shown_;
+  SDL_Renderer* swapsWhole_;
 };
 
 class SdlRendererTest : public testing::RenderFixture {
@@ -381,6 +392,31 @@ TEST_F(SdlRendererTest, AKeptBackBufferDrawnWhereItChangedEqualsTheFrameDrawnWho
   }
   renderer->Present();
   EXPECT_EQ(shown.size(), 1u) << "a frame not drawn again shows nothing again";
+}
+
+// A whole frame (the first, or one after a resize) may be shown by a swap, which leaves the back
+// buffer undefined: the next frame must put the whole frame back before showing its changed part.
+TEST_F(SdlRendererTest, AfterASwapTheBackBufferGetsTheWholeFrameAgain) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  std::vector<SDL_Rect> shown;
+  renderer->KeepBackBuffer(std::make_unique<RecordingPresenter>(shown, renderer->sdlRenderer()));
+  AddSquare({0, 0, 0}, {700, 1200}, Texture::Solid(2, 2, {200, 180, 160, 255}), Color::White());
+  Square* moving = AddSquare({-300, -300, 0}, {90, 90}, Texture::Solid(2, 2, {0, 0, 255, 255}), Color::White());
+  for (int frame = 0; frame < 3; ++frame) {
+    moving->gameObject()->SetLocalPosition({-300 + 70 * static_cast<float>(frame), -300, 0});
+    auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
+    auto fresh = Open(375, 667);
+    ASSERT_TRUE(fresh);
+    auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
+    ASSERT_TRUE(inParts && whole);
+    int differing = 0;
+    for (int y = 0; y < 667; ++y)
+      for (int x = 0; x < 375; ++x) differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
+    EXPECT_EQ(differing, 0) << "frame " << frame;
+  }
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_LT(shown[1].w, 375) << "the frames after the swap still show only their changed part";
 }
 
 TEST_F(SdlRendererTest, NoSubBufferPresenterWithoutGlxSoTheBufferIsSwappedAsBefore) {
