@@ -41,7 +41,11 @@ class ResourceCache {
   // in place when that changes (FollowDensity), so that every sprite made of it stays sharp. A
   // raster picture found first is returned at its own size.
   std::shared_ptr<Texture> LoadArt(std::string_view path, Vec2 layoutSize);
-  // Brings the live art to the density of pixelsPerUnit (the canvas's scale on screen); true
+  // A picture (a level picture, often larger than the screen shows it) shown over layoutSize canvas
+  // units: its GPU copy is made at that size at the density art is drawn at, and made again when
+  // that changes. A picture shown at several sizes gets the largest; it is followed while it lives.
+  void ShowPictureAt(const std::shared_ptr<Texture>& picture, Vec2 layoutSize);
+  // Brings the live art (and the pictures shown at a size) to the density of pixelsPerUnit (the canvas's scale on screen); true
   // when any art was drawn again, so what is on screen must be drawn again too.
   bool FollowDensity(float pixelsPerUnit);
   // Pixels per canvas unit that art is rasterised at for a scale: one of a few steps from half a
@@ -59,6 +63,8 @@ class ResourceCache {
   std::shared_ptr<Texture> Miss(const std::string& key, const std::string& message);
   std::shared_ptr<Texture> Cached(std::string_view key) const;
   std::shared_ptr<Texture> Rasterise(const std::filesystem::path& svg, int width, int height);
+  static std::shared_ptr<Texture> RasteriseWith(std::optional<RasterCache>& cache, const std::filesystem::path& svg,
+                                                int width, int height);
   void Remember(const std::string& key, const std::shared_ptr<Texture>& texture, bool keep);
 
   struct CachedPicture {
@@ -73,10 +79,18 @@ class ResourceCache {
     std::shared_ptr<Texture> texture;
   };
   std::shared_ptr<Texture> RasteriseArt(const std::filesystem::path& svg, Vec2 layoutSize);
+  float Density();  // artDensity_, chosen from the screen at first use
+
+  struct ShownPicture {
+    std::weak_ptr<Texture> picture;
+    Vec2 layoutSize;
+    void Upload(float density) const;
+  };
 
   std::vector<std::filesystem::path> assetDirs_;
   std::map<std::string, LiveArt, std::less<>> art_;  // by path and layout size
   float artDensity_ = 0;  // what art_ is drawn at; 0: not chosen yet (the screen's, at first use)
+  std::vector<ShownPicture> shown_;
   std::optional<RasterCache> rasterCache_;
   std::map<std::string, CachedPicture, std::less<>> pictures_;
   std::set<std::string, std::less<>> misses_;

@@ -44,10 +44,18 @@ class Texture {
   // Lets go of the CPU copy once a GPU copy is made: reload gives the same picture again (from its
   // file) when the pixels are read or another renderer needs them.
   void LetGoOfPixelsOnUpload(std::function<std::shared_ptr<Texture>()> reload) { reload_ = std::move(reload); }
+  // A picture shown smaller than it is gets a GPU copy of at most width x height pixels (scaled down
+  // by averaging, each side on its own, as a picture may be stretched to what it covers), so the GPU
+  // keeps no pixels it never shows. Sprites and readers keep to the picture's own pixels. A new
+  // size takes effect at the next draw; 0 x 0 (the default) uploads the picture as it is.
+  void UploadAtMost(int width, int height);
+  int uploadWidth() const;  // the size of the GPU copy this picture gets
+  int uploadHeight() const;
+
   // y counts from the top of the picture, as in SDL; outside the picture reads as transparent black.
   Pixel PixelAt(int x, int y) const;
 
-  // Takes the other's pixels (and size) in place of its own, which the other gets: every sprite
+  // Takes the other's pixels (with their size and how to reload them) in place of its own, which the other gets: every sprite
   // of this texture shows the new picture. The GPU copy is made again at the next draw.
   void SwapPixels(Texture& other);
 
@@ -67,6 +75,7 @@ class Texture {
   std::function<std::shared_ptr<Texture>()> reload_;
   int width_;
   int height_;
+  int uploadLimitWidth_ = 0, uploadLimitHeight_ = 0;  // 0: no limit
   SDL_Texture* sdlTexture_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   bool gpuFailureReported_ = false;  // a texture that cannot be made fails at every draw: said once

@@ -79,6 +79,8 @@ Grid LevelBoardCtr::BuildBoard() {
     gameObject()->SetPosition(p);
   }
   boardRect_ = gameObject()->rect();
+  // The picture is cut over the board and shown no larger anywhere in the level.
+  engine::Resources::ShowPictureAt(texture2d, {boardRect_.width, boardRect_.height});
   GameHelper& helper = GameHelper::Instance();
   Grid board = helper.CopyDatas();
   helper.blocks.assign(static_cast<size_t>(board.rows()),
