@@ -139,8 +139,20 @@ std::shared_ptr<Texture> ResourceCache::LoadArt(std::string_view path, Vec2 layo
   Density();
   auto texture = RasteriseArt(*file, layoutSize);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  art_[key] = {*file, layoutSize, texture};
+  art_[key] = {*file, layoutSize, texture, Engine::Get().time().realtimeSinceStartup()};
   return texture;
+}
+
+void ResourceCache::LetGoOfUnseenArt(const std::unordered_set<const Texture*>& shown, double now) {
+  for (auto& [key, art] : art_) {
+    if (shown.contains(art.texture.get())) {
+      art.lastSeen = now;
+      art.held = true;
+    } else if (art.held && now - art.lastSeen >= kUnseenSeconds) {
+      art.texture->LetGoOfCopies();
+      art.held = false;
+    }
+  }
 }
 
 float ResourceCache::Density() {

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,12 @@ class ResourceCache {
   // Brings the live art (and the pictures shown at a size) to the density of pixelsPerUnit (the canvas's scale on screen); true
   // when any art was drawn again, so what is on screen must be drawn again too.
   bool FollowDensity(float pixelsPerUnit);
+  // After a drawn frame: art that no frame has shown for kUnseenSeconds lets go of its pixels on
+  // both sides (a hidden panel's, the last scene's), to be read back from the disk cache when it is
+  // shown again. shown holds the textures of the frame just drawn; now is the engine's real time.
+  void LetGoOfUnseenArt(const std::unordered_set<const Texture*>& shown, double now);
+  static constexpr double kUnseenSeconds = 3;
+
   // Pixels per canvas unit that art is rasterised at for a scale: one of a few steps from half a
   // pixel to two, rounded up, so that a resize redraws art only now and then and never blurs it.
   static float ArtDensity(float pixelsPerUnit);
@@ -77,6 +84,8 @@ class ResourceCache {
     std::filesystem::path file;
     Vec2 layoutSize;
     std::shared_ptr<Texture> texture;
+    double lastSeen = 0;  // the engine's real time
+    bool held = true;     // its copies are kept: it has been seen since they were last let go of
   };
   std::shared_ptr<Texture> RasteriseArt(const std::filesystem::path& svg, Vec2 layoutSize);
   float Density();  // artDensity_, chosen from the screen at first use

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -44,6 +45,8 @@ class SdlRenderer final : public Renderer {
   std::optional<SDL_Rect> ChangedArea() const;
   // Brings the kept frame up to date where it changed, then copies it to the window.
   void DrawLastFrame(std::optional<SDL_Rect> changed);
+  // Art the frames no longer show gives back its memory (see ResourceCache::LetGoOfUnseenArt).
+  void LetGoOfUnseenArt();
   void DrawFrame();  // list_ into the current target, within damage_ if set
   void DrawBase();   // the bars' colour, then the canvas's background
   // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
@@ -76,6 +79,7 @@ class SdlRenderer final : public Renderer {
   std::vector<std::weak_ptr<Texture>> madeTextures_;
   size_t pruneAt_ = 64;
   bool geometryFailureLogged_ = false;
+  std::unordered_set<const Texture*> shownTextures_;  // kept to reuse its buckets frame after frame
   std::optional<Rect> appliedClip_;  // what SDL clips to now
   bool appliedVisible_ = true;       // whether anything shows within it
   bool clipKnown_ = false;           // false after a change of target, whose clip SDL keeps apart

@@ -156,6 +156,13 @@ int Texture::uploadHeight() const {
   return uploadLimitHeight_ > 0 ? std::min(height_, uploadLimitHeight_) : height_;
 }
 
+void Texture::LetGoOfCopies() {
+  if (!reload_) return;
+  ReleaseSdlTexture();
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+}
+
 void Texture::SwapPixels(Texture& other) {
   std::swap(surface_, other.surface_);
   std::swap(reload_, other.reload_);

@@ -52,6 +52,10 @@ class Texture {
   int uploadWidth() const;  // the size of the GPU copy this picture gets
   int uploadHeight() const;
 
+  // Frees both copies of a picture that can be loaded again (art not shown for a while); the next
+  // draw or read loads it again. A picture that cannot be loaded again keeps them.
+  void LetGoOfCopies();
+
   // y counts from the top of the picture, as in SDL; outside the picture reads as transparent black.
   Pixel PixelAt(int x, int y) const;
 
