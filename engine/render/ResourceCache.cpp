@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +147,7 @@ std::shared_ptr<Texture> ResourceCache::LoadArt(std::string_view path, Vec2 layo
 }
 
 void ResourceCache::LetGoOfUnseenArt(const std::unordered_set<const Texture*>& shown, double now) {
+  bool freed = false;
   for (auto& [key, art] : art_) {
     if (shown.contains(art.texture.get())) {
       art.lastSeen = now;
@@ -151,8 +155,13 @@ void ResourceCache::LetGoOfUnseenArt(const std::unordered_set<const Texture*>& s
     } else if (art.held && now - art.lastSeen >= kUnseenSeconds) {
       art.texture->LetGoOfCopies();
       art.held = false;
+      freed = true;
     }
   }
+#if defined(__GLIBC__)
+  // The allocator keeps freed pages for reuse; after a scene's worth of pixels, give them back.
+  if (freed) malloc_trim(0);
+#endif
 }
 
 float ResourceCache::Density() {

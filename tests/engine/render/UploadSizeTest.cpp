@@ -1,6 +1,7 @@
 // A picture shown smaller than it is reaches the GPU at the size it is shown at: averaged down,
 // made again when the screen's density changes, while sprites and readers keep to its own pixels.
-// Rasterised art lets go of its pixels once on the GPU and reads them back at its current size.
+// Rasterised art lets go of its pixels once on the GPU and reads them back at its current size;
+// art no frame shows for a while lets go of its GPU copy too.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,8 +9,10 @@
 
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Resources.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace engine {
@@ -141,6 +144,55 @@ TEST_F(UploadSizeTest, ArtLetsGoOfItsPixelsOnTheGpuAndReadsThemBackAtItsCurrentS
   ASSERT_NE(art->surface(), nullptr) << "read back at the new size";
   EXPECT_EQ(art->surface()->w, 60);
   EXPECT_EQ(art->PixelAt(59, 29), (Pixel{0x20, 0x80, 0xff, 255}));
+}
+
+TEST_F(UploadSizeTest, ArtNoFrameHasShownForAWhileLetsGoOfBothCopiesUntilShownAgain) {
+  std::filesystem::create_directories(assets() / "ui");
+  for (const char* name : {"shown", "hidden"})
+    std::ofstream(assets() / "ui" / (std::string(name) + ".svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#40c060"/></svg>)";
+  RendererOptions options;
+  options.width = 64;
+  options.height = 64;
+  options.headless = true;
+  options.vsync = false;
+  auto renderer = SdlRenderer::Create(options);
+  ASSERT_TRUE(renderer);
+  const auto shown = Resources::LoadArt("ui/shown", {40, 20});
+  const auto hidden = Resources::LoadArt("ui/hidden", {40, 20});
+  ASSERT_TRUE(shown && hidden);
+  GameObject* panel = GameObject::Create("panel");
+  panel->SetSize({40, 20});
+  auto* image = panel->AddComponent<Image>();
+  image->SetSprite(Sprite::Full(shown));
+  // Pixels kept on the CPU: with the files gone, a picture that let go of them has none.
+  const auto kept = [&](const std::shared_ptr<Texture>& art) {
+    std::filesystem::rename(assets() / "ui", assets() / "aside");
+    const bool any = art->surface() != nullptr;
+    std::filesystem::rename(assets() / "aside", assets() / "ui");
+    return any;
+  };
+  // A frame drawn `seconds` later, the panel moved so that there is something new to draw.
+  const auto frameAfter = [&](double seconds) {
+    clock.Advance(seconds);
+    panel->SetLocalPosition({static_cast<float>(engine->time().realtimeSinceStartup()), 0, 0});
+    renderer->Render(engine->world());
+  };
+
+  frameAfter(1);
+  EXPECT_TRUE(kept(hidden)) << "a panel built but not shown yet keeps its art for a while";
+  frameAfter(ResourceCache::kUnseenSeconds);
+  EXPECT_FALSE(kept(hidden)) << "unseen for long enough";
+  EXPECT_EQ(hidden->PixelAt(hidden->width() - 1, hidden->height() - 1), (Pixel{0x40, 0xc0, 0x60, 255})) << "and read back when asked for";
+
+  image->SetSprite(Sprite::Full(hidden));  // the panel shows the other art now
+  frameAfter(1);
+  EXPECT_NE(hidden->SdlTexture(renderer->sdlRenderer()), nullptr);
+  frameAfter(ResourceCache::kUnseenSeconds);
+  std::filesystem::rename(assets() / "ui", assets() / "aside");
+  EXPECT_EQ(shown->SdlTexture(renderer->sdlRenderer()), nullptr) << "its GPU copy is gone too, nothing to make it from";
+  std::filesystem::rename(assets() / "aside", assets() / "ui");
+  EXPECT_NE(shown->SdlTexture(renderer->sdlRenderer()), nullptr) << "made again once it can be read";
 }
 
 }  // namespace
