@@ -194,6 +194,7 @@ bool ResourceCache::FollowDensity(float pixelsPerUnit) {
     // A file that cannot be drawn again keeps its old pixels: blurred beats blank.
     if (const auto fresh = RasteriseArt(art.file, art.layoutSize)) {
       art.texture->SwapPixels(*fresh);
+      art.held = true;  // new pixels, let go of again if it stays unseen
       redrawn = true;
     }
   }

@@ -193,6 +193,13 @@ TEST_F(UploadSizeTest, ArtNoFrameHasShownForAWhileLetsGoOfBothCopiesUntilShownAg
   EXPECT_EQ(shown->SdlTexture(renderer->sdlRenderer()), nullptr) << "its GPU copy is gone too, nothing to make it from";
   std::filesystem::rename(assets() / "aside", assets() / "ui");
   EXPECT_NE(shown->SdlTexture(renderer->sdlRenderer()), nullptr) << "made again once it can be read";
+
+  image->SetSprite({});
+  frameAfter(ResourceCache::kUnseenSeconds);
+  ASSERT_FALSE(kept(shown));
+  engine->Service<ResourceCache>().FollowDensity(1.5f);  // every piece of art drawn again, then back
+  frameAfter(0.1);
+  EXPECT_FALSE(kept(shown)) << "art drawn again for a new density, still unseen, lets go again";
 }
 
 }  // namespace
