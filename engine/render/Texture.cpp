@@ -118,9 +118,12 @@ Pixel Texture::PixelAt(int x, int y) const {
 SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
   if (created) *created = false;
   if (!renderer) return nullptr;
-  if (sdlTexture_ && sdlRenderer_ == renderer) return sdlTexture_;
-  ReleaseSdlTexture();
+  const bool ours = sdlTexture_ && sdlRenderer_ == renderer;
+  if (ours && !uploadResized_) return sdlTexture_;
   SDL_Surface* pixels = surface();
+  uploadResized_ = false;
+  if (ours && !pixels) return sdlTexture_;  // cannot be made at the new size: the old copy beats none
+  ReleaseSdlTexture();
   const int w = uploadWidth(), h = uploadHeight();
   SDL_Surface* shrunk = pixels && (w != width_ || h != height_) ? Shrunk(pixels, w, h) : nullptr;
   sdlTexture_ = pixels ? SDL_CreateTextureFromSurface(renderer, shrunk ? shrunk : pixels) : nullptr;
@@ -147,7 +150,7 @@ void Texture::UploadAtMost(int width, int height) {
   const int before = uploadWidth(), beforeHeight = uploadHeight();
   uploadLimitWidth_ = std::max(width, 0);
   uploadLimitHeight_ = std::max(height, 0);
-  if (uploadWidth() != before || uploadHeight() != beforeHeight) ReleaseSdlTexture();
+  if (uploadWidth() != before || uploadHeight() != beforeHeight) uploadResized_ = true;
 }
 
 int Texture::uploadWidth() const { return uploadLimitWidth_ > 0 ? std::min(width_, uploadLimitWidth_) : width_; }

@@ -47,7 +47,8 @@ class Texture {
   // A picture shown smaller than it is gets a GPU copy of at most width x height pixels (scaled down
   // by averaging, each side on its own, as a picture may be stretched to what it covers), so the GPU
   // keeps no pixels it never shows. Sprites and readers keep to the picture's own pixels. A new
-  // size takes effect at the next draw; 0 x 0 (the default) uploads the picture as it is.
+  // size takes effect at the next draw (the old copy stays when the pixels cannot be had);
+  // 0 x 0 (the default) uploads the picture as it is.
   void UploadAtMost(int width, int height);
   int uploadWidth() const;  // the size of the GPU copy this picture gets
   int uploadHeight() const;
@@ -80,6 +81,7 @@ class Texture {
   int width_;
   int height_;
   int uploadLimitWidth_ = 0, uploadLimitHeight_ = 0;  // 0: no limit
+  bool uploadResized_ = false;  // the GPU copy is to be made again at the next draw
   SDL_Texture* sdlTexture_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   bool gpuFailureReported_ = false;  // a texture that cannot be made fails at every draw: said once

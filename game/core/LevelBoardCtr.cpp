@@ -61,7 +61,14 @@ void LevelBoardCtr::LoadPicture(int n) {
   // have happened to the file since, and a standard picture stands in when it is gone or spoilt.
   PictureFile::Decoded decoded = PictureFile::Load(path);
   texture2d = decoded.picture ? engine::Texture::AdoptSurface(decoded.picture.release()) : nullptr;
-  if (texture2d) return;
+  if (texture2d) {
+    // Read again only to draw it at another size; the GPU keeps it meanwhile.
+    texture2d->LetGoOfPixelsOnUpload([path] {
+      PictureFile::Decoded again = PictureFile::Load(path);
+      return again.picture ? engine::Texture::AdoptSurface(again.picture.release()) : nullptr;
+    });
+    return;
+  }
   engine::Log::Warning("LevelBoardCtr: picture " + engine::Platform::Printable(path.string()) + " " +
                        std::string(PictureFile::Why(decoded.problem)) + "; a standard picture stands in");
   ShareToast::Show("That picture is gone: here is one of ours");

@@ -125,6 +125,10 @@ TEST_F(UploadSizeTest, APictureShownAtASizeFollowsTheScreensDensity) {
   cache().FollowDensity(2.0f);
   EXPECT_EQ(GpuSize(picture), std::pair(880, 1120)) << "never larger than the picture";
   EXPECT_EQ(picture->width(), 880);
+
+  std::filesystem::remove(assets() / "level" / "level3.png");
+  cache().FollowDensity(0.4f);
+  EXPECT_EQ(GpuSize(picture), std::pair(880, 1120)) << "with no pixels to shrink, the copy it has beats none";
 }
 
 TEST_F(UploadSizeTest, ArtLetsGoOfItsPixelsOnTheGpuAndReadsThemBackAtItsCurrentSize) {
