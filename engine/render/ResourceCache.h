@@ -46,8 +46,8 @@ class ResourceCache {
   // units: its GPU copy is made at that size at the density art is drawn at, and made again when
   // that changes. A picture shown at several sizes gets the largest; it is followed while it lives.
   void ShowPictureAt(const std::shared_ptr<Texture>& picture, Vec2 layoutSize);
-  // Brings the live art (and the pictures shown at a size) to the density of pixelsPerUnit (the canvas's scale on screen); true
-  // when any art was drawn again, so what is on screen must be drawn again too.
+  // Brings the live art, and the pictures shown at a size, to the density of pixelsPerUnit (the
+  // canvas's scale on screen); true when any was drawn again, so the screen must be drawn again too.
   bool FollowDensity(float pixelsPerUnit);
   // After a drawn frame: art that no frame has shown for kUnseenSeconds lets go of its pixels on
   // both sides (a hidden panel's, the last scene's), to be read back from the disk cache when it is

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-// An RGBA32 copy of at width x height, each pixel the average of the source pixels it covers,
+// An RGBA32 copy at width x height, each pixel the average of the source pixels it covers,
 // weighted by their alpha so that transparent pixels lend no colour to the edges.
 SDL_Surface* Shrunk(SDL_Surface* rgba, int width, int height) {
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -155,9 +155,7 @@ void Texture::UploadAtMost(int width, int height) {
 
 int Texture::uploadWidth() const { return uploadLimitWidth_ > 0 ? std::min(width_, uploadLimitWidth_) : width_; }
 
-int Texture::uploadHeight() const {
-  return uploadLimitHeight_ > 0 ? std::min(height_, uploadLimitHeight_) : height_;
-}
+int Texture::uploadHeight() const { return uploadLimitHeight_ > 0 ? std::min(height_, uploadLimitHeight_) : height_; }
 
 void Texture::LetGoOfCopies() {
   if (!reload_) return;

@@ -60,8 +60,9 @@ class Texture {
   // y counts from the top of the picture, as in SDL; outside the picture reads as transparent black.
   Pixel PixelAt(int x, int y) const;
 
-  // Takes the other's pixels (with their size and how to reload them) in place of its own, which the other gets: every sprite
-  // of this texture shows the new picture. The GPU copy is made again at the next draw.
+  // Takes the other's pixels (with their size and how to reload them) in place of its own, which
+  // the other gets: every sprite of this texture shows the new picture. The GPU copy is made again
+  // at the next draw.
   void SwapPixels(Texture& other);
 
   // The GPU copy for this renderer, created on first use and re-created when the renderer changes.
@@ -81,7 +82,7 @@ class Texture {
   int width_;
   int height_;
   int uploadLimitWidth_ = 0, uploadLimitHeight_ = 0;  // 0: no limit
-  bool uploadResized_ = false;  // the GPU copy is to be made again at the next draw
+  bool uploadResized_ = false;                        // the GPU copy is to be made again at the next draw
   SDL_Texture* sdlTexture_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   bool gpuFailureReported_ = false;  // a texture that cannot be made fails at every draw: said once

@@ -63,8 +63,8 @@ class UploadSizeTest : public testing::RenderFixture {
 
   // A picture of columns of one colour each, every column `width` pixels wide.
   static std::shared_ptr<Texture> Stripes(const std::vector<Pixel>& colours, int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(colours.size()) * width, height, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(colours.size()) * width, height, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < surface->w; ++x) {
         const Pixel c = colours[static_cast<size_t>(x / width)];
@@ -187,7 +187,8 @@ TEST_F(UploadSizeTest, ArtNoFrameHasShownForAWhileLetsGoOfBothCopiesUntilShownAg
   EXPECT_TRUE(kept(hidden)) << "a panel built but not shown yet keeps its art for a while";
   frameAfter(ResourceCache::kUnseenSeconds);
   EXPECT_FALSE(kept(hidden)) << "unseen for long enough";
-  EXPECT_EQ(hidden->PixelAt(hidden->width() - 1, hidden->height() - 1), (Pixel{0x40, 0xc0, 0x60, 255})) << "and read back when asked for";
+  EXPECT_EQ(hidden->PixelAt(hidden->width() - 1, hidden->height() - 1), (Pixel{0x40, 0xc0, 0x60, 255}))
+      << "and read back when asked for";
 
   image->SetSprite(Sprite::Full(hidden));  // the panel shows the other art now
   frameAfter(1);
