@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +34,18 @@ ResourceCache::ResourceCache(Engine& engine) : assetDirs_(engine.config().assetD
 }
 
 std::shared_ptr<Texture> ResourceCache::Rasterise(const std::filesystem::path& svg, int width, int height) {
-  if (rasterCache_) return rasterCache_->LoadSvg(svg, width, height);
+  auto texture = RasteriseWith(rasterCache_, svg, width, height);
+  // Once on the GPU the pixels are only needed again by a reader or another renderer: read back
+  // from the disk cache then (a copy of it, which needs nothing of this cache to outlive it).
+  if (texture)
+    texture->LetGoOfPixelsOnUpload(
+        [cache = rasterCache_, svg, width, height]() mutable { return RasteriseWith(cache, svg, width, height); });
+  return texture;
+}
+
+std::shared_ptr<Texture> ResourceCache::RasteriseWith(std::optional<RasterCache>& cache,
+                                                      const std::filesystem::path& svg, int width, int height) {
+  if (cache) return cache->LoadSvg(svg, width, height);
   return width > 0 && height > 0 ? Texture::FromSvgFile(svg, width, height) : Texture::FromFile(svg);
 }
 
@@ -84,7 +98,7 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path) {
   const bool svg = file->extension() == ".svg";
   auto texture = svg ? Rasterise(*file, 0, 0) : Texture::FromFile(*file);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  texture->LetGoOfPixelsOnUpload([file = *file] { return Texture::FromFile(file); });
+  if (!svg) texture->LetGoOfPixelsOnUpload([file = *file] { return Texture::FromFile(file); });
   Remember(key, texture, svg);
   return texture;
 }
@@ -101,7 +115,6 @@ std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int w
   if (file->extension() != ".svg") return LoadPicture(path);
   auto texture = Rasterise(*file, width, height);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  texture->LetGoOfPixelsOnUpload([file = *file, width, height] { return Texture::FromSvgFile(file, width, height); });
   Remember(key, texture, true);
   return texture;
 }
@@ -126,11 +139,50 @@ std::shared_ptr<Texture> ResourceCache::LoadArt(std::string_view path, Vec2 layo
   const auto file = Locate(path);
   if (!file) return Miss(key, "Resources: picture \"" + std::string(path) + "\" not found in the asset folders");
   if (file->extension() != ".svg") return LoadPicture(path);
-  if (artDensity_ <= 0) artDensity_ = ArtDensity(Engine::Get().Service<ScreenState>().canvasScale());
+  Density();
   auto texture = RasteriseArt(*file, layoutSize);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  art_[key] = {*file, layoutSize, texture};
+  art_[key] = {*file, layoutSize, texture, Engine::Get().time().realtimeSinceStartup()};
   return texture;
+}
+
+void ResourceCache::LetGoOfUnseenArt(const std::unordered_set<const Texture*>& shown, double now) {
+  bool freed = false;
+  for (auto& [key, art] : art_) {
+    if (shown.contains(art.texture.get())) {
+      art.lastSeen = now;
+      art.held = true;
+    } else if (art.held && now - art.lastSeen >= kUnseenSeconds) {
+      art.texture->LetGoOfCopies();
+      art.held = false;
+      freed = true;
+    }
+  }
+#if defined(__GLIBC__)
+  // The allocator keeps freed pages for reuse; after a scene's worth of pixels, give them back.
+  if (freed) malloc_trim(0);
+#endif
+}
+
+float ResourceCache::Density() {
+  if (artDensity_ <= 0) artDensity_ = ArtDensity(Engine::Get().Service<ScreenState>().canvasScale());
+  return artDensity_;
+}
+
+void ResourceCache::ShownPicture::Upload(float density) const {
+  if (const auto texture = picture.lock())
+    texture->UploadAtMost(static_cast<int>(std::ceil(layoutSize.x * density)),
+                          static_cast<int>(std::ceil(layoutSize.y * density)));
+}
+
+void ResourceCache::ShowPictureAt(const std::shared_ptr<Texture>& picture, Vec2 layoutSize) {
+  if (!picture || layoutSize.x <= 0 || layoutSize.y <= 0) return;
+  std::erase_if(shown_, [](const ShownPicture& entry) { return entry.picture.expired(); });
+  auto it = std::find_if(shown_.begin(), shown_.end(),
+                         [&](const ShownPicture& entry) { return entry.picture.lock() == picture; });
+  if (it == shown_.end()) it = shown_.insert(shown_.end(), {picture, {0, 0}});
+  it->layoutSize = {std::max(it->layoutSize.x, layoutSize.x), std::max(it->layoutSize.y, layoutSize.y)};
+  it->Upload(Density());
 }
 
 bool ResourceCache::FollowDensity(float pixelsPerUnit) {
@@ -142,10 +194,13 @@ bool ResourceCache::FollowDensity(float pixelsPerUnit) {
     // A file that cannot be drawn again keeps its old pixels: blurred beats blank.
     if (const auto fresh = RasteriseArt(art.file, art.layoutSize)) {
       art.texture->SwapPixels(*fresh);
+      art.held = true;  // new pixels, let go of again if it stays unseen
       redrawn = true;
     }
   }
-  return redrawn;
+  std::erase_if(shown_, [](const ShownPicture& entry) { return entry.picture.expired(); });
+  for (const ShownPicture& entry : shown_) entry.Upload(density);
+  return redrawn || !shown_.empty();
 }
 
 TTF_Font* ResourceCache::LoadFont(int pointSize, bool bold) {

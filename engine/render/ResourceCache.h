@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -41,9 +42,19 @@ class ResourceCache {
   // in place when that changes (FollowDensity), so that every sprite made of it stays sharp. A
   // raster picture found first is returned at its own size.
   std::shared_ptr<Texture> LoadArt(std::string_view path, Vec2 layoutSize);
-  // Brings the live art to the density of pixelsPerUnit (the canvas's scale on screen); true
-  // when any art was drawn again, so what is on screen must be drawn again too.
+  // A picture (a level picture, often larger than the screen shows it) shown over layoutSize canvas
+  // units: its GPU copy is made at that size at the density art is drawn at, and made again when
+  // that changes. A picture shown at several sizes gets the largest; it is followed while it lives.
+  void ShowPictureAt(const std::shared_ptr<Texture>& picture, Vec2 layoutSize);
+  // Brings the live art, and the pictures shown at a size, to the density of pixelsPerUnit (the
+  // canvas's scale on screen); true when any was drawn again, so the screen must be drawn again too.
   bool FollowDensity(float pixelsPerUnit);
+  // After a drawn frame: art that no frame has shown for kUnseenSeconds lets go of its pixels on
+  // both sides (a hidden panel's, the last scene's), to be read back from the disk cache when it is
+  // shown again. shown holds the textures of the frame just drawn; now is the engine's real time.
+  void LetGoOfUnseenArt(const std::unordered_set<const Texture*>& shown, double now);
+  static constexpr double kUnseenSeconds = 3;
+
   // Pixels per canvas unit that art is rasterised at for a scale: one of a few steps from half a
   // pixel to two, rounded up, so that a resize redraws art only now and then and never blurs it.
   static float ArtDensity(float pixelsPerUnit);
@@ -59,6 +70,8 @@ class ResourceCache {
   std::shared_ptr<Texture> Miss(const std::string& key, const std::string& message);
   std::shared_ptr<Texture> Cached(std::string_view key) const;
   std::shared_ptr<Texture> Rasterise(const std::filesystem::path& svg, int width, int height);
+  static std::shared_ptr<Texture> RasteriseWith(std::optional<RasterCache>& cache, const std::filesystem::path& svg,
+                                                int width, int height);
   void Remember(const std::string& key, const std::shared_ptr<Texture>& texture, bool keep);
 
   struct CachedPicture {
@@ -71,12 +84,22 @@ class ResourceCache {
     std::filesystem::path file;
     Vec2 layoutSize;
     std::shared_ptr<Texture> texture;
+    double lastSeen = 0;  // the engine's real time
+    bool held = true;     // its copies are kept: it has been seen since they were last let go of
   };
   std::shared_ptr<Texture> RasteriseArt(const std::filesystem::path& svg, Vec2 layoutSize);
+  float Density();  // artDensity_, chosen from the screen at first use
+
+  struct ShownPicture {
+    std::weak_ptr<Texture> picture;
+    Vec2 layoutSize;
+    void Upload(float density) const;
+  };
 
   std::vector<std::filesystem::path> assetDirs_;
   std::map<std::string, LiveArt, std::less<>> art_;  // by path and layout size
   float artDensity_ = 0;  // what art_ is drawn at; 0: not chosen yet (the screen's, at first use)
+  std::vector<ShownPicture> shown_;
   std::optional<RasterCache> rasterCache_;
   std::map<std::string, CachedPicture, std::less<>> pictures_;
   std::set<std::string, std::less<>> misses_;

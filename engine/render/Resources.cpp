@@ -17,6 +17,10 @@ std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int heigh
   return Engine::Get().Service<ResourceCache>().LoadPicture(path, width, height);
 }
 
+void ShowPictureAt(const std::shared_ptr<Texture>& picture, Vec2 layoutSize) {
+  Engine::Get().Service<ResourceCache>().ShowPictureAt(picture, layoutSize);
+}
+
 Sprite LoadSprite(std::string_view path) { return Sprite::Full(LoadPicture(path)); }
 
 TTF_Font* LoadFont(int pointSize, bool bold) {

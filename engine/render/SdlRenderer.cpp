@@ -102,6 +102,7 @@ void SdlRenderer::Render(World& world) {
   BuildDrawList(world, building_);
   std::swap(building_, list_);
   DrawLastFrame(ChangedArea());
+  LetGoOfUnseenArt();
 }
 
 bool SdlRenderer::RenderIfChanged(World& world) {
@@ -111,7 +112,16 @@ bool SdlRenderer::RenderIfChanged(World& world) {
   if (!stale_ && building_.DrawsSameAs(list_)) return false;
   std::swap(building_, list_);
   DrawLastFrame(ChangedArea());
+  LetGoOfUnseenArt();
   return true;
+}
+
+void SdlRenderer::LetGoOfUnseenArt() {
+  if (!Engine::Running()) return;
+  shownTextures_.clear();
+  for (const DrawList::Batch& batch : list_.batches()) shownTextures_.insert(batch.texture.get());
+  Engine& engine = Engine::Get();
+  engine.Service<ResourceCache>().LetGoOfUnseenArt(shownTextures_, engine.time().realtimeSinceStartup());
 }
 
 std::optional<SDL_Rect> SdlRenderer::ChangedArea() const {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/BackBufferPresenter.h"
@@ -50,6 +51,8 @@ class SdlRenderer final : public Renderer {
   // Brings the kept frame up to date where it changed, then copies it to the window.
   void DrawLastFrame(std::optional<SDL_Rect> changed);
   void ShowLater(const SDL_Rect& area);  // adds area to what the next Present shows
+  // Art the frames no longer show gives back its memory (see ResourceCache::LetGoOfUnseenArt).
+  void LetGoOfUnseenArt();
   void DrawFrame();  // list_ into the current target, within damage_ if set
   void DrawBase();   // the bars' colour, then the canvas's background
   // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
@@ -82,6 +85,7 @@ class SdlRenderer final : public Renderer {
   std::vector<std::weak_ptr<Texture>> madeTextures_;
   size_t pruneAt_ = 64;
   bool geometryFailureLogged_ = false;
+  std::unordered_set<const Texture*> shownTextures_;  // kept to reuse its buckets frame after frame
   std::optional<Rect> appliedClip_;  // what SDL clips to now
   bool appliedVisible_ = true;       // whether anything shows within it
   bool clipKnown_ = false;           // false after a change of target, whose clip SDL keeps apart

@@ -3,12 +3,54 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// An RGBA32 copy at width x height, each pixel the average of the source pixels it covers,
+// weighted by their alpha so that transparent pixels lend no colour to the edges.
+SDL_Surface* Shrunk(SDL_Surface* rgba, int width, int height) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!out) return nullptr;
+  const auto span = [](int i, int from, int to) {
+    const int first = static_cast<int>(static_cast<int64_t>(i) * from / to);
+    return std::pair{first, std::max(first + 1, static_cast<int>(static_cast<int64_t>(i + 1) * from / to))};
+  };
+  const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+  auto* dst = static_cast<uint8_t*>(out->pixels);
+  for (int y = 0; y < height; ++y) {
+    const auto [y0, y1] = span(y, rgba->h, height);
+    for (int x = 0; x < width; ++x) {
+      const auto [x0, x1] = span(x, rgba->w, width);
+      uint64_t r = 0, g = 0, b = 0, a = 0;
+      for (int sy = y0; sy < y1; ++sy) {
+        const uint8_t* p = src + static_cast<ptrdiff_t>(sy) * rgba->pitch + static_cast<ptrdiff_t>(x0) * 4;
+        for (int sx = x0; sx < x1; ++sx, p += 4) {
+          r += uint64_t{p[0]} * p[3];
+          g += uint64_t{p[1]} * p[3];
+          b += uint64_t{p[2]} * p[3];
+          a += p[3];
+        }
+      }
+      const uint64_t count = static_cast<uint64_t>(x1 - x0) * static_cast<uint64_t>(y1 - y0);
+      uint8_t* q = dst + static_cast<ptrdiff_t>(y) * out->pitch + static_cast<ptrdiff_t>(x) * 4;
+      if (a > 0) {
+        q[0] = static_cast<uint8_t>((r + a / 2) / a);
+        q[1] = static_cast<uint8_t>((g + a / 2) / a);
+        q[2] = static_cast<uint8_t>((b + a / 2) / a);
+      }
+      q[3] = static_cast<uint8_t>((a + count / 2) / count);
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 Texture::Texture(SDL_Surface* rgba) : surface_(rgba), width_(rgba->w), height_(rgba->h) {}
 
@@ -76,10 +118,16 @@ Pixel Texture::PixelAt(int x, int y) const {
 SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
   if (created) *created = false;
   if (!renderer) return nullptr;
-  if (sdlTexture_ && sdlRenderer_ == renderer) return sdlTexture_;
-  ReleaseSdlTexture();
+  const bool ours = sdlTexture_ && sdlRenderer_ == renderer;
+  if (ours && !uploadResized_) return sdlTexture_;
   SDL_Surface* pixels = surface();
-  sdlTexture_ = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
+  uploadResized_ = false;
+  if (ours && !pixels) return sdlTexture_;  // cannot be made at the new size: the old copy beats none
+  ReleaseSdlTexture();
+  const int w = uploadWidth(), h = uploadHeight();
+  SDL_Surface* shrunk = pixels && (w != width_ || h != height_) ? Shrunk(pixels, w, h) : nullptr;
+  sdlTexture_ = pixels ? SDL_CreateTextureFromSurface(renderer, shrunk ? shrunk : pixels) : nullptr;
+  SDL_FreeSurface(shrunk);
   if (!sdlTexture_) {
     if (!gpuFailureReported_)
       Log::Warning("Texture: cannot create a GPU texture of " + std::to_string(width_) + "x" + std::to_string(height_) +
@@ -98,8 +146,27 @@ SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
   return sdlTexture_;
 }
 
+void Texture::UploadAtMost(int width, int height) {
+  const int before = uploadWidth(), beforeHeight = uploadHeight();
+  uploadLimitWidth_ = std::max(width, 0);
+  uploadLimitHeight_ = std::max(height, 0);
+  if (uploadWidth() != before || uploadHeight() != beforeHeight) uploadResized_ = true;
+}
+
+int Texture::uploadWidth() const { return uploadLimitWidth_ > 0 ? std::min(width_, uploadLimitWidth_) : width_; }
+
+int Texture::uploadHeight() const { return uploadLimitHeight_ > 0 ? std::min(height_, uploadLimitHeight_) : height_; }
+
+void Texture::LetGoOfCopies() {
+  if (!reload_) return;
+  ReleaseSdlTexture();
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+}
+
 void Texture::SwapPixels(Texture& other) {
   std::swap(surface_, other.surface_);
+  std::swap(reload_, other.reload_);
   std::swap(width_, other.width_);
   std::swap(height_, other.height_);
   ReleaseSdlTexture();

@@ -44,11 +44,25 @@ class Texture {
   // Lets go of the CPU copy once a GPU copy is made: reload gives the same picture again (from its
   // file) when the pixels are read or another renderer needs them.
   void LetGoOfPixelsOnUpload(std::function<std::shared_ptr<Texture>()> reload) { reload_ = std::move(reload); }
+  // A picture shown smaller than it is gets a GPU copy of at most width x height pixels (scaled down
+  // by averaging, each side on its own, as a picture may be stretched to what it covers), so the GPU
+  // keeps no pixels it never shows. Sprites and readers keep to the picture's own pixels. A new
+  // size takes effect at the next draw (the old copy stays when the pixels cannot be had);
+  // 0 x 0 (the default) uploads the picture as it is.
+  void UploadAtMost(int width, int height);
+  int uploadWidth() const;  // the size of the GPU copy this picture gets
+  int uploadHeight() const;
+
+  // Frees both copies of a picture that can be loaded again (art not shown for a while); the next
+  // draw or read loads it again. A picture that cannot be loaded again keeps them.
+  void LetGoOfCopies();
+
   // y counts from the top of the picture, as in SDL; outside the picture reads as transparent black.
   Pixel PixelAt(int x, int y) const;
 
-  // Takes the other's pixels (and size) in place of its own, which the other gets: every sprite
-  // of this texture shows the new picture. The GPU copy is made again at the next draw.
+  // Takes the other's pixels (with their size and how to reload them) in place of its own, which
+  // the other gets: every sprite of this texture shows the new picture. The GPU copy is made again
+  // at the next draw.
   void SwapPixels(Texture& other);
 
   // The GPU copy for this renderer, created on first use and re-created when the renderer changes.
@@ -67,6 +81,8 @@ class Texture {
   std::function<std::shared_ptr<Texture>()> reload_;
   int width_;
   int height_;
+  int uploadLimitWidth_ = 0, uploadLimitHeight_ = 0;  // 0: no limit
+  bool uploadResized_ = false;                        // the GPU copy is to be made again at the next draw
   SDL_Texture* sdlTexture_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;
   bool gpuFailureReported_ = false;  // a texture that cannot be made fails at every draw: said once

@@ -61,7 +61,14 @@ void LevelBoardCtr::LoadPicture(int n) {
   // have happened to the file since, and a standard picture stands in when it is gone or spoilt.
   PictureFile::Decoded decoded = PictureFile::Load(path);
   texture2d = decoded.picture ? engine::Texture::AdoptSurface(decoded.picture.release()) : nullptr;
-  if (texture2d) return;
+  if (texture2d) {
+    // Read again only to draw it at another size; the GPU keeps it meanwhile.
+    texture2d->LetGoOfPixelsOnUpload([path] {
+      PictureFile::Decoded again = PictureFile::Load(path);
+      return again.picture ? engine::Texture::AdoptSurface(again.picture.release()) : nullptr;
+    });
+    return;
+  }
   engine::Log::Warning("LevelBoardCtr: picture " + engine::Platform::Printable(path.string()) + " " +
                        std::string(PictureFile::Why(decoded.problem)) + "; a standard picture stands in");
   ShareToast::Show("That picture is gone: here is one of ours");
@@ -79,6 +86,8 @@ Grid LevelBoardCtr::BuildBoard() {
     gameObject()->SetPosition(p);
   }
   boardRect_ = gameObject()->rect();
+  // The picture is cut over the board and shown no larger anywhere in the level.
+  engine::Resources::ShowPictureAt(texture2d, {boardRect_.width, boardRect_.height});
   GameHelper& helper = GameHelper::Instance();
   Grid board = helper.CopyDatas();
   helper.blocks.assign(static_cast<size_t>(board.rows()),

@@ -12,7 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ResourceCache.h"
 #include "engine/render/Resources.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PolygonImage.h"
@@ -246,6 +249,21 @@ TEST_F(SoloPlayTest, TheLevelPictureFollowsTheStoredLevel) {
         << "level " << c.level;
     EXPECT_NE(main->levelPicture(), nullptr);
   }
+}
+
+TEST_F(SoloPlayTest, TheLevelPictureReachesTheGpuAtTheSizeTheBoardShowsIt) {
+  OpenLevel(1);
+  const auto* main = harness.Find("UI/mainPanel")->GetComponent<MainCtr>();
+  const auto& picture = main->levelPicture();
+  ASSERT_NE(picture, nullptr);
+  const engine::Rect board = main->gameObject()->rect();
+  auto& cache = harness.engine().Service<engine::ResourceCache>();
+  const float density = engine::ResourceCache::ArtDensity(harness.engine().Service<engine::ScreenState>().canvasScale());
+  EXPECT_EQ(picture->uploadWidth(), std::min(picture->width(), static_cast<int>(std::ceil(board.width * density))));
+  EXPECT_EQ(picture->uploadHeight(), std::min(picture->height(), static_cast<int>(std::ceil(board.height * density))));
+  EXPECT_LT(picture->uploadWidth(), picture->width()) << "the board shows it smaller than it is";
+  cache.FollowDensity(2.0f);
+  EXPECT_EQ(picture->uploadWidth(), picture->width()) << "a denser screen gets it whole";
 }
 
 TEST_F(SoloPlayTest, AStoredLevelFarBelowOneIsStillALevelThatCanBeSolved) {
