@@ -49,7 +49,7 @@ case "$check" in
   install)
     root=$(mktemp -d "${TMPDIR:-/tmp}/quilvane-install.XXXXXX")
     echo "$root" >"$state"
-    cmake --install "$build" --prefix "$root/prefix" >"$root/install.log" || { cat "$root/install.log" >&2; exit 1; }
+    "${CMAKE:-cmake}" --install "$build" --prefix "$root/prefix" >"$root/install.log" || { cat "$root/install.log" >&2; exit 1; }
     ;;
   remove)
     if [[ -s "$state" ]]; then
@@ -122,7 +122,7 @@ case "$check" in
     # cpack -G DEB: the package holds the tree under /usr, depends on the Debian package of every
     # library the program links, and the program unpacked from it plays.
     root=$(prefix_root)
-    (cd "$root" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$root/package") >"$root/cpack.log" 2>&1 ||
+    (cd "$root" && "${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$root/package") >"$root/cpack.log" 2>&1 ||
       { cat "$root/cpack.log" >&2; fail "cpack failed"; }
     deb=$(find "$root/package" -maxdepth 1 -name 'quilvane_*.deb')
     [[ -f "$deb" ]] || fail "no quilvane_*.deb in $root/package"
