@@ -28,6 +28,7 @@ quilvane_web_site() {
   cp -r "$root/assets/." "$stage/"
   cp -r "$build/assets/." "$stage/"
   rm -f "$stage/.assetgen-stamp"
+  rm -rf "$stage/icon"  # the desktop install's icon, which the program never loads
 
   local file deferred="$site/deferred.js" first=1
   printf 'Module.quilvaneDeferred = {' >"$deferred"

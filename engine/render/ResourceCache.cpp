@@ -18,6 +18,13 @@
 namespace engine {
 namespace {
 
+// The allocator keeps freed pages for reuse; after a scene's worth of pixels, give them back.
+void GiveFreedPagesBack() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 constexpr const char* kExtensions[] = {".png", ".jpg", ".svg"};
 constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu";
 constexpr int kMaxFontSize = 1000;
@@ -158,10 +165,7 @@ void ResourceCache::LetGoOfUnseenArt(const std::unordered_set<const Texture*>& s
       freed = true;
     }
   }
-#if defined(__GLIBC__)
-  // The allocator keeps freed pages for reuse; after a scene's worth of pixels, give them back.
-  if (freed) malloc_trim(0);
-#endif
+  if (freed) GiveFreedPagesBack();
 }
 
 float ResourceCache::Density() {
