@@ -77,6 +77,14 @@ class SdlRendererTest : public testing::RenderFixture {
   }
 
   // Renders, saves a screenshot and reads it back.
+  // Pixels of two frames of the fixture's 375 x 667 window that differ.
+  static int DifferingPixels(const Texture& a, const Texture& b) {
+    int differing = 0;
+    for (int y = 0; y < 667; ++y)
+      for (int x = 0; x < 375; ++x) differing += !(a.PixelAt(x, y) == b.PixelAt(x, y));
+    return differing;
+  }
+
   std::shared_ptr<Texture> Shot(Renderer& renderer, const std::string& name) {
     renderer.Render(engine->world());
     const auto file = dir.path() / name;
@@ -307,10 +315,7 @@ TEST_F(SdlRendererTest, AFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
     renderer->Invalidate();
     auto whole = Shot(*renderer, "whole" + std::to_string(frame) + ".png");
     ASSERT_TRUE(inParts && whole);
-    int differing = 0;
-    for (int y = 0; y < 667; ++y)
-      for (int x = 0; x < 375; ++x) differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
-    EXPECT_EQ(differing, 0) << "frame " << frame;
+    EXPECT_EQ(DifferingPixels(*inParts, *whole), 0) << "frame " << frame;
   }
 }
 
@@ -335,10 +340,7 @@ TEST_F(SdlRendererTest, AChangeUnderTheCachedLayerDrawsAsIfDrawnAfresh) {
     ASSERT_TRUE(fresh);
     auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
     ASSERT_TRUE(inParts && whole);
-    int differing = 0;
-    for (int y = 0; y < 667; ++y)
-      for (int x = 0; x < 375; ++x) differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
-    EXPECT_EQ(differing, 0) << "frame " << frame;
+    EXPECT_EQ(DifferingPixels(*inParts, *whole), 0) << "frame " << frame;
   }
 }
 
@@ -410,10 +412,7 @@ TEST_F(SdlRendererTest, AfterASwapTheBackBufferGetsTheWholeFrameAgain) {
     ASSERT_TRUE(fresh);
     auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
     ASSERT_TRUE(inParts && whole);
-    int differing = 0;
-    for (int y = 0; y < 667; ++y)
-      for (int x = 0; x < 375; ++x) differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
-    EXPECT_EQ(differing, 0) << "frame " << frame;
+    EXPECT_EQ(DifferingPixels(*inParts, *whole), 0) << "frame " << frame;
   }
   ASSERT_GE(shown.size(), 2u);
   EXPECT_LT(shown[1].w, 375) << "the frames after the swap still show only their changed part";
