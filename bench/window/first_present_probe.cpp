@@ -1,8 +1,8 @@
 // Preloaded into a program by the window benchmark: writes the wall-clock time of the program's
 // first frame put on screen (nanoseconds since the epoch) to the file named by FIRST_PRESENT_FILE,
 // so exec -> first frame is measured the same way for the game and the bare SDL2 program. A frame
-// reaches the screen through SDL_RenderPresent, or through glXCopySubBufferMESA where the game
-// shows part of a back buffer it keeps.
+// reaches the screen through SDL_RenderPresent, through SDL_GL_SwapWindow where the game swaps a
+// whole frame of a back buffer it keeps, or through glXCopySubBufferMESA where it shows part of one.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -40,6 +40,13 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   using Present = void (*)(SDL_Renderer*);
   static const Present real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
   real(renderer);
+  ReportFirstFrame();
+}
+
+extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
+  using Swap = void (*)(SDL_Window*);
+  static const Swap real = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+  real(window);
   ReportFirstFrame();
 }
 
