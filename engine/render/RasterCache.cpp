@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/MappedFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -59,27 +60,27 @@ std::shared_ptr<Texture> RasterCache::LoadSvg(const std::filesystem::path& file,
 }
 
 std::shared_ptr<Texture> RasterCache::Read(const std::filesystem::path& entry, const std::string& key) const {
-  File in(std::fopen(entry.c_str(), "rb"));
-  if (!in) return nullptr;
+  // Mapped, not read: the pixels come straight from the page cache, with no copy and no fresh
+  // memory to fault in, until the GPU has them and the texture lets go of the mapping.
+  const std::shared_ptr<const MappedFile> file = MappedFile::Open(entry);
+  if (!file) return nullptr;
   Header header{};
-  if (std::fread(&header, sizeof header, 1, in.get()) != 1 || std::memcmp(header.magic, kMagic, 4) != 0 ||
-      header.width <= 0 || header.height <= 0 || header.width > kMaxSide || header.height > kMaxSide ||
-      header.keyLength != key.size() || header.keyLength > kMaxKeyLength)
+  if (file->size() < sizeof header) return nullptr;
+  std::memcpy(&header, file->data(), sizeof header);
+  if (std::memcmp(header.magic, kMagic, 4) != 0 || header.width <= 0 || header.height <= 0 ||
+      header.width > kMaxSide || header.height > kMaxSide || header.keyLength != key.size() ||
+      header.keyLength > kMaxKeyLength)
     return nullptr;
-  std::string storedKey(header.keyLength, '\0');
-  if (std::fread(storedKey.data(), 1, storedKey.size(), in.get()) != storedKey.size() || storedKey != key)
-    return nullptr;  // another file that hashed alike, or a stale entry
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
+  const size_t pixelsAt = sizeof header + header.keyLength;
   const size_t rowBytes = static_cast<size_t>(header.width) * 4;
-  for (int y = 0; y < header.height; ++y) {
-    auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-    if (std::fread(row, 1, rowBytes, in.get()) != rowBytes) {
-      SDL_FreeSurface(surface);
-      return nullptr;  // cut short
-    }
-  }
-  return Texture::AdoptSurface(surface);
+  if (file->size() != pixelsAt + rowBytes * static_cast<size_t>(header.height)) return nullptr;  // cut short
+  if (std::memcmp(file->data() + sizeof header, key.data(), key.size()) != 0)
+    return nullptr;  // another file that hashed alike, or a stale entry
+  // SDL wants writable pixels; the mapping is private, so a write would touch only our copy.
+  void* pixels = const_cast<uint8_t*>(file->data() + pixelsAt);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, header.width, header.height, 32,
+                                                            static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32);
+  return Texture::AdoptSurfaceOver(surface, file);
 }
 
 void RasterCache::Write(const std::filesystem::path& entry, const std::string& key, const Texture& texture) {

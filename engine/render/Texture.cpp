@@ -56,7 +56,13 @@ Texture::Texture(SDL_Surface* rgba) : surface_(rgba), width_(rgba->w), height_(r
 
 Texture::~Texture() {
   ReleaseSdlTexture();
+  FreePixels();
+}
+
+void Texture::FreePixels() const {
   SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  pixelOwner_.reset();
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
@@ -75,6 +81,17 @@ std::shared_ptr<Texture> Texture::AdoptSurface(SDL_Surface* surface) {
     return std::shared_ptr<Texture>(new Texture(surface));
   auto texture = FromSurface(surface);
   SDL_FreeSurface(surface);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::AdoptSurfaceOver(SDL_Surface* surface, std::shared_ptr<const void> pixelOwner) {
+  if (!surface) return nullptr;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->w <= 0 || surface->h <= 0) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  std::shared_ptr<Texture> texture(new Texture(surface));
+  texture->pixelOwner_ = std::move(pixelOwner);
   return texture;
 }
 
@@ -103,6 +120,7 @@ SDL_Surface* Texture::surface() const {
   // The same picture from its file; another size would not match what was drawn.
   if (std::shared_ptr<Texture> again = reload_(); again && again->width_ == width_ && again->height_ == height_) {
     std::swap(surface_, again->surface_);
+    std::swap(pixelOwner_, again->pixelOwner_);
   }
   return surface_;
 }
@@ -138,10 +156,7 @@ SDL_Texture* Texture::SdlTexture(SDL_Renderer* renderer, bool* created) {
   sdlRenderer_ = renderer;
   SDL_SetTextureBlendMode(sdlTexture_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(sdlTexture_, SDL_ScaleModeLinear);
-  if (reload_) {
-    SDL_FreeSurface(surface_);  // the GPU holds the picture now
-    surface_ = nullptr;
-  }
+  if (reload_) FreePixels();  // the GPU holds the picture now
   if (created) *created = true;
   return sdlTexture_;
 }
@@ -160,12 +175,12 @@ int Texture::uploadHeight() const { return uploadLimitHeight_ > 0 ? std::min(hei
 void Texture::LetGoOfCopies() {
   if (!reload_) return;
   ReleaseSdlTexture();
-  SDL_FreeSurface(surface_);
-  surface_ = nullptr;
+  FreePixels();
 }
 
 void Texture::SwapPixels(Texture& other) {
   std::swap(surface_, other.surface_);
+  std::swap(pixelOwner_, other.pixelOwner_);
   std::swap(reload_, other.reload_);
   std::swap(width_, other.width_);
   std::swap(height_, other.height_);

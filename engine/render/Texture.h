@@ -25,6 +25,9 @@ class Texture {
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
   // Takes ownership of the surface (frees it on failure too).
   static std::shared_ptr<Texture> AdoptSurface(SDL_Surface* surface);
+  // Takes ownership of an RGBA32 surface over pixels that pixelOwner keeps (a mapped file, say):
+  // the owner is let go of together with the surface.
+  static std::shared_ptr<Texture> AdoptSurfaceOver(SDL_Surface* surface, std::shared_ptr<const void> pixelOwner);
   // Decodes a PNG, JPEG or SVG file at its own size; null when missing or undecodable (no log line:
   // the caller knows the context).
   static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
@@ -76,8 +79,10 @@ class Texture {
 
  private:
   explicit Texture(SDL_Surface* rgba);
+  void FreePixels() const;
 
   mutable SDL_Surface* surface_;
+  mutable std::shared_ptr<const void> pixelOwner_;  // keeps surface_'s pixels, where SDL does not
   std::function<std::shared_ptr<Texture>()> reload_;
   int width_;
   int height_;

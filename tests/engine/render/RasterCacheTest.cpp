@@ -50,6 +50,9 @@ TEST_F(RasterCacheTest, SecondLoadReadsTheStoredPixels) {
   ASSERT_TRUE(second);
   EXPECT_EQ(second->width(), 64);
   EXPECT_EQ(second->PixelAt(32, 16), (Pixel{16, 16, 16, 16}));
+  // The pixels read stay whole when the entry is replaced or removed under them.
+  std::filesystem::remove(OnlyEntry());
+  EXPECT_EQ(second->PixelAt(63, 31), (Pixel{16, 16, 16, 16}));
 }
 
 TEST_F(RasterCacheTest, EachSizeHasItsOwnEntryAndTheNaturalSizeToo) {
@@ -77,7 +80,8 @@ TEST_F(RasterCacheTest, DamagedEntriesAndMissingFilesFallBackSafely) {
   RasterCache cache(cacheDir);
   ASSERT_TRUE(cache.LoadSvg(svg, 64, 32));
   const auto entry = OnlyEntry();
-  for (const size_t keep : {size_t{0}, size_t{10}, std::filesystem::file_size(entry) - 1}) {
+  const size_t whole = std::filesystem::file_size(entry);
+  for (const size_t keep : {size_t{0}, size_t{10}, whole - 1, whole + 1}) {
     std::filesystem::resize_file(entry, keep);
     auto again = cache.LoadSvg(svg, 64, 32);
     ASSERT_TRUE(again) << keep;
