@@ -144,6 +144,15 @@ void SdlRenderer::KeepBackBuffer(std::unique_ptr<BackBufferPresenter> presenter)
 void SdlRenderer::DrawLastFrame(std::optional<SDL_Rect> changed) {
   SDL_Texture* const kept = frameTexture_;
   const SDL_Rect whole{0, 0, canvas_.pixelWidth(), canvas_.pixelHeight()};
+  if (presenter_ && !frameTexture_ && !firstFrameShown_) {
+    // The first frame goes straight to the window: making the kept texture and copying it out
+    // would only delay the first picture. The next frame that changes is drawn whole into it.
+    firstFrameShown_ = true;
+    DrawFrame();
+    ShowLater(whole);
+    stale_ = false;
+    return;
+  }
   if (!EnsureTargetTexture(frameTexture_, frameWidth_, frameHeight_)) {
     DrawFrame();  // no render targets: every frame drawn in full, straight to the window
     if (presenter_) ShowLater(whole);

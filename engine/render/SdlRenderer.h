@@ -97,6 +97,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<BackBufferPresenter> presenter_;
   std::optional<SDL_Rect> unshown_;  // what presenter_ has yet to show of the back buffer
   bool backBufferLost_ = false;      // presenter_ swapped: the back buffer needs the whole frame again
+  bool firstFrameShown_ = false;     // the first frame, drawn straight into the window, is on screen
   SDL_Texture* target_ = nullptr;   // what SDL draws into now; null: the window
   std::optional<SDL_Rect> damage_;  // the pixels being drawn again; empty: all of them
   // The first batches of a frame that stayed the same while later ones changed (a still board

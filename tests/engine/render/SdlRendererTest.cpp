@@ -418,6 +418,47 @@ TEST_F(SdlRendererTest, AfterASwapTheBackBufferGetsTheWholeFrameAgain) {
   EXPECT_LT(shown[1].w, 375) << "the frames after the swap still show only their changed part";
 }
 
+// The first frame is drawn straight into the window, before any kept texture exists; the next
+// frame that changes must still show the whole picture, not only its changed part over nothing.
+// (An edge on a pixel centre may round the other way straight into the window, so the squares'
+// edges here keep off pixel centres.)
+TEST_F(SdlRendererTest, AFirstFrameDrawnStraightIntoTheWindowIsFollowedByWholeFrames) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  std::vector<SDL_Rect> shown;
+  renderer->KeepBackBuffer(std::make_unique<RecordingPresenter>(shown, renderer->sdlRenderer()));
+  AddSquare({0, 0, 0}, {702, 1202}, Texture::Solid(2, 2, {200, 180, 160, 255}), Color::White());
+  AddSquare({0, 0, 0}, {501, 501}, nullptr, Color{0.2f, 0.4f, 0.6f, 0.5f});
+  Square* moving = AddSquare({-300, -300, 0}, {90, 90}, Texture::Solid(2, 2, {0, 0, 255, 255}), Color::White());
+
+  renderer->Render(engine->world());
+  SDL_Surface* straight = SDL_CreateRGBSurfaceWithFormat(0, 375, 667, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(straight);
+  ASSERT_EQ(SDL_RenderReadPixels(renderer->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, straight->pixels,
+                                 straight->pitch),
+            0);
+  const auto first = Texture::AdoptSurface(straight);
+  renderer->Present();
+  auto fresh = Open(375, 667);
+  ASSERT_TRUE(fresh);
+  const auto firstWhole = Shot(*fresh, "whole0.png");
+  ASSERT_TRUE(first && firstWhole);
+  EXPECT_EQ(DifferingPixels(*first, *firstWhole), 0) << "the first frame, drawn straight";
+
+  for (int frame = 1; frame < 3; ++frame) {
+    moving->gameObject()->SetLocalPosition({-300 + 70 * static_cast<float>(frame), -300, 0});
+    renderer->Render(engine->world());
+    renderer->Present();
+    auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
+    auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
+    ASSERT_TRUE(inParts && whole);
+    EXPECT_EQ(DifferingPixels(*inParts, *whole), 0) << "frame " << frame;
+  }
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown[0].w, 375) << "the first frame";
+  EXPECT_EQ(shown[1].w, 375) << "the first frame drawn into the kept texture is drawn whole";
+}
+
 TEST_F(SdlRendererTest, NoSubBufferPresenterWithoutGlxSoTheBufferIsSwappedAsBefore) {
   auto renderer = Open(375, 667);  // the offscreen driver draws through EGL, or in software
   ASSERT_TRUE(renderer);
