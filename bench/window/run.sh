@@ -104,7 +104,7 @@ wait "$DRAGGER"
 xdotool mouseup 1
 stop "$GAME_PID"
 
-echo "== exec -> first frame (median of 7)"
+echo "== exec -> first frame (median of 9, taken in turns)"
 first_frame_ms() {  # first_frame_ms COMMAND...
   local stamp=$WORK/first-present t0 t1 pid
   rm -f "$stamp"
@@ -119,8 +119,14 @@ first_frame_ms() {  # first_frame_ms COMMAND...
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 first_frame_ms "$GAME" --data-dir "$DATA" >/dev/null  # warm the shader and file caches
 first_frame_ms "$BARE" >/dev/null
-BARE_FIRST=$(for _ in $(seq 7); do first_frame_ms "$BARE" 450 800; done | median)
-GAME_FIRST=$(for _ in $(seq 7); do first_frame_ms "$GAME" --data-dir "$DATA" --window 450x800; done | median)
+# Taken in turns, so that a machine that speeds up or slows down during the run moves both alike.
+BARE_TIMES=() GAME_TIMES=()
+for _ in $(seq 9); do
+  BARE_TIMES+=("$(first_frame_ms "$BARE" 450 800)")
+  GAME_TIMES+=("$(first_frame_ms "$GAME" --data-dir "$DATA" --window 450x800)")
+done
+BARE_FIRST=$(printf '%s\n' "${BARE_TIMES[@]}" | median)
+GAME_FIRST=$(printf '%s\n' "${GAME_TIMES[@]}" | median)
 
 echo
 row "" "game" "bare SDL2" "ratio"
