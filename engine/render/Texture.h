@@ -25,6 +25,9 @@ class Texture {
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
   // Takes ownership of the surface (frees it on failure too).
   static std::shared_ptr<Texture> AdoptSurface(SDL_Surface* surface);
+  // Takes ownership of the surface, averaged down to at most width x height pixels (each side on
+  // its own, as for uploads); a side of 0 keeps its size.
+  static std::shared_ptr<Texture> AdoptSurfaceAtMost(SDL_Surface* surface, int width, int height);
   // Decodes a PNG, JPEG or SVG file at its own size; null when missing or undecodable (no log line:
   // the caller knows the context).
   static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
