@@ -144,22 +144,22 @@ std::shared_ptr<Texture> ResourceCache::DecodeShownAt(const std::filesystem::pat
   return texture;
 }
 
-bool ResourceCache::ShownPicture::NeedsMorePixels(float density) const {
-  const auto texture = picture.lock();
-  if (!texture || jpeg.empty()) return false;
+bool ResourceCache::ShownPicture::NeedsMorePixels(const Texture& texture, float density) const {
+  if (jpeg.empty()) return false;
   const auto [width, height] = PixelsFor(layoutSize, density);
   // A side decoded smaller than asked for is its file's whole side: it cannot grow.
-  return (width > decodedWidth && texture->width() == decodedWidth) ||
-         (height > decodedHeight && texture->height() == decodedHeight);
+  return (width > decodedWidth && texture.width() == decodedWidth) ||
+         (height > decodedHeight && texture.height() == decodedHeight);
 }
 
 void ResourceCache::DecodeAgainIfBlurred(ShownPicture& entry, float density) {
-  if (!entry.NeedsMorePixels(density)) return;
+  const auto picture = entry.picture.lock();
+  if (!picture || !entry.NeedsMorePixels(*picture, density)) return;
   const auto [width, height] = PixelsFor(entry.layoutSize, density);
   const int w = std::max(width, entry.decodedWidth), h = std::max(height, entry.decodedHeight);
   // A file that cannot be read again keeps the pixels it has.
   if (const auto fresh = DecodeJpeg(entry.jpeg, w, h)) {
-    entry.picture.lock()->SwapPixels(*fresh);
+    picture->SwapPixels(*fresh);
     entry.decodedWidth = w;
     entry.decodedHeight = h;
   }

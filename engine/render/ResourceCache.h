@@ -105,7 +105,7 @@ class ResourceCache {
     std::filesystem::path jpeg;
     int decodedWidth = 0, decodedHeight = 0;
     void Upload(float density) const;
-    bool NeedsMorePixels(float density) const;
+    bool NeedsMorePixels(const Texture& texture, float density) const;
   };
   std::shared_ptr<Texture> Load(std::string_view path, Vec2 layoutSize);
   std::shared_ptr<Texture> DecodeShownAt(const std::filesystem::path& jpeg, Vec2 layoutSize);
