@@ -11,7 +11,7 @@
 #if defined(QUILVANE_LIBJPEG)
 #include <csetjmp>
 #include <cstdio>
-
+// jpeglib.h uses FILE and size_t without including their headers.
 #include <jpeglib.h>
 #if !defined(JCS_ALPHA_EXTENSIONS)
 #error "libjpeg-turbo is needed (JCS_EXT_RGBA): install Debian's libjpeg-dev"
@@ -70,8 +70,8 @@ SDL_Surface* DecodeScaled(std::FILE* in, int width, int height) {
   jpeg_stdio_src(&info, in);
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_EXT_RGBA;  // SDL's RGBA32 byte order
-  info.scale_num = static_cast<unsigned>(JpegScaleEighths(static_cast<int>(info.image_width),
-                                                          static_cast<int>(info.image_height), width, height));
+  info.scale_num = static_cast<unsigned>(
+      JpegScaleEighths(static_cast<int>(info.image_width), static_cast<int>(info.image_height), width, height));
   info.scale_denom = 8;
   jpeg_start_decompress(&info);
   pixels = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width), static_cast<int>(info.output_height),

@@ -1,12 +1,9 @@
 // A JPEG read at the size it is shown at: the decoding scale chosen for the shown size, the exact
 // size after the final average, the same picture as a whole decode averaged down, and damaged or
 // missing files read as nothing (no crash, no exit) with the reason in SDL_GetError().
-#include "engine/render/JpegFile.h"
-
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/JpegFile.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/TempDir.h"
 
@@ -37,8 +35,7 @@ TEST(JpegScaleTest, TheSmallestEighthStillAsLargeAsShownOnBothSides) {
       {1120, 880, 2000, 1600, 8},  // shown larger than the file: whole
       {1120, 880, 2000, 100, 8},   // larger on one side only
       {1120, 880, 0, 0, 8},        // size unknown
-      {1120, 880, 0, 300, 8},
-      {1120, 880, -4, 300, 8},
+      {1120, 880, 0, 300, 8},     {1120, 880, -4, 300, 8},
   };
   for (const ScaleCase& c : cases)
     EXPECT_EQ(JpegScaleEighths(c.fileWidth, c.fileHeight, c.width, c.height), c.eighths)
@@ -112,7 +109,9 @@ TEST_F(JpegFileTest, ShownLargerOrAtAnUnknownSizeItIsDecodedWhole) {
     int shownWidth, shownHeight, width, height;
   };
   const SizeCase cases[] = {
-      {0, 0, 300, 200}, {600, 400, 300, 200}, {300, 200, 300, 200},
+      {0, 0, 300, 200},
+      {600, 400, 300, 200},
+      {300, 200, 300, 200},
       {900, 50, 300, 50},  // each side on its own: whole width, averaged down height
   };
   for (const SizeCase& c : cases) {
