@@ -43,7 +43,15 @@ void BM_LevelPictureAtSize(benchmark::State& state) {
     benchmark::DoNotOptimize(picture);
   }
 }
-BENCHMARK(BM_LevelPictureAtSize)->Args({430, 338})->Args({560, 440})->Args({645, 507})->Args({700, 550})->Args({860, 676})->Args({980, 770})->Args({1120, 880})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPictureAtSize)
+    ->Args({430, 338})
+    ->Args({560, 440})
+    ->Args({645, 507})
+    ->Args({700, 550})
+    ->Args({860, 676})
+    ->Args({980, 770})
+    ->Args({1120, 880})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
