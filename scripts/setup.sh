@@ -6,6 +6,8 @@ set -euo pipefail
 QUILVANE_PACKAGES=(
   cmake g++ pkg-config make ninja-build
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  # Level pictures are decoded at the size they are shown at with libjpeg-turbo.
+  libjpeg-dev
   nlohmann-json3-dev fonts-dejavu-core tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   # The build encodes the music as Ogg Vorbis (libvorbisenc); the tests decode it (libvorbisfile).

@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/JpegFile.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -33,6 +34,13 @@ bool IsFile(const std::filesystem::path& p) {
   std::error_code ec;
   return std::filesystem::is_regular_file(p, ec);
 }
+
+// The pixels layoutSize canvas units cover at a density, rounded up.
+std::pair<int, int> PixelsFor(Vec2 layoutSize, float density) {
+  return {static_cast<int>(std::ceil(layoutSize.x * density)), static_cast<int>(std::ceil(layoutSize.y * density))};
+}
+
+bool Known(Vec2 layoutSize) { return layoutSize.x > 0 && layoutSize.y > 0; }
 
 }  // namespace
 
@@ -97,17 +105,76 @@ void ResourceCache::Remember(const std::string& key, const std::shared_ptr<Textu
 }
 
 std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path) {
+  auto picture = Load(path, {0, 0});
+  DecodeWhole(picture);
+  return picture;
+}
+
+std::shared_ptr<Texture> ResourceCache::LoadPictureShownAt(std::string_view path, Vec2 layoutSize) {
+  auto picture = Load(path, layoutSize);
+  ShowPictureAt(picture, layoutSize);
+  return picture;
+}
+
+std::shared_ptr<Texture> ResourceCache::Load(std::string_view path, Vec2 layoutSize) {
   if (auto cached = Cached(path)) return cached;
   const std::string key(path);
   if (misses_.contains(key) || Refused(path, key)) return nullptr;
   const auto file = Locate(path);
   if (!file) return Miss(key, "Resources: picture \"" + key + "\" not found in the asset folders");
   const bool svg = file->extension() == ".svg";
-  auto texture = svg ? Rasterise(*file, 0, 0) : Texture::FromFile(*file);
+  const bool sized = file->extension() == ".jpg" && Known(layoutSize);
+  auto texture = svg ? Rasterise(*file, 0, 0) : sized ? DecodeShownAt(*file, layoutSize) : Texture::FromFile(*file);
   if (!texture) return Miss(key, "Resources: cannot decode " + file->string() + ": " + IMG_GetError());
-  if (!svg) texture->LetGoOfPixelsOnUpload([file = *file] { return Texture::FromFile(file); });
+  if (!svg && !sized) texture->LetGoOfPixelsOnUpload([file = *file] { return Texture::FromFile(file); });
   Remember(key, texture, svg);
   return texture;
+}
+
+std::shared_ptr<Texture> ResourceCache::DecodeJpeg(const std::filesystem::path& jpeg, int width, int height) {
+  auto texture = LoadJpegAtSize(jpeg, width, height);
+  if (texture) texture->LetGoOfPixelsOnUpload([jpeg, width, height] { return LoadJpegAtSize(jpeg, width, height); });
+  return texture;
+}
+
+std::shared_ptr<Texture> ResourceCache::DecodeShownAt(const std::filesystem::path& jpeg, Vec2 layoutSize) {
+  const auto [width, height] = PixelsFor(layoutSize, Density());
+  auto texture = DecodeJpeg(jpeg, width, height);
+  if (texture) shown_.push_back({texture, layoutSize, jpeg, width, height});
+  return texture;
+}
+
+bool ResourceCache::ShownPicture::NeedsMorePixels(const Texture& texture, float density) const {
+  if (jpeg.empty()) return false;
+  const auto [width, height] = PixelsFor(layoutSize, density);
+  // A side decoded smaller than asked for is its file's whole side: it cannot grow.
+  return (width > decodedWidth && texture.width() == decodedWidth) ||
+         (height > decodedHeight && texture.height() == decodedHeight);
+}
+
+void ResourceCache::DecodeAgainIfBlurred(ShownPicture& entry, float density) {
+  const auto picture = entry.picture.lock();
+  if (!picture || !entry.NeedsMorePixels(*picture, density)) return;
+  const auto [width, height] = PixelsFor(entry.layoutSize, density);
+  const int w = std::max(width, entry.decodedWidth), h = std::max(height, entry.decodedHeight);
+  // A file that cannot be read again keeps the pixels it has.
+  if (const auto fresh = DecodeJpeg(entry.jpeg, w, h)) {
+    picture->SwapPixels(*fresh);
+    entry.decodedWidth = w;
+    entry.decodedHeight = h;
+  }
+}
+
+void ResourceCache::DecodeWhole(const std::shared_ptr<Texture>& picture) {
+  if (!picture) return;
+  const auto it = std::find_if(shown_.begin(), shown_.end(), [&](const ShownPicture& entry) {
+    return !entry.jpeg.empty() && entry.picture.lock() == picture;
+  });
+  if (it == shown_.end()) return;
+  if (const auto whole = DecodeJpeg(it->jpeg, 0, 0)) {
+    picture->SwapPixels(*whole);
+    it->jpeg.clear();
+  }
 }
 
 std::shared_ptr<Texture> ResourceCache::LoadPicture(std::string_view path, int width, int height) {
@@ -174,18 +241,20 @@ float ResourceCache::Density() {
 }
 
 void ResourceCache::ShownPicture::Upload(float density) const {
-  if (const auto texture = picture.lock())
-    texture->UploadAtMost(static_cast<int>(std::ceil(layoutSize.x * density)),
-                          static_cast<int>(std::ceil(layoutSize.y * density)));
+  if (const auto texture = picture.lock()) {
+    const auto [width, height] = PixelsFor(layoutSize, density);
+    texture->UploadAtMost(width, height);
+  }
 }
 
 void ResourceCache::ShowPictureAt(const std::shared_ptr<Texture>& picture, Vec2 layoutSize) {
-  if (!picture || layoutSize.x <= 0 || layoutSize.y <= 0) return;
+  if (!picture || !Known(layoutSize)) return;
   std::erase_if(shown_, [](const ShownPicture& entry) { return entry.picture.expired(); });
   auto it = std::find_if(shown_.begin(), shown_.end(),
                          [&](const ShownPicture& entry) { return entry.picture.lock() == picture; });
-  if (it == shown_.end()) it = shown_.insert(shown_.end(), {picture, {0, 0}});
+  if (it == shown_.end()) it = shown_.insert(shown_.end(), {picture, {0, 0}, {}, 0, 0});
   it->layoutSize = {std::max(it->layoutSize.x, layoutSize.x), std::max(it->layoutSize.y, layoutSize.y)};
+  DecodeAgainIfBlurred(*it, Density());
   it->Upload(Density());
 }
 
@@ -203,7 +272,10 @@ bool ResourceCache::FollowDensity(float pixelsPerUnit) {
     }
   }
   std::erase_if(shown_, [](const ShownPicture& entry) { return entry.picture.expired(); });
-  for (const ShownPicture& entry : shown_) entry.Upload(density);
+  for (ShownPicture& entry : shown_) {
+    DecodeAgainIfBlurred(entry, density);
+    entry.Upload(density);
+  }
   return redrawn || !shown_.empty();
 }
 

@@ -34,7 +34,14 @@ class ResourceCache {
   ResourceCache& operator=(const ResourceCache&) = delete;
 
   // "level/level7" -> the first of level/level7.png, .jpg, .svg found in the asset folders, in order.
+  // At the file's own size: a picture still held that was decoded smaller for the size it is shown
+  // at (LoadPictureShownAt) is decoded again whole, in place.
   std::shared_ptr<Texture> LoadPicture(std::string_view path);
+  // A picture shown over layoutSize canvas units (a level picture): a JPEG is decoded at that size
+  // for the density art is drawn at (never larger than its file), and decoded again larger when the
+  // density rises or it is shown larger, so that it never looks blurred; other pictures, or an
+  // unknown size (0), load as by LoadPicture. Followed as by ShowPictureAt.
+  std::shared_ptr<Texture> LoadPictureShownAt(std::string_view path, Vec2 layoutSize);
   // An SVG rendered to fit width x height pixels, keeping its aspect (SDL_image's rule); a raster
   // picture found first is returned at its own size.
   std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int height);
@@ -93,8 +100,18 @@ class ResourceCache {
   struct ShownPicture {
     std::weak_ptr<Texture> picture;
     Vec2 layoutSize;
+    // A JPEG decoded for decodedWidth x decodedHeight pixels, to decode again when it needs more;
+    // empty when the picture holds its file's whole size or is no JPEG.
+    std::filesystem::path jpeg;
+    int decodedWidth = 0, decodedHeight = 0;
     void Upload(float density) const;
+    bool NeedsMorePixels(const Texture& texture, float density) const;
   };
+  std::shared_ptr<Texture> Load(std::string_view path, Vec2 layoutSize);
+  std::shared_ptr<Texture> DecodeShownAt(const std::filesystem::path& jpeg, Vec2 layoutSize);
+  static std::shared_ptr<Texture> DecodeJpeg(const std::filesystem::path& jpeg, int width, int height);
+  void DecodeAgainIfBlurred(ShownPicture& entry, float density);
+  void DecodeWhole(const std::shared_ptr<Texture>& picture);
 
   std::vector<std::filesystem::path> assetDirs_;
   std::map<std::string, LiveArt, std::less<>> art_;  // by path and layout size

@@ -17,6 +17,10 @@ std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int heigh
   return Engine::Get().Service<ResourceCache>().LoadPicture(path, width, height);
 }
 
+std::shared_ptr<Texture> LoadPictureShownAt(std::string_view path, Vec2 layoutSize) {
+  return Engine::Get().Service<ResourceCache>().LoadPictureShownAt(path, layoutSize);
+}
+
 void ShowPictureAt(const std::shared_ptr<Texture>& picture, Vec2 layoutSize) {
   Engine::Get().Service<ResourceCache>().ShowPictureAt(picture, layoutSize);
 }

@@ -22,6 +22,9 @@ std::shared_ptr<Texture> LoadPicture(std::string_view path, int width, int heigh
 // SVG art shown at layoutSize canvas units, rasterised for the screen and kept sharp when the
 // window's size or density changes (see ResourceCache::LoadArt).
 std::shared_ptr<Texture> LoadArt(std::string_view path, Vec2 layoutSize);
+// A picture decoded for the size it is shown at, and followed as that or the density changes
+// (see ResourceCache::LoadPictureShownAt).
+std::shared_ptr<Texture> LoadPictureShownAt(std::string_view path, Vec2 layoutSize);
 // The picture's GPU copy made for the size it is shown at (see ResourceCache::ShowPictureAt).
 void ShowPictureAt(const std::shared_ptr<Texture>& picture, Vec2 layoutSize);
 // The whole picture as a sprite; a sprite without texture when the picture is missing.

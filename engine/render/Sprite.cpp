@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,8 @@ Sprite Sprite::Create(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 piv
   Sprite sprite;
   sprite.texture_ = std::move(texture);
   sprite.rect_ = {x0, y0, x1 - x0, y1 - y0};
+  sprite.cutFromWidth_ = sprite.texture_->width();
+  sprite.cutFromHeight_ = sprite.texture_->height();
   sprite.pivot_ = pivot;
   return sprite;
 }
@@ -29,24 +32,28 @@ Sprite Sprite::Create(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 piv
 Sprite Sprite::Full(std::shared_ptr<Texture> texture, Vec2 pivot) {
   if (!texture) return {};
   const PixelRect all{0, 0, texture->width(), texture->height()};
-  Sprite sprite = Create(std::move(texture), all, pivot);
-  sprite.whole_ = sprite.texture_ != nullptr;
-  return sprite;
+  return Create(std::move(texture), all, pivot);
 }
 
 PixelRect Sprite::rect() const {
-  if (whole_) return {0, 0, texture_->width(), texture_->height()};
-  return rect_;
+  if (!texture_) return rect_;
+  const int w = texture_->width(), h = texture_->height();
+  if (w == cutFromWidth_ && h == cutFromHeight_) return rect_;
+  const auto scaled = [](int v, int to, int from) {
+    return static_cast<int>(std::lround(static_cast<double>(v) * to / from));
+  };
+  const int x0 = scaled(rect_.x, w, cutFromWidth_), x1 = scaled(rect_.x + rect_.width, w, cutFromWidth_);
+  const int y0 = scaled(rect_.y, h, cutFromHeight_), y1 = scaled(rect_.y + rect_.height, h, cutFromHeight_);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Vec2 Sprite::UvAt(Vec2 normalized) const {
   if (!texture_) return normalized;
-  const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
-  const PixelRect r = rect();
-  const float px = static_cast<float>(r.x) + normalized.x * static_cast<float>(r.width);
+  // Measured at the size the sprite was cut from, exact whatever size the texture has now.
+  const float px = static_cast<float>(rect_.x) + normalized.x * static_cast<float>(rect_.width);
   // The canvas's y goes up, the picture's rows go down.
-  const float py = static_cast<float>(r.y) + (1.f - normalized.y) * static_cast<float>(r.height);
-  return {px / tw, py / th};
+  const float py = static_cast<float>(rect_.y) + (1.f - normalized.y) * static_cast<float>(rect_.height);
+  return {px / static_cast<float>(cutFromWidth_), py / static_cast<float>(cutFromHeight_)};
 }
 
 Sprite::UvRect Sprite::uvRect() const {

@@ -22,8 +22,10 @@ class Sprite {
   // The rectangle is clipped to the texture; a rectangle outside it gives an empty sprite and a log line.
   // pivot is normalised over the rectangle, (0, 0) its lower-left corner, (0.5, 0.5) its centre.
   static Sprite Create(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 pivot = {0.5f, 0.5f});
-  // The whole picture, also after the texture was drawn again at another size (SwapPixels).
+  // The whole picture.
   static Sprite Full(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
+  // A texture drawn again at another size (SwapPixels) keeps every sprite on the same part of the
+  // picture: rect() is scaled to the texture's current size.
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   PixelRect rect() const;
@@ -43,9 +45,9 @@ class Sprite {
 
  private:
   std::shared_ptr<Texture> texture_;
-  PixelRect rect_;
+  PixelRect rect_;  // in the texture's pixels when the sprite was cut, at cutFrom_'s size
+  int cutFromWidth_ = 0, cutFromHeight_ = 0;
   Vec2 pivot_{0.5f, 0.5f};
-  bool whole_ = false;  // made by Full: the rectangle follows the texture's size
 };
 
 }  // namespace engine

@@ -95,6 +95,16 @@ std::shared_ptr<Texture> Texture::AdoptSurfaceOver(SDL_Surface* surface, std::sh
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::AdoptSurfaceAtMost(SDL_Surface* surface, int width, int height) {
+  auto texture = AdoptSurface(surface);
+  if (!texture) return nullptr;
+  const int w = width > 0 ? std::min(width, texture->width_) : texture->width_;
+  const int h = height > 0 ? std::min(height, texture->height_) : texture->height_;
+  if (w == texture->width_ && h == texture->height_) return texture;
+  SDL_Surface* shrunk = Shrunk(texture->surface_, w, h);
+  return shrunk ? std::shared_ptr<Texture>(new Texture(shrunk)) : nullptr;
+}
+
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
   return AdoptSurface(IMG_Load(file.c_str()));
 }

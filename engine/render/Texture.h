@@ -28,6 +28,9 @@ class Texture {
   // Takes ownership of an RGBA32 surface over pixels that pixelOwner keeps (a mapped file, say):
   // the owner is let go of together with the surface.
   static std::shared_ptr<Texture> AdoptSurfaceOver(SDL_Surface* surface, std::shared_ptr<const void> pixelOwner);
+  // Takes ownership of the surface, averaged down to at most width x height pixels (each side on
+  // its own, as for uploads); a side of 0 keeps its size.
+  static std::shared_ptr<Texture> AdoptSurfaceAtMost(SDL_Surface* surface, int width, int height);
   // Decodes a PNG, JPEG or SVG file at its own size; null when missing or undecodable (no log line:
   // the caller knows the context).
   static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);

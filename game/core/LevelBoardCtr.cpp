@@ -50,11 +50,15 @@ void LevelBoardCtr::FindHud() {
   BtnShare = UI ? UI->FindChild(kBtnShare) : nullptr;
 }
 
-void LevelBoardCtr::LoadPicture(int n) {
+void LevelBoardCtr::ChoosePicture(int n) {
+  pictureNumber_ = n;
   picturePath_ = PicturePath(n);
+}
+
+void LevelBoardCtr::LoadPicture(Vec2 shownSize) {
   const std::filesystem::path path = picturePath_;
   if (!path.is_absolute()) {
-    texture2d = engine::Resources::LoadPicture(path.string());
+    texture2d = engine::Resources::LoadPictureShownAt(path.string(), shownSize);
     return;
   }
   // One of the player's own pictures, prepared in the data folder: checked again, as anything may
@@ -67,12 +71,13 @@ void LevelBoardCtr::LoadPicture(int n) {
       PictureFile::Decoded again = PictureFile::Load(path);
       return again.picture ? engine::Texture::AdoptSurface(again.picture.release()) : nullptr;
     });
+    engine::Resources::ShowPictureAt(texture2d, shownSize);
     return;
   }
   engine::Log::Warning("LevelBoardCtr: picture " + engine::Platform::Printable(path.string()) + " " +
                        std::string(PictureFile::Why(decoded.problem)) + "; a standard picture stands in");
   ShareToast::Show("That picture is gone: here is one of ours");
-  texture2d = engine::Resources::LoadPicture(StandardPicturePath(n));
+  texture2d = engine::Resources::LoadPictureShownAt(StandardPicturePath(pictureNumber_), shownSize);
 }
 
 GameObject* LevelBoardCtr::Tray() const { return UI ? UI->FindChild(kItemPanel) : nullptr; }
@@ -87,7 +92,7 @@ Grid LevelBoardCtr::BuildBoard() {
   }
   boardRect_ = gameObject()->rect();
   // The picture is cut over the board and shown no larger anywhere in the level.
-  engine::Resources::ShowPictureAt(texture2d, {boardRect_.width, boardRect_.height});
+  LoadPicture({boardRect_.width, boardRect_.height});
   GameHelper& helper = GameHelper::Instance();
   Grid board = helper.CopyDatas();
   helper.blocks.assign(static_cast<size_t>(board.rows()),

@@ -56,9 +56,10 @@ class LevelBoardCtr : public engine::Component {
  protected:
   // The HUD root "UI" and its share button, which the board layers move onto the last cell.
   void FindHud();
-  void LoadPicture(int n);
-  // Cell size, panel position, the board rectangle, a fresh grid of cell views and the three
-  // layers. Returns the board copy to cut.
+  // Picture number n is the one the next board shows (picturePath() names it at once).
+  void ChoosePicture(int n);
+  // Cell size, panel position, the board rectangle, the chosen picture loaded for it, a fresh grid
+  // of cell views and the three layers. Returns the board copy to cut.
   Grid BuildBoard();
   // Lays out the pieces cut as masks in the tray, static copies first. Returns the playable
   // pieces in the order of masks.
@@ -76,8 +77,12 @@ class LevelBoardCtr : public engine::Component {
   std::shared_ptr<engine::Texture> texture2d;
 
  private:
+  // Loaded once the board's size is known, so that it is decoded no larger than it is shown.
+  void LoadPicture(engine::Vec2 shownSize);
+
   engine::Rect boardRect_;
   std::string picturePath_;
+  int pictureNumber_ = 1;
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ int MainCtr::PictureNumber() {
   return n;
 }
 
-void MainCtr::PreData() { LoadPicture(PictureNumber()); }
+void MainCtr::PreData() { ChoosePicture(PictureNumber()); }
 
 void MainCtr::StartNormal() {
   if (Handle) Handle->gameObject()->SetActive(false);

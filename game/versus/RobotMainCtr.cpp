@@ -62,7 +62,7 @@ void RobotMainCtr::Reset() {
 
 void RobotMainCtr::PreData() {
   pictureNumber_ = engine::Random::Range(1, 101);
-  LoadPicture(pictureNumber_);
+  ChoosePicture(pictureNumber_);
 }
 
 void RobotMainCtr::StartNormal() {

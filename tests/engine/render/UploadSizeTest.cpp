@@ -131,6 +131,18 @@ TEST_F(UploadSizeTest, APictureShownAtASizeFollowsTheScreensDensity) {
   EXPECT_EQ(GpuSize(picture), std::pair(880, 1120)) << "with no pixels to shrink, the copy it has beats none";
 }
 
+TEST_F(UploadSizeTest, AJpegDecodedForItsShownSizeIsReadBackAtThatSizeOnceOnTheGpu) {
+  auto solid = Texture::Solid(1120, 880, {30, 160, 90, 255});
+  std::filesystem::create_directories(assets() / "level");
+  ASSERT_EQ(IMG_SaveJPG(solid->surface(), (assets() / "level" / "level4.jpg").c_str(), 90), 0);
+  cache().FollowDensity(0.5f);
+  const auto picture = Resources::LoadPictureShownAt("level/level4", {860, 680});
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(GpuSize(picture), std::pair(430, 340));
+  EXPECT_NEAR(picture->PixelAt(429, 339).g, 160, 3) << "decoded again at the size it had";
+  EXPECT_EQ(picture->width(), 430);
+}
+
 TEST_F(UploadSizeTest, ArtLetsGoOfItsPixelsOnTheGpuAndReadsThemBackAtItsCurrentSize) {
   std::filesystem::create_directories(assets() / "ui");
   const auto svg = assets() / "ui" / "dot.svg";

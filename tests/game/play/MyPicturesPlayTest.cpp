@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
+#include "engine/render/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
@@ -219,7 +220,8 @@ TEST_F(MyPicturesPlayTest, APictureDeletedWhileItsLevelIsOpenLetsTheLevelEndAndA
   ASSERT_TRUE(bot.NextLevel());
   ASSERT_TRUE(InLevel());
   EXPECT_NE(level()->levelPicture(), nullptr);
-  EXPECT_EQ(level()->levelPicture()->width(), PictureFit::kWidth);
+  EXPECT_EQ(level()->levelPicture(), engine::Resources::LoadPicture(LevelBoardCtr::StandardPicturePath(4)))
+      << "picture 4 of the numbered ones";
   EXPECT_EQ(Toast(), "That picture is gone: here is one of ours");
 
   // On the home screen again the pack is empty.

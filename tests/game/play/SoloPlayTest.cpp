@@ -21,6 +21,7 @@
 #include "engine/ui/PolygonImage.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
+#include "game/core/PictureFit.h"
 #include "game/core/SquareCtr.h"
 #include "game/scenes/Scenes.h"
 #include "game/solo/MainCtr.h"
@@ -251,7 +252,7 @@ TEST_F(SoloPlayTest, TheLevelPictureFollowsTheStoredLevel) {
   }
 }
 
-TEST_F(SoloPlayTest, TheLevelPictureReachesTheGpuAtTheSizeTheBoardShowsIt) {
+TEST_F(SoloPlayTest, TheLevelPictureIsDecodedAtTheSizeTheBoardShowsIt) {
   OpenLevel(1);
   const auto* main = harness.Find("UI/mainPanel")->GetComponent<MainCtr>();
   const auto& picture = main->levelPicture();
@@ -259,11 +260,23 @@ TEST_F(SoloPlayTest, TheLevelPictureReachesTheGpuAtTheSizeTheBoardShowsIt) {
   const engine::Rect board = main->gameObject()->rect();
   auto& cache = harness.engine().Service<engine::ResourceCache>();
   const float density = engine::ResourceCache::ArtDensity(harness.engine().Service<engine::ScreenState>().canvasScale());
-  EXPECT_EQ(picture->uploadWidth(), std::min(picture->width(), static_cast<int>(std::ceil(board.width * density))));
-  EXPECT_EQ(picture->uploadHeight(), std::min(picture->height(), static_cast<int>(std::ceil(board.height * density))));
-  EXPECT_LT(picture->uploadWidth(), picture->width()) << "the board shows it smaller than it is";
+  EXPECT_EQ(picture->width(), static_cast<int>(std::ceil(board.width * density)));
+  EXPECT_EQ(picture->height(), static_cast<int>(std::ceil(board.height * density)));
+  EXPECT_LT(picture->width(), PictureFit::kWidth) << "the board shows it smaller than its file";
+  EXPECT_EQ(picture->uploadWidth(), picture->width());
+  EXPECT_EQ(picture->uploadHeight(), picture->height());
+  ASSERT_FALSE(bot.Pieces().empty());
+  const auto* cell = bot.Pieces().front()->FirstBlock->GetComponent<engine::PolygonImage>();
+  ASSERT_NE(cell, nullptr);
+  const engine::Sprite::UvRect before = cell->sprite().uvRect();
+
   cache.FollowDensity(2.0f);
-  EXPECT_EQ(picture->uploadWidth(), picture->width()) << "a denser screen gets it whole";
+  EXPECT_EQ(picture->width(), PictureFit::kWidth) << "a denser screen gets it whole";
+  EXPECT_EQ(picture->height(), PictureFit::kHeight);
+  EXPECT_EQ(picture->uploadWidth(), picture->width());
+  const engine::Sprite::UvRect after = cell->sprite().uvRect();
+  EXPECT_FLOAT_EQ(after.u0, before.u0) << "a piece shows the same part of the picture";
+  EXPECT_FLOAT_EQ(after.v1, before.v1);
 }
 
 TEST_F(SoloPlayTest, AStoredLevelFarBelowOneIsStillALevelThatCanBeSolved) {
