@@ -17,7 +17,7 @@ std::shared_ptr<const MappedFile> MappedFile::Open(const std::filesystem::path& 
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
     size = static_cast<size_t>(info.st_size);
     int flags = MAP_PRIVATE;
-#ifdef MAP_POPULATE
+#if defined(MAP_POPULATE) && !defined(__EMSCRIPTEN__)
     flags |= MAP_POPULATE;  // one call maps every page, rather than a fault for each
 #endif
     data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, flags, fd, 0);
