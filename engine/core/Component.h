@@ -25,6 +25,7 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  bool isDestroyed() const { return destroyed_; }  // destruction queued or done
 
   template <class T>
   T* GetComponent() const;
