@@ -79,7 +79,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable was called and OnDisable not since
   bool startQueued_ = false;
-  bool destroyed_ = false;  // destruction queued
+  bool destroyed_ = false;      // destruction queued
   bool withoutUpdate_ = false;  // its Update is the base's
   mutable DrawRoles drawRoles_;
 };

@@ -23,8 +23,8 @@ struct PointerEventData {
   // The object that receives the drag events; a begin-drag handler may reset it to refuse the drag.
   Ref<GameObject> pointerDrag;
   // The element under the pointer (null over empty space), found on the press, the release and a
-  // wheel turn. On a drag's move it is found when first asked for in that move: most drag
-  // handlers never ask, and a ray-cast walks the whole scene.
+  // wheel turn. On a drag's move it is found when first asked for, so ask while handling the move:
+  // most drag handlers never ask, and a ray-cast walks the whole scene.
   GameObject* pointerCurrentRaycast() const {
     if (findCurrentRaycast_) currentRaycast_ = std::exchange(findCurrentRaycast_, nullptr)();
     return currentRaycast_.get();
