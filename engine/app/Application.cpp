@@ -197,7 +197,7 @@ void Application::Frame(double dt) {
   engine_->world().RunPendingStarts();
   engine_->Service<AudioSystem>().Update();
   RenderAndCapture();
-  engine_->prefs().Flush();
+  engine_->prefs().FlushInBackground();
 }
 
 void Application::PumpEvents() {

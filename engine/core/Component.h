@@ -25,6 +25,7 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  bool isDestroyed() const { return destroyed_; }  // destruction queued or done
 
   template <class T>
   T* GetComponent() const;
@@ -60,7 +61,9 @@ class Component : public Object {
   virtual void OnDisable() {}
   // Start: once, before the component's first Update.
   virtual void Start() {}
-  virtual void Update() {}
+  // Most components have none: the base one marks them, so the frame loop stops calling it (and
+  // stops reaching into the object of each of them, which costs more than the call).
+  virtual void Update() { withoutUpdate_ = true; }
   // OnDestroy: when the queued destruction is carried out at the end of the frame.
   virtual void OnDestroy() {}
   // OnApplicationPause: true when the application goes to the background (minimised, hidden),
@@ -76,7 +79,8 @@ class Component : public Object {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable was called and OnDisable not since
   bool startQueued_ = false;
-  bool destroyed_ = false;  // destruction queued
+  bool destroyed_ = false;      // destruction queued
+  bool withoutUpdate_ = false;  // its Update is the base's
   mutable DrawRoles drawRoles_;
 };
 

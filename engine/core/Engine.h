@@ -2,12 +2,12 @@
 // and each module's own state), created and torn down with the Application that owns them.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Prefs.h"
@@ -50,21 +50,31 @@ class Engine {
   // (after the world's objects, in reverse order of creation). T needs a constructor taking Engine&.
   template <class T>
   T& Service() {
-    auto it = services_.find(typeid(T));
-    if (it != services_.end()) return *static_cast<T*>(it->second);
+    if (T* found = FindService<T>()) return *found;
     auto holder = std::make_unique<Holder<T>>(*this);
     T* raw = &holder->value;
-    services_.emplace(typeid(T), raw);
+    const size_t slot = ServiceSlot<T>();
+    if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+    services_[slot] = raw;
     serviceOrder_.push_back(std::move(holder));
     return *raw;
   }
   template <class T>
   T* FindService() {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = ServiceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
 
  private:
+  // A number of its own for each kind of service: services are looked up several times a frame,
+  // and hashing a type's name each time costs more than the rest of the lookup.
+  template <class T>
+  static size_t ServiceSlot() {
+    static const size_t slot = nextServiceSlot_++;
+    return slot;
+  }
+  static inline std::atomic<size_t> nextServiceSlot_{0};
+
   struct HolderBase {
     virtual ~HolderBase() = default;
   };
@@ -81,7 +91,7 @@ class Engine {
   std::unique_ptr<World> world_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<SceneManager> scenes_;
-  std::unordered_map<std::type_index, void*> services_;
+  std::vector<void*> services_;  // by ServiceSlot, null where none was made
   std::vector<std::unique_ptr<HolderBase>> serviceOrder_;
   Engine* previous_ = nullptr;
 };

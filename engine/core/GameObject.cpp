@@ -119,7 +119,8 @@ Affine GameObject::localToWorld() const {
   return parent_ ? parent_->localToWorld() * local : local;
 }
 
-Vec3 GameObject::position() const { return localToWorld().Apply(Vec3{}); }
+// The same sums as localToWorld().Apply(Vec3{}), without composing the object's own transform.
+Vec3 GameObject::position() const { return parent_ ? parent_->localToWorld().Apply(localPosition_) : localPosition_; }
 
 void GameObject::SetPosition(Vec3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 

@@ -57,7 +57,9 @@ struct Affine {
 
   static Affine Compose(Vec3 translation, float rotationDegrees, Vec3 scale) {
     const float r = rotationDegrees * 3.14159265358979f / 180.f;
-    const float cs = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: the cosine and sine of a zero angle are 1 and the angle itself,
+    // exactly, and working them out costs more than the rest of composing.
+    const float cs = r == 0 ? 1.f : std::cos(r), sn = r == 0 ? r : std::sin(r);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y, translation.z};
   }
   friend Affine operator*(const Affine& m, const Affine& n) {  // m after n

@@ -9,11 +9,13 @@
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FileRead.h"
+#include "engine/core/FileSaver.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -67,6 +69,7 @@ int RenameNoReplace(const fs::path& from, const fs::path& to) {
 PrefsStore::PrefsStore(fs::path dataDir) {
   if (dataDir.empty()) return;
   path_ = dataDir / kFileName;
+  saver_ = std::make_unique<FileSaver>(path_);
   RemoveStaleTemporaries(path_);
   Load();
 }
@@ -190,12 +193,36 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Flush() {
-  if (!dirty_) return true;
-  if (path_.empty()) {  // memory only
-    dirty_ = false;
-    return true;
+  FlushInBackground();
+  WaitForBackgroundWrites();
+  return !dirty_;
+}
+
+void PrefsStore::FlushInBackground() {
+  if (saver_)
+    if (const std::optional<std::string> error = saver_->Finished()) NoteWriteOutcome(*error);
+  if (!dirty_) return;
+  if (keepOffFile_) return;  // said once at start
+  if (saver_) saver_->Save(FileText());
+  dirty_ = false;  // memory only, or handed over
+}
+
+void PrefsStore::WaitForBackgroundWrites() {
+  if (saver_) NoteWriteOutcome(saver_->Wait());
+}
+
+void PrefsStore::NoteWriteOutcome(const std::string& error) {
+  if (!error.empty()) {
+    if (!writeFailed_) Log::Error("settings: " + error + "; keeping the values in memory and retrying");
+    writeFailed_ = true;
+    dirty_ = true;
+    return;
   }
-  if (keepOffFile_) return false;  // said once at start
+  if (writeFailed_) Log::Info("settings: " + path_.string() + " written again");
+  writeFailed_ = false;
+}
+
+std::string PrefsStore::FileText() const {
   Json root = Json::object();
   for (const auto& [key, value] : values_) {
     if (const int* number = std::get_if<int>(&value))
@@ -208,17 +235,7 @@ bool PrefsStore::Flush() {
   // Replace invalid UTF-8 rather than throw: a stray byte in one string must not lose every setting.
   std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace);
   text += '\n';
-
-  std::string error = WriteFileAtomically(path_, text);
-  if (!error.empty()) {
-    if (!writeFailed_) Log::Error("settings: " + error + "; keeping the values in memory and retrying");
-    writeFailed_ = true;
-    return false;
-  }
-  if (writeFailed_) Log::Info("settings: " + path_.string() + " written again");
-  writeFailed_ = false;
-  dirty_ = false;
-  return true;
+  return text;
 }
 
 namespace Prefs {

@@ -1,16 +1,20 @@
 // Stored settings: integer and string values by key, answered from memory and kept in
-// settings.json (one flat JSON object) in the data folder. Changes are written at the end of a
-// frame that made them, and on quit, atomically (a unique temporary, fsync, rename).
+// settings.json (one flat JSON object) in the data folder. Changes are written atomically (a
+// unique temporary, fsync, rename): on a writer thread right after the frame that made them, and
+// at once on pause and quit.
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
+
+class FileSaver;
 
 class PrefsStore {
  public:
@@ -34,11 +38,18 @@ class PrefsStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Writes the file when something changed since the last write; returns false on a failed
-  // write (logged once; the values stay in memory and the next flush tries again), and while
-  // something is unsaved because the file must not be written over.
+  // Writes the file when something changed since the last write and waits for it (and for a
+  // write handed to the writer thread before); returns false on a failed write (logged once; the
+  // values stay in memory and the next flush tries again), and while something is unsaved because
+  // the file must not be written over.
   bool Flush();
-  bool dirty() const { return dirty_; }
+  // The same write handed to the writer thread, returning at once: the frame does not wait on the
+  // disk. A failed write is logged, and tried again, at the next flush of either kind.
+  void FlushInBackground();
+  // Waits for the writes handed to the writer thread, and notes how they went as a flush does
+  // (tests look at the file after a frame).
+  void WaitForBackgroundWrites();
+  bool dirty() const { return dirty_; }  // changed since the last write was handed over
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -51,6 +62,10 @@ class PrefsStore {
   void Load();
   void MoveAside(const std::string& reason);
   void WarnWrongType(std::string_view key, const char* wanted) const;
+  std::string FileText() const;
+  // Takes in how the writes handed over went: a failure is logged once and leaves the values
+  // unsaved, so that the next flush writes them again.
+  void NoteWriteOutcome(const std::string& error);
 
   std::filesystem::path path_;
   std::map<std::string, Value, std::less<>> values_;
@@ -58,6 +73,7 @@ class PrefsStore {
   bool writeFailed_ = false;   // so a failing disk is reported once, not every frame
   bool keepOffFile_ = false;   // the file on disk could not be read or moved aside: never overwrite it
   mutable std::set<std::string, std::less<>> wrongTypeReported_;
+  std::unique_ptr<FileSaver> saver_;  // null when kept in memory only
 };
 
 namespace Prefs {

@@ -166,7 +166,7 @@ void World::RunUpdates() {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && IsLive(c)) c->Update();
+    if (c && !c->withoutUpdate_ && c->started_ && IsLive(c)) c->Update();
   }
   running_ = false;
 }

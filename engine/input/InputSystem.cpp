@@ -19,15 +19,28 @@ namespace {
 
 bool Alive(const GameObject* object) { return object && !object->isDestroyed(); }
 
+// Whether a component takes part in the routing now and implements Handler.
+template <class Handler>
+bool IsLiveHandler(Component& component) {
+  return !component.isDestroyed() && component.isActiveAndEnabled() && dynamic_cast<Handler*>(&component);
+}
+
+template <class Handler>
+bool HasHandler(const GameObject* object) {
+  if (!Alive(object) || !object->activeInHierarchy()) return false;
+  for (const auto& component : object->components())
+    if (IsLiveHandler<Handler>(*component)) return true;
+  return false;
+}
+
 // The active, enabled components of object that implement Handler, as weak handles, so that
 // a handler destroying or disabling the next one is noticed before it is called.
 template <class Handler>
 std::vector<Ref<Component>> HandlersOn(const GameObject* object) {
   std::vector<Ref<Component>> found;
   if (!Alive(object) || !object->activeInHierarchy()) return found;
-  for (Handler* handler : object->GetComponents<Handler>())
-    if (auto* component = dynamic_cast<Component*>(handler); component && component->isActiveAndEnabled())
-      found.emplace_back(component);
+  for (const auto& component : object->components())
+    if (IsLiveHandler<Handler>(*component)) found.emplace_back(component.get());
   return found;
 }
 
@@ -35,13 +48,13 @@ std::vector<Ref<Component>> HandlersOn(const GameObject* object) {
 template <class Handler>
 GameObject* FindHandlerObject(GameObject* from) {
   for (GameObject* object = from; object; object = object->parent())
-    if (!HandlersOn<Handler>(object).empty()) return object;
+    if (HasHandler<Handler>(object)) return object;
   return nullptr;
 }
 
 GameObject* FindDragObject(GameObject* from) {
   for (GameObject* object = from; object; object = object->parent())
-    if (!HandlersOn<IDragHandler>(object).empty() || !HandlersOn<IBeginDragHandler>(object).empty()) return object;
+    if (HasHandler<IDragHandler>(object) || HasHandler<IBeginDragHandler>(object)) return object;
   return nullptr;
 }
 
@@ -239,7 +252,7 @@ void InputSystem::HandleDown(int pointerId, Vec2 position) {
   data.eligibleForClick = true;
   GameObject* hit = Alive(hitRef.get()) ? hitRef.get() : nullptr;  // an end-of-edit handler may have removed it
   data.rawPointerPress = hit;
-  data.pointerCurrentRaycast = hit;
+  data.SetPointerCurrentRaycast(hit);
   if (!hit) return;
 
   GameObject* downTarget = FindHandlerObject<IPointerDownHandler>(hit);
@@ -263,7 +276,7 @@ void InputSystem::HandleMove(int pointerId, Vec2 position) {
   UpdatePosition(data, position);
   GameObject* dragTarget = data.pointerDrag.get();
   if (!Alive(dragTarget)) return;
-  data.pointerCurrentRaycast = Raycast(position);
+  data.FindPointerCurrentRaycastWhenAsked([this, position] { return Raycast(position); });
 
   if (!data.dragging) {
     if (pointerId != kKeyboardPointerId && (position - data.pressPosition).Length() <= dragThreshold_) return;
@@ -298,7 +311,7 @@ void InputSystem::HandleScroll(Vec2 position, Vec2 delta) {
   data.pointerId = kMousePointerId;
   data.position = position;
   data.pressPosition = position;
-  data.pointerCurrentRaycast = hit;
+  data.SetPointerCurrentRaycast(hit);
   data.scrollDelta = delta;
   const bool never = false;
   Execute<IScrollHandler>(target, never, [&](IScrollHandler& h) { h.OnScroll(data); });
@@ -312,7 +325,7 @@ void InputSystem::Release(Gesture& gesture, Vec2 position, bool allowClick) {
   UpdatePosition(data, position);
   // Hit before the up handlers run: a button shrunk while pressed grows back in its up.
   const Ref<GameObject> hit = Raycast(position);
-  data.pointerCurrentRaycast = hit;
+  data.SetPointerCurrentRaycast(hit.get());
 
   if (GameObject* pressed = data.rawPointerPress.get(); Alive(pressed))
     if (GameObject* upTarget = FindHandlerObject<IPointerUpHandler>(pressed))

@@ -2,6 +2,9 @@
 // pressed, and which objects took the press and the drag.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -19,13 +22,29 @@ struct PointerEventData {
   Ref<GameObject> pointerPress;
   // The object that receives the drag events; a begin-drag handler may reset it to refuse the drag.
   Ref<GameObject> pointerDrag;
-  // The element under the pointer (null over empty space), updated on the press, on moves of a
-  // gesture with a drag target, and on the release.
-  Ref<GameObject> pointerCurrentRaycast;
+  // The element under the pointer (null over empty space), found on the press, the release and a
+  // wheel turn. On a drag's move it is found when first asked for, so ask while handling the move:
+  // most drag handlers never ask, and a ray-cast walks the whole scene.
+  GameObject* pointerCurrentRaycast() const {
+    if (findCurrentRaycast_) currentRaycast_ = std::exchange(findCurrentRaycast_, nullptr)();
+    return currentRaycast_.get();
+  }
+  void SetPointerCurrentRaycast(GameObject* hit) {
+    findCurrentRaycast_ = nullptr;
+    currentRaycast_ = hit;
+  }
+  void FindPointerCurrentRaycastWhenAsked(std::function<GameObject*()> find) {
+    currentRaycast_.reset();
+    findCurrentRaycast_ = std::move(find);
+  }
   bool dragging = false;
   bool eligibleForClick = false;  // false once a drag began
   // A mouse wheel turn, in notches: y > 0 away from the user (towards the top of a list), x > 0 to the right.
   Vec2 scrollDelta;
+
+ private:
+  mutable Ref<GameObject> currentRaycast_;
+  mutable std::function<GameObject*()> findCurrentRaycast_;  // set until the move's element is asked for
 };
 
 inline constexpr int kMousePointerId = -1;

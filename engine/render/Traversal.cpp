@@ -10,15 +10,6 @@
 namespace engine {
 namespace {
 
-// A component's type never changes once it is made, so the casts are done once per component.
-const Component::DrawRoles& RolesOf(Component& component) {
-  Component::DrawRoles& roles = component.drawRoles();
-  if (!roles.resolved)
-    roles = {dynamic_cast<Drawable*>(&component), dynamic_cast<AlphaGroup*>(&component),
-             dynamic_cast<ClipArea*>(&component), true};
-  return roles;
-}
-
 struct Inherited {
   float alpha = 1;
   bool blocked = false;
@@ -53,6 +44,14 @@ void Visit(GameObject& object, const Affine& parentToWorld, const Inherited& par
 }
 
 }  // namespace
+
+const Component::DrawRoles& RolesOf(Component& component) {
+  Component::DrawRoles& roles = component.drawRoles();
+  if (!roles.resolved)
+    roles = {dynamic_cast<Drawable*>(&component), dynamic_cast<AlphaGroup*>(&component),
+             dynamic_cast<ClipArea*>(&component), true};
+  return roles;
+}
 
 Rect BoundsInWorld(const Affine& objectToWorld, Rect local) {
   const Vec2 corners[4] = {objectToWorld.Apply(Vec2{local.x, local.y}),

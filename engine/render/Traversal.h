@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -24,6 +25,10 @@ struct DrawItem {
   // Canvas-axis-aligned bounds of the enclosing ClipAreas (their intersection), or none.
   std::optional<Rect> clip;
 };
+
+// What a component is to the drawing and the pointer routing. A component's type never changes
+// once it is made, so the casts are done once per component.
+const Component::DrawRoles& RolesOf(Component& component);
 
 // The canvas-axis-aligned bounding box of a rectangle of an object's own coordinates.
 Rect BoundsInWorld(const Affine& objectToWorld, Rect local);

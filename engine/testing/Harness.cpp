@@ -31,7 +31,11 @@ AudioRecorder& Harness::audio() { return *engine().Service<AudioSystem>().record
 
 void Harness::LoadScene(std::string_view name) { app_->scenes().LoadSceneNow(name); }
 
-void Harness::Frame(double dt) { app_->Frame(dt); }
+void Harness::Frame(double dt) {
+  app_->Frame(dt);
+  // What the frame saved is on disk before the test looks, as it soon is in a game.
+  engine().prefs().WaitForBackgroundWrites();
+}
 
 void Harness::StepFrames(int frames, double dt) {
   for (int i = 0; i < frames; ++i) Frame(dt);

@@ -3,8 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Traversal.h"
 
 namespace engine {
+namespace {
+
+// Every button asks about its parents on every frame: only the few alpha groups among the
+// components are cast to see whether they are a CanvasGroup.
+bool RefusesInteraction(Component& component) {
+  if (!RolesOf(component).alphaGroup || component.isDestroyed()) return false;
+  const auto* group = dynamic_cast<const CanvasGroup*>(&component);
+  return group && group->enabled() && !group->interactable();
+}
+
+}  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) {
   // Tweens with overshooting eases can pass values outside [0, 1]; a group alpha outside it
@@ -14,8 +26,8 @@ void CanvasGroup::SetAlpha(float alpha) {
 
 bool CanvasGroup::InteractableInParents(const GameObject* object) {
   for (const GameObject* o = object; o; o = o->parent())
-    for (CanvasGroup* group : o->GetComponents<CanvasGroup>())
-      if (group->enabled() && !group->interactable()) return false;
+    for (const auto& component : o->components())
+      if (RefusesInteraction(*component)) return false;
   return true;
 }
 

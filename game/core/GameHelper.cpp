@@ -71,11 +71,23 @@ CellXY GameHelper::FindTheNearestIndex(const SquareCtr& s) const {
   if (!first) return nearest;
   const Vec3 from = first->position();
   float best = 1000000;
+  // Asked on every move of a drag: the cells share a parent, whose transform is composed once
+  // instead of once per cell (the sums are position()'s).
+  const GameObject* parent = nullptr;
+  engine::Affine parentToWorld;
+  const auto positionOf = [&parent, &parentToWorld](const GameObject& cell) {
+    if (!cell.parent()) return cell.localPosition();
+    if (cell.parent() != parent) {
+      parent = cell.parent();
+      parentToWorld = parent->localToWorld();
+    }
+    return parentToWorld.Apply(cell.localPosition());
+  };
   for (size_t i = 0; i < blocks.size(); ++i) {
     for (size_t j = 0; j < blocks[i].size(); ++j) {
       const GameObject* view = blocks[i][j].get();
       if (!view || !view->activeSelf()) continue;
-      const float distance = Vec3::Distance(from, view->position());
+      const float distance = Vec3::Distance(from, positionOf(*view));
       if (distance < best) {
         best = distance;
         nearest = {static_cast<int>(i), static_cast<int>(j)};

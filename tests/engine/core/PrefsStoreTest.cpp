@@ -363,6 +363,54 @@ TEST_F(PrefsStoreTest, AFailedWriteIsLoggedOnceKeepsTheValuesAndIsRetried) {
   EXPECT_EQ(reopened.GetString("name"), "Ada");
 }
 
+TEST_F(PrefsStoreTest, AWriteHandedToTheWriterThreadLandsInOrderAndIsNotLostOnClose) {
+  {
+    PrefsStore store(dir.path());
+    store.SetInt("level", 1);
+    store.FlushInBackground();
+    EXPECT_FALSE(store.dirty());
+    store.WaitForBackgroundWrites();
+    EXPECT_EQ(nlohmann::json::parse(ReadText(settings())).value("level", 0), 1);
+
+    // Handed over faster than the disk takes them: the file ends with the newest.
+    for (int level = 2; level <= 50; ++level) {
+      store.SetInt("level", level);
+      store.FlushInBackground();
+    }
+    store.WaitForBackgroundWrites();
+    EXPECT_EQ(nlohmann::json::parse(ReadText(settings())).value("level", 0), 50);
+
+    store.SetInt("level", 51);
+    store.FlushInBackground();
+  }  // closed with that write perhaps still under way
+  EXPECT_EQ(PrefsStore(dir.path()).GetInt("level"), 51);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator{}), 1) << "no temporary left";
+}
+
+TEST_F(PrefsStoreTest, AFailedBackgroundWriteIsLoggedOnceAndRetriedUntilItLands) {
+  const fs::path blocker = dir.path() / "blocker";
+  WriteText(blocker, "x");
+  PrefsStore store(blocker / "data");
+  store.SetInt("coins", 5);
+  Log::Capture log;
+  store.FlushInBackground();
+  store.WaitForBackgroundWrites();
+  EXPECT_TRUE(store.dirty()) << "unsaved again";
+  for (int frame = 0; frame < 3; ++frame) {
+    store.FlushInBackground();
+    store.WaitForBackgroundWrites();
+  }
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_FALSE(store.Flush()) << "a flush that waits says so too";
+
+  fs::remove(blocker);
+  store.FlushInBackground();
+  store.WaitForBackgroundWrites();
+  EXPECT_FALSE(store.dirty());
+  EXPECT_TRUE(log.Contains("written again"));
+  EXPECT_EQ(PrefsStore(blocker / "data").GetInt("coins"), 5);
+}
+
 TEST_F(PrefsStoreTest, InvalidUtf8IsWrittenReplacedRatherThanLosingTheFile) {
   {
     PrefsStore store(dir.path());

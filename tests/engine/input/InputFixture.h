@@ -64,6 +64,7 @@ class Recorder : public TapRecorder, public IBeginDragHandler, public IDragHandl
  public:
   using TapRecorder::TapRecorder;
   std::function<void(PointerEventData&)> onBeginDrag;
+  std::function<void(PointerEventData&)> onDrag;  // runs after the drag is noted
   std::vector<Vec2> dragPositions;
   void OnBeginDrag(PointerEventData& e) override {
     Note("BeginDrag", e);
@@ -72,6 +73,7 @@ class Recorder : public TapRecorder, public IBeginDragHandler, public IDragHandl
   void OnDrag(PointerEventData& e) override {
     Note("Drag", e);
     dragPositions.push_back(e.position);
+    if (onDrag) onDrag(e);
   }
   void OnEndDrag(PointerEventData& e) override { Note("EndDrag", e); }
 };

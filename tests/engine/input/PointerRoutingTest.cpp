@@ -134,6 +134,44 @@ TEST_F(PointerRouting, DragBeginsAfterTheThresholdAndStaysWithThePressedObject) 
   EXPECT_EQ(recorder->dragPositions, (std::vector<Vec2>{Vec2{11, 0}, Vec2{300, 0}}));
 }
 
+// Hit like a HitBox, counting the hit tests the pointer routing makes.
+class CountingHitBox : public HitBox {
+ public:
+  mutable int hitTests = 0;
+  bool HitTest(Vec2 localPoint) const override {
+    ++hitTests;
+    return HitBox::HitTest(localPoint);
+  }
+};
+
+TEST_F(PointerRouting, ADragMoveFindsTheElementUnderThePointerOnlyWhenAHandlerAsks) {
+  GameObject* piece = Box("piece", {0, 0}, {100, 100});
+  Recorder* recorder = Record(piece);
+  GameObject* target = GameObject::Create("target");
+  target->SetLocalPosition({300, 0, 0});
+  target->SetSize({100, 100});
+  const auto* counter = target->AddComponent<CountingHitBox>();
+  input().PointerDown(0, {0, 0});
+  Frame();
+  const int afterPress = counter->hitTests;
+  input().PointerMove(0, {300, 0});
+  Frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"piece:Down", "piece:BeginDrag", "piece:Drag"}));
+  EXPECT_EQ(counter->hitTests, afterPress) << "a move nobody asks about searches nothing";
+
+  std::vector<GameObject*> hits;
+  recorder->onDrag = [&hits](PointerEventData& e) {
+    hits.push_back(e.pointerCurrentRaycast());
+    hits.push_back(e.pointerCurrentRaycast());  // asked again in the same move: no second search
+  };
+  input().PointerMove(0, {310, 0});
+  input().PointerMove(0, {600, 0});  // over empty space
+  input().PointerMove(0, {5, 0});    // back over the piece itself
+  Frame();
+  EXPECT_EQ(hits, (std::vector<GameObject*>{target, target, nullptr, nullptr, piece, piece}));
+  EXPECT_EQ(counter->hitTests, afterPress + 3) << "one search per move that asked";
+}
+
 TEST_F(PointerRouting, DragGoesToTheNearestDragHandlerUpFromThePressedChild) {
   GameObject* piece = Box("piece", {0, 0}, {100, 100});
   Record(piece);  // drags

@@ -35,7 +35,7 @@ TEST_F(WheelAndClip, TheWheelGoesToTheNearestScrollHandlerUpFromTheElementUnderT
   EXPECT_EQ(wheel->events[0].scrollDelta, (Vec2{0, -2}));
   EXPECT_EQ(wheel->events[0].position, (Vec2{10, 100}));
   EXPECT_EQ(wheel->events[0].pointerId, kMousePointerId);
-  EXPECT_EQ(wheel->events[0].pointerCurrentRaycast.get(), row);
+  EXPECT_EQ(wheel->events[0].pointerCurrentRaycast(), row);
   EXPECT_TRUE(journal.empty()) << "no press, no click";
 
   input().Scroll({0, 500}, {0, 1});  // over something without a scroll handler above it
