@@ -1,5 +1,6 @@
 #include "engine/core/FileSaver.h"
 
+#include <system_error>
 #include <utility>
 
 #include "engine/core/AtomicFile.h"
@@ -24,7 +25,14 @@ void FileSaver::Save(std::string content) {
   // The page is built without threads; its files live in memory, so writing costs little.
   WriteNext(lock);
 #else
-  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+  if (!thread_.joinable()) {
+    try {
+      thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+      WriteNext(lock);  // no thread to be had (a process at its limit): written at once, as before
+      return;
+    }
+  }
   lock.unlock();
   changed_.notify_all();
 #endif
