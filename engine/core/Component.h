@@ -62,7 +62,8 @@ class Component : public Object {
   // Start: once, before the component's first Update.
   virtual void Start() {}
   // Most components have none: the base one marks them, so the frame loop stops calling it (and
-  // stops reaching into the object of each of them, which costs more than the call).
+  // stops reaching into the object of each of them, which costs more than the call). An override
+  // must therefore never call Component::Update.
   virtual void Update() { withoutUpdate_ = true; }
   // OnDestroy: when the queued destruction is carried out at the end of the frame.
   virtual void OnDestroy() {}
