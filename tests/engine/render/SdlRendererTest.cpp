@@ -93,6 +93,12 @@ class SdlRendererTest : public testing::RenderFixture {
     return Texture::FromFile(file);
   }
 
+  // The current frame as a renderer of its own draws it whole (the one under test keeps its state).
+  std::shared_ptr<Texture> ShotDrawnWhole(int frame) {
+    auto fresh = Open(375, 667);
+    return fresh ? Shot(*fresh, "whole" + std::to_string(frame) + ".png") : nullptr;
+  }
+
   Square* AddSquare(Vec3 position, Vec2 size, std::shared_ptr<Texture> texture, Color color) {
     GameObject* o = GameObject::Create("square");
     o->SetLocalPosition(position);
@@ -336,9 +342,7 @@ TEST_F(SdlRendererTest, AChangeUnderTheCachedLayerDrawsAsIfDrawnAfresh) {
     }
     auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
     // Drawn whole by a renderer of its own, so that the first one's layer is left as it was.
-    auto fresh = Open(375, 667);
-    ASSERT_TRUE(fresh);
-    auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
+    auto whole = ShotDrawnWhole(frame);
     ASSERT_TRUE(inParts && whole);
     EXPECT_EQ(DifferingPixels(*inParts, *whole), 0) << "frame " << frame;
   }
@@ -373,9 +377,7 @@ TEST_F(SdlRendererTest, AKeptBackBufferDrawnWhereItChangedEqualsTheFrameDrawnWho
     }
     shown.clear();
     auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
-    auto fresh = Open(375, 667);  // today's path, drawn whole
-    ASSERT_TRUE(fresh);
-    auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
+    auto whole = ShotDrawnWhole(frame);  // today's path, drawn whole
     ASSERT_TRUE(inParts && whole);
     ASSERT_EQ(shown.size(), 1u) << "frame " << frame;
     if (frame == 0) {
@@ -408,9 +410,7 @@ TEST_F(SdlRendererTest, AfterASwapTheBackBufferGetsTheWholeFrameAgain) {
   for (int frame = 0; frame < 3; ++frame) {
     moving->gameObject()->SetLocalPosition({-300 + 70 * static_cast<float>(frame), -300, 0});
     auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
-    auto fresh = Open(375, 667);
-    ASSERT_TRUE(fresh);
-    auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
+    auto whole = ShotDrawnWhole(frame);
     ASSERT_TRUE(inParts && whole);
     EXPECT_EQ(DifferingPixels(*inParts, *whole), 0) << "frame " << frame;
   }
@@ -439,9 +439,7 @@ TEST_F(SdlRendererTest, AFirstFrameDrawnStraightIntoTheWindowIsFollowedByWholeFr
             0);
   const auto first = Texture::AdoptSurface(straight);
   renderer->Present();
-  auto fresh = Open(375, 667);
-  ASSERT_TRUE(fresh);
-  const auto firstWhole = Shot(*fresh, "whole0.png");
+  const auto firstWhole = ShotDrawnWhole(0);
   ASSERT_TRUE(first && firstWhole);
   EXPECT_EQ(DifferingPixels(*first, *firstWhole), 0) << "the first frame, drawn straight";
 
@@ -450,7 +448,7 @@ TEST_F(SdlRendererTest, AFirstFrameDrawnStraightIntoTheWindowIsFollowedByWholeFr
     renderer->Render(engine->world());
     renderer->Present();
     auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
-    auto whole = Shot(*fresh, "whole" + std::to_string(frame) + ".png");
+    auto whole = ShotDrawnWhole(frame);
     ASSERT_TRUE(inParts && whole);
     EXPECT_EQ(DifferingPixels(*inParts, *whole), 0) << "frame " << frame;
   }
