@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "engine/app/PauseEvents.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,8 +14,12 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Traversal.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -47,7 +53,9 @@ Application::Application(const AppOptions& options) : options_(options) {
   if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // QuitSignals handles them, with or without video
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+  // No timer subsystem: its thread would make every stdio call lock, and Xlib reads its
+  // compose table a character at a time while the window opens.
+  if (SDL_Init(SDL_INIT_EVENTS) != 0)
     Log::Error(std::string("SDL start-up failed: ") + SDL_GetError());
   Clock& clock = options_.headless ? static_cast<Clock&>(virtualClock_) : static_cast<Clock&>(realClock_);
   EngineConfig config = MakeConfig(options_);
@@ -59,7 +67,6 @@ Application::Application(const AppOptions& options) : options_(options) {
   // A window opens the sound device after its first frame (Run): on a machine without one, the
   // failed attempt would hold up the first frame. Until then sounds go to the silent backend.
   engine_->Service<AudioSystem>().Open(AudioMode::Silent);
-  if (!options_.headless) EnsureRenderer();
   lastRealTime_ = engine_->time().realtimeSinceStartup();
 }
 
@@ -106,9 +113,7 @@ bool Application::InitVideo() {
   return true;
 }
 
-bool Application::EnsureRenderer() {
-  if (renderer_) return true;
-  if (!InitVideo()) return false;
+RendererOptions Application::WindowOptions() {
   RendererOptions ro;
   ro.width = options_.headless ? 750 : options_.windowWidth;
   ro.height = options_.headless ? 1334 : options_.windowHeight;
@@ -116,9 +121,47 @@ bool Application::EnsureRenderer() {
   ro.headless = options_.headless;
   ro.vsync = !options_.headless;
   if (!options_.headless) PlaceWindow(ro);
+  return ro;
+}
+
+bool Application::EnsureRenderer() {
+  if (renderer_) return true;
+  if (!InitVideo()) return false;
+  renderer_ = CreateSdlRenderer(WindowOptions());
+  if (!renderer_) return false;
+  windowMemory_.Follow(renderer_->window());
+  renderer_->OnWindowResized();
+  return true;
+}
+
+bool Application::OpenWindowAndBuild(std::string_view firstScene) {
+  if (!InitVideo()) return false;
+  const RendererOptions ro = WindowOptions();
+  // The scene is laid out, and its art and glyphs rasterised, for the size asked for; a window
+  // that turns out otherwise (full screen, high DPI) is a resize, handled as any other.
+  Canvas expected;
+  expected.Fit(ro.width, ro.height);
+  engine_->Service<ScreenState>().Set(ro.width, ro.height, expected.scale());
+  bool built = false;
+  const auto build = [&] {
+    built = engine_->scenes().LoadSceneNow(firstScene);
+    if (built) ForEachDrawable(engine_->world(), [](const DrawItem& item) { item.drawable->Prepare(); });
+  };
+  std::thread builder;
+#if !defined(__EMSCRIPTEN__)  // the page has no threads
+  try {
+    builder = std::thread(build);
+  } catch (const std::system_error&) {
+    // No thread to be had: the scene is built once the window is open.
+  }
+#endif
   renderer_ = CreateSdlRenderer(ro);
-  if (renderer_) windowMemory_.Follow(renderer_->window());
-  return renderer_ != nullptr;
+  if (builder.joinable()) builder.join();
+  else build();
+  if (!renderer_) return false;
+  windowMemory_.Follow(renderer_->window());
+  renderer_->OnWindowResized();
+  return built;
 }
 
 void Application::PlaceWindow(RendererOptions& ro) {
@@ -312,15 +355,16 @@ bool Application::SaveScreenshot(const std::filesystem::path& png) {
 
 int Application::Run(std::string_view firstScene) {
   if (startStatus_ != 0) return startStatus_;
-  if (!engine_->scenes().LoadSceneNow(firstScene)) return 1;
   if (options_.headless) {
+    if (!engine_->scenes().LoadSceneNow(firstScene)) return 1;
     const double until = options_.runFor.value_or(0);
     do Frame(kFrameSeconds);
     while (engine_->time().time() < until - 1e-9 && !Stopping());
     if (!signals_.received() && options_.screenshot && !SaveScreenshot(*options_.screenshot)) return 1;
     return FinalStatus();
   }
-  if (!renderer_) return 1;
+  if (!OpenWindowAndBuild(firstScene)) return 1;
+  lastRealTime_ = engine_->time().realtimeSinceStartup();  // the start-up is no frame's time
 #if defined(__EMSCRIPTEN__)
   RunInBrowser();
 #endif

@@ -64,6 +64,12 @@ class Application {
 
  private:
   bool InitVideo();
+  // The window's size, place and full-screen state (see PlaceWindow).
+  RendererOptions WindowOptions();
+  // Opens the window and builds firstScene, the scene on a helper thread meanwhile: the driver's
+  // start-up is the longest part of a window's. Until the two meet, that thread alone touches
+  // the engine. False when either fails.
+  bool OpenWindowAndBuild(std::string_view firstScene);
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   // The window's own keys (full screen); true when the key was one of them.

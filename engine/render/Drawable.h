@@ -15,6 +15,9 @@ class Drawable {
   // objectToCanvas maps the object's own coordinates to canvas units; alpha is the product of
   // the enclosing groups' alphas, to multiply into the component's own colour.
   virtual void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) = 0;
+  // The costly CPU work of the next Draw, done ahead (glyphs rasterised, say) by the thread that
+  // builds the first scene while the window opens: nothing drawn, no GPU. Most drawables have none.
+  virtual void Prepare() {}
   // Whether the pointer can hit it, and where: a point in the object's own coordinates.
   virtual bool raycastTarget() const = 0;
   virtual bool HitTest(Vec2 localPoint) const = 0;

@@ -66,7 +66,9 @@ std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options) { re
 SdlRenderer::SdlRenderer(const RendererOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software)
     : options_(options), window_(window), renderer_(renderer), software_(software) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  OnWindowResized();
+  // The engine hears of the size at the first frame (or from whoever made the renderer): while
+  // the window opens, another thread may still be building the first scene.
+  FitCanvas();
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -82,7 +84,7 @@ SdlRenderer::~SdlRenderer() {
   SDL_DestroyWindow(window_);
 }
 
-void SdlRenderer::OnWindowResized() {
+void SdlRenderer::FitCanvas() {
   int pixelW = 0, pixelH = 0, windowW = 0, windowH = 0;
   if (SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH) != 0) SDL_GetWindowSize(window_, &pixelW, &pixelH);
   SDL_GetWindowSize(window_, &windowW, &windowH);
@@ -90,8 +92,12 @@ void SdlRenderer::OnWindowResized() {
   const int pixelWidthBefore = canvas_.pixelWidth(), pixelHeightBefore = canvas_.pixelHeight();
   canvas_.Fit(pixelW, pixelH, windowW, windowH);
   if (canvas_.viewport() != viewportBefore || pixelW != pixelWidthBefore || pixelH != pixelHeightBefore) stale_ = true;
+}
+
+void SdlRenderer::OnWindowResized() {
+  FitCanvas();
   if (!Engine::Running()) return;
-  Engine::Get().Service<ScreenState>().Set(pixelW, pixelH, canvas_.scale());
+  Engine::Get().Service<ScreenState>().Set(canvas_.pixelWidth(), canvas_.pixelHeight(), canvas_.scale());
   // Art drawn for another size would show blurred or wasted: drawn again, it needs a new frame.
   if (Engine::Get().Service<ResourceCache>().FollowDensity(canvas_.scale())) stale_ = true;
 }

@@ -20,6 +20,8 @@ class Texture;
 class SdlRenderer final : public Renderer {
  public:
   // Needs SDL video initialised. Null with a log line when no window or renderer can be made.
+  // Leaves the engine alone (another thread may be building a scene meanwhile): the engine hears
+  // the window's size at the first frame drawn, or sooner from OnWindowResized.
   static std::unique_ptr<SdlRenderer> Create(const RendererOptions& options);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
@@ -44,6 +46,8 @@ class SdlRenderer final : public Renderer {
   const DrawList& lastFrame() const { return list_; }
 
  private:
+  // Fits the canvas to the window's current size; the engine is not told.
+  void FitCanvas();
   SdlRenderer(const RendererOptions& options, SDL_Window* window, SDL_Renderer* renderer, bool software);
   // The pixels of the window that list_ draws differently from the frame before (all of them
   // when the window is stale); empty when none.

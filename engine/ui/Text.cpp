@@ -76,7 +76,7 @@ void Text::AddQuad(DrawList& list, const Affine& objectToCanvas, Rect q, Color c
   list.Add(texture_, vertices, 4, kIndices, 6);
 }
 
-void Text::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
+void Text::Prepare() {
   const Rect r = ownerRect();
   const float scale = CanvasScale();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
@@ -96,6 +96,11 @@ void Text::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
     builtScale_ = scale;
     hasBuilt_ = true;
   }
+}
+
+void Text::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
+  Prepare();
+  const Rect r = ownerRect();
   const Color c = VertexColor(alpha);
   if (!texture_ || c.a <= 0) return;
 

@@ -49,6 +49,8 @@ class Text : public Graphic {
   float preferredHeight() const;
 
   void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) override;
+  // Rasterises the glyphs for the current text, size and rectangle unless they already are.
+  void Prepare() override;
   // The glyph texture last drawn (null for empty text); for tests and measuring.
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   int rebuildCount() const { return rebuildCount_; }

@@ -62,6 +62,7 @@ TEST_F(ArtDensityTest, AResizedWindowRasterisesTheArtItShowsForItsNewSize) {
   options.vsync = false;
   auto renderer = SdlRenderer::Create(options);
   ASSERT_TRUE(renderer);
+  renderer->OnWindowResized();  // a new renderer leaves telling the engine to its maker
   GameObject* badge = GameObject::Create("badge");
   badge->SetSize({120, 80});
   const auto art = Resources::LoadArt("ui/badge", {120, 80});
