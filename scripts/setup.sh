@@ -18,6 +18,8 @@ QUILVANE_PACKAGES=(
   # The tests of the installed tree validate its desktop entry and AppStream metainfo and
   # check its man page with groff.
   desktop-file-utils appstream groff-base
+  # One test plays the program in a real window, on a virtual X server.
+  xvfb
 )
 
 quilvane_missing_packages() {

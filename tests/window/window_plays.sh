@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The program in a real window, under Xvfb, run by ctest: the start-up that only a window takes
+# (the window opened while the first scene is built beside it, the driver, the sound device
+# opened after the first frame), then the autoplayer finishing levels through pointer events.
+# Skipped (77) where Xvfb is missing.
+# usage: window_plays.sh QUILVANE_BINARY
+set -euo pipefail
+
+game=$1
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f $work/game.log ]] && sed 's/^/  game: /' "$work/game.log" >&2
+  exit 1
+}
+
+# A display of our own: the first free one from :120.
+display=120
+while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do ((display++)); done
+Xvfb ":$display" -screen 0 1024x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
+[[ -e /tmp/.X11-unix/X$display ]] || fail "Xvfb did not start on :$display"
+
+# The level reached, from the settings file (0 before there is one).
+level() {
+  [[ -f $work/data/settings.json ]] || { echo 0; return; }
+  sed -n '/"Level":/{s/.*"Level": *\([0-9][0-9]*\).*/\1/p;q}' "$work/data/settings.json"
+}
+
+"$game" --data-dir "$work/data" --window 450x800 --autoplay >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+reached=0
+for _ in $(seq 600); do
+  kill -0 "$game_pid" 2>/dev/null || fail "the program ended by itself"
+  reached=$(level)
+  ((${reached:-0} >= 3)) && break
+  sleep 0.1
+done
+((${reached:-0} >= 3)) || fail "two levels were not finished in 60 s (level ${reached:-none})"
+
+kill -TERM "$game_pid"
+status=0
+wait "$game_pid" || status=$?
+((status == 128 + 15)) || fail "exit status $status after SIGTERM, not $((128 + 15))"
+# Errors and warnings, bar the machine's missing sound device, are faults of the run.
+if grep -v 'audio' "$work/game.log" | grep -E 'quilvane (error|warning)' >&2; then fail "the run logged the above"; fi
+[[ -s $work/data/window.json ]] || fail "the window's size and place were not remembered"
+echo "level $(level) reached in a window"
