@@ -5,13 +5,14 @@
 # included), read from /proc/PID/stat.
 #   bench/window/run.sh [BUILD_DIR]       (default: build)
 #   GAME=/other/build/quilvane bench/window/run.sh   measures another build of the game (before/after)
+#   BEFORE=/other/build/quilvane bench/window/run.sh also times that build's first frame, in the same turns
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${1:-build}
 GAME=${GAME:-$BUILD/quilvane}
 BARE=$BUILD/bench/bare_sdl_window
 PROBE=$PWD/$BUILD/bench/libfirst_present_probe.so
-for f in "$GAME" "$BARE" "$PROBE"; do [[ -e $f ]] || { echo "missing $f: build first" >&2; exit 1; }; done
+for f in "$GAME" "$BARE" "$PROBE" ${BEFORE:+"$BEFORE"}; do [[ -e $f ]] || { echo "missing $f: build first" >&2; exit 1; }; done
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool" >&2; exit 1; }
 
 WORK=$(mktemp -d)
@@ -119,11 +120,20 @@ first_frame_ms() {  # first_frame_ms COMMAND...
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 first_frame_ms "$GAME" --data-dir "$DATA" >/dev/null  # warm the shader and file caches
 first_frame_ms "$BARE" >/dev/null
-# Taken in turns, so that a machine that speeds up or slows down during the run moves both alike.
-BARE_TIMES=() GAME_TIMES=()
+# The other build starts from a copy of the data folder the game was just played in.
+BEFORE_DATA=$WORK/before-data
+if [[ -n ${BEFORE:-} ]]; then
+  cp -r "$DATA" "$BEFORE_DATA"
+  first_frame_ms "$BEFORE" --data-dir "$BEFORE_DATA" >/dev/null
+fi
+# Taken in turns, so that a machine that speeds up or slows down during the run moves all alike.
+BARE_TIMES=() GAME_TIMES=() BEFORE_TIMES=()
 for _ in $(seq 9); do
   BARE_TIMES+=("$(first_frame_ms "$BARE" 450 800)")
   GAME_TIMES+=("$(first_frame_ms "$GAME" --data-dir "$DATA" --window 450x800)")
+  if [[ -n ${BEFORE:-} ]]; then
+    BEFORE_TIMES+=("$(first_frame_ms "$BEFORE" --data-dir "$BEFORE_DATA" --window 450x800)")
+  fi
 done
 BARE_FIRST=$(printf '%s\n' "${BARE_TIMES[@]}" | median)
 GAME_FIRST=$(printf '%s\n' "${GAME_TIMES[@]}" | median)
@@ -136,3 +146,7 @@ row "CPU, idle in level 1 (ms/s)" "$LEVEL_IDLE" "$BARE_IDLE" "$(ratio "$LEVEL_ID
 row "CPU, dragging a piece (ms/s)" "$DRAGGING" "$BARE_IDLE" "$(ratio "$DRAGGING" "$BARE_IDLE")"
 row "resident memory in a level (MB)" "$LEVEL_RSS" "$BARE_RSS" "$(ratio "$LEVEL_RSS" "$BARE_RSS")"
 row "exec -> first frame (ms)" "$GAME_FIRST" "$BARE_FIRST" "$(ratio "$GAME_FIRST" "$BARE_FIRST")"
+if [[ -n ${BEFORE:-} ]]; then
+  BEFORE_FIRST=$(printf '%s\n' "${BEFORE_TIMES[@]}" | median)
+  row "exec -> first frame, BEFORE (ms)" "$BEFORE_FIRST" "$BARE_FIRST" "$(ratio "$BEFORE_FIRST" "$BARE_FIRST")"
+fi
