@@ -22,14 +22,13 @@ fail() {
   exit 1
 }
 
-# A display of our own: the first free one from :120.
-display=120
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do ((display++)); done
-Xvfb ":$display" -screen 0 1024x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own: Xvfb picks a free one and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=":$display"
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$display ]] && break; sleep 0.05; done
-[[ -e /tmp/.X11-unix/X$display ]] || fail "Xvfb did not start on :$display"
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+# A machine whose X server cannot start says nothing about the game.
+[[ -s $work/display ]] || { echo "SKIP: Xvfb did not start: $(tail -1 "$work/xvfb.log")"; exit 77; }
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 
 # The level reached, from the settings file (0 before there is one).
 level() {
