@@ -128,6 +128,10 @@ bool Application::EnsureRenderer() {
   if (renderer_) return true;
   if (!InitVideo()) return false;
   renderer_ = CreateSdlRenderer(WindowOptions());
+  return StartUsingRenderer();
+}
+
+bool Application::StartUsingRenderer() {
   if (!renderer_) return false;
   windowMemory_.Follow(renderer_->window());
   renderer_->OnWindowResized();
@@ -158,10 +162,7 @@ bool Application::OpenWindowAndBuild(std::string_view firstScene) {
   renderer_ = CreateSdlRenderer(ro);
   if (builder.joinable()) builder.join();
   else build();
-  if (!renderer_) return false;
-  windowMemory_.Follow(renderer_->window());
-  renderer_->OnWindowResized();
-  return built;
+  return StartUsingRenderer() && built;
 }
 
 void Application::PlaceWindow(RendererOptions& ro) {

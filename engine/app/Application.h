@@ -70,6 +70,8 @@ class Application {
   // start-up is the longest part of a window's. Until the two meet, that thread alone touches
   // the engine. False when either fails.
   bool OpenWindowAndBuild(std::string_view firstScene);
+  // Follows the new renderer's window and tells the engine its size; false when there is none.
+  bool StartUsingRenderer();
   void PumpEvents();
   void HandleWindowEvent(const SDL_WindowEvent& event);
   // The window's own keys (full screen); true when the key was one of them.
