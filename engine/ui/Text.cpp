@@ -76,9 +76,9 @@ void Text::AddQuad(DrawList& list, const Affine& objectToCanvas, Rect q, Color c
   list.Add(texture_, vertices, 4, kIndices, 6);
 }
 
-void Text::Prepare() {
-  const Rect r = ownerRect();
-  const float scale = CanvasScale();
+void Text::Prepare() { PrepareFor(ownerRect(), CanvasScale()); }
+
+void Text::PrepareFor(const Rect& r, float scale) {
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
   const int widthPixels = std::max(1, static_cast<int>(std::floor(r.width * scale)));
   const int wrapPixels = wrap_ ? widthPixels : 0;
@@ -99,8 +99,8 @@ void Text::Prepare() {
 }
 
 void Text::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
-  Prepare();
   const Rect r = ownerRect();
+  PrepareFor(r, CanvasScale());
   const Color c = VertexColor(alpha);
   if (!texture_ || c.a <= 0) return;
 

@@ -65,6 +65,8 @@ class Text : public Graphic {
     int fitPixels = 0;  // the width to shrink into; 0 when not shrinking
   };
   static float CanvasScale();
+  // Prepare for the rectangle r at scale pixels per canvas unit.
+  void PrepareFor(const Rect& r, float scale);
   void Rebuild(const Key& key);
   void AddQuad(DrawList& list, const Affine& objectToCanvas, Rect quad, Color color) const;
 

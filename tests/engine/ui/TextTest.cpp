@@ -85,6 +85,25 @@ TEST_F(TextTest, RebuildsOnlyWhenWhatShapesTheGlyphsChanges) {
   }
 }
 
+TEST_F(TextTest, GlyphsPreparedAheadAreDrawnAsTheyAreUnlessTheTextChangesMeanwhile) {
+  Text* text = MakeText("Score 10");
+  text->Prepare();
+  ASSERT_EQ(text->rebuildCount(), 1);
+  ASSERT_TRUE(text->texture());
+  const auto prepared = text->texture();
+  text->Draw(list, Affine{}, 1);
+  EXPECT_EQ(text->rebuildCount(), 1) << "the first draw uses the glyphs made ahead";
+  EXPECT_EQ(text->texture(), prepared);
+
+  text->SetText("Score 11");
+  text->Prepare();
+  text->Prepare();
+  EXPECT_EQ(text->rebuildCount(), 2);
+  text->SetText("Score 12");  // set after the preparing, before the frame
+  text->Draw(list, Affine{}, 1);
+  EXPECT_EQ(text->rebuildCount(), 3);
+}
+
 TEST_F(TextTest, WrapsAtTheRectangleWidth) {
   const std::string words = "the quick brown fox jumps over the lazy dog";
   Text* wrapped = MakeText(words, {200, 300});
