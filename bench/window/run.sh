@@ -84,14 +84,16 @@ click "$WIN" 385 37; sleep 2          # the settings panel
 PANEL_STILL=$(cpu_ms_per_s "$GAME_PID" 10)
 stop "$GAME_PID"
 # A fresh start for the level: the panel's close button differs from screen to screen.
-GAME_PID=$(start game2 "$GAME" --data-dir "$DATA" --window 450x800); PIDS+=("$GAME_PID")
+# The seed fixes level 1's cut, and with it where the piece its tutorial points at lies in the tray:
+# only that piece can be lifted there.
+GAME_PID=$(start game2 "$GAME" --data-dir "$DATA" --window 450x800 --seed 7); PIDS+=("$GAME_PID")
 WIN=$(window_of "$GAME_PID"); sleep 3
 click "$WIN" 225 289; sleep 3          # PLAY: level 1, its light pulsing and the tutorial hand moving
 LEVEL_IDLE=$(cpu_ms_per_s "$GAME_PID" 5)
 LEVEL_RSS=$(rss_mb "$GAME_PID")
-# Drag a tray piece around in circles without letting go.
-xdotool mousemove --window "$WIN" 140 565 mousedown 1   # level 1's left piece
-for y in 555 540 520 500; do xdotool mousemove --window "$WIN" 140 $y; sleep 0.03; done
+# Drag the piece around in circles over the board without letting go.
+xdotool mousemove --window "$WIN" 115 575; sleep 0.1; xdotool mousedown 1
+for y in 565 550 530 500; do xdotool mousemove --window "$WIN" 130 $y; sleep 0.03; done
 (
   end=$((SECONDS + 6))
   while ((SECONDS < end)); do
