@@ -16,6 +16,7 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/DriverSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -141,6 +142,7 @@ bool Application::StartUsingRenderer() {
 bool Application::OpenWindowAndBuild(std::string_view firstScene) {
   if (!InitVideo()) return false;
   const RendererOptions ro = WindowOptions();
+  PrepareDriverForWindow(ro);  // before the helper thread starts
   // The scene is laid out, and its art and glyphs rasterised, for the size asked for; a window
   // that turns out otherwise (full screen, high DPI) is a resize, handled as any other.
   Canvas expected;

@@ -35,17 +35,12 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options)
   const int x = options.x && options.y ? *options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const int y = options.x && options.y ? *options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
   const auto createWindow = [&](Uint32 flags) {
-    return SDL_CreateWindow(options.title.c_str(), x, y, std::max(options.width, 1), std::max(options.height, 1), flags);
+    return SDL_CreateWindow(options.title.c_str(), x, y, std::max(options.width, 1), std::max(options.height, 1),
+                            flags);
   };
-  SDL_Window* window = nullptr;
-  if (!options.headless) {
-    // A window made for OpenGL from the start: otherwise the renderer destroys it and makes it
-    // anew, mapped twice on the way to the first frame.
-    window = createWindow(windowFlags | SDL_WINDOW_OPENGL);
-    // SDL's own shaders would all be compiled before the first frame, and the engine draws
-    // nothing that the fixed pipeline cannot: plain and textured triangles, blended.
-    if (window) SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-  }
+  // A window made for OpenGL from the start: otherwise the renderer destroys it and makes it
+  // anew, mapped twice on the way to the first frame.
+  SDL_Window* window = options.headless ? nullptr : createWindow(windowFlags | SDL_WINDOW_OPENGL);
   if (!window) window = createWindow(windowFlags);  // no OpenGL at all: the software renderer draws
   if (!window) {
     Log::Error(std::string("Renderer: cannot create the window: ") + SDL_GetError());

@@ -1,0 +1,73 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "engine/render/DriverSettings.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+TEST(SoftwareRasterThreadsTest, GrowWithTheWindowFromTwoUpToOneAProcessor) {
+  struct Case {
+    long long pixels;
+    int processors;
+    int threads;
+  };
+  const Case cases[] = {
+      {450 * 800, 16, 2},     // the phone-shaped window: two, however many processors
+      {0, 16, 2},             // a window not sized yet
+      {1920 * 1080, 16, 6},   // full screen on a desktop
+      {3840 * 2160, 16, 16},  // a 4K screen wants more than there are
+      {3840 * 2160, 0, 1},    // a count SDL could not tell
+      {450 * 800, 1, 1},      // a single processor
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SoftwareRasterThreads(c.pixels, c.processors), c.threads) << c.pixels << " pixels, " << c.processors;
+}
+
+class DriverSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* value = std::getenv("LP_NUM_THREADS")) saved_ = value;
+    unsetenv("LP_NUM_THREADS");
+  }
+  void TearDown() override {
+    if (saved_)
+      setenv("LP_NUM_THREADS", saved_->c_str(), 1);
+    else
+      unsetenv("LP_NUM_THREADS");
+  }
+  static std::string Threads() {
+    const char* value = std::getenv("LP_NUM_THREADS");
+    return value ? value : "(unset)";
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+TEST_F(DriverSettingsTest, AWindowSetsTheDriverUpUnlessThePlayerHasAndAHeadlessRunLeavesItAlone) {
+  RendererOptions options;
+  options.width = 450;
+  options.height = 800;
+  options.headless = true;
+  PrepareDriverForWindow(options);
+  EXPECT_EQ(Threads(), "(unset)");
+  EXPECT_EQ(SDL_GetHint(SDL_HINT_RENDER_OPENGL_SHADERS), nullptr);
+
+  options.headless = false;
+  PrepareDriverForWindow(options);
+  EXPECT_EQ(Threads(), std::to_string(SoftwareRasterThreads(450 * 800, SDL_GetCPUCount())));
+  EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_OPENGL_SHADERS), "0") << "drawn with the fixed pipeline";
+
+  setenv("LP_NUM_THREADS", "7", 1);
+  PrepareDriverForWindow(options);
+  EXPECT_EQ(Threads(), "7");
+}
+
+}  // namespace
+}  // namespace engine
