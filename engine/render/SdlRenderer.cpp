@@ -219,18 +219,18 @@ void SdlRenderer::SetTarget(SDL_Texture* target) {
 }
 
 void SdlRenderer::DrawBase() {
-  SetDrawColor(renderer_, options_.bars);
-  // A clear ignores the clip, so a changed area is filled instead.
-  if (damage_) {
-    ApplyClip(std::nullopt);
-    SDL_RenderFillRect(renderer_, nullptr);
-  } else {
-    SDL_RenderClear(renderer_);
-  }
-  const Rect vp = canvas_.viewport();
-  const SDL_FRect canvasArea{vp.x, vp.y, vp.width, vp.height};
+  // One fill for the whole area: the bars go on top of it at the end of the frame. On software
+  // OpenGL a second full-window fill, mostly covered, costs as much as a layer of art.
   SetDrawColor(renderer_, options_.background);
-  SDL_RenderFillRectF(renderer_, &canvasArea);
+  if (!damage_) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // A clear ignores the clip, so a changed area is filled instead, replacing what was there.
+  ApplyClip(std::nullopt);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 size_t SdlRenderer::DrawCachedLayer() {

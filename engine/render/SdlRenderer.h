@@ -58,7 +58,7 @@ class SdlRenderer final : public Renderer {
   // Art the frames no longer show gives back its memory (see ResourceCache::LetGoOfUnseenArt).
   void LetGoOfUnseenArt();
   void DrawFrame();  // list_ into the current target, within damage_ if set
-  void DrawBase();   // the bars' colour, then the canvas's background
+  void DrawBase();   // the canvas's background over the whole area drawn
   // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
   // how many batches it covered (0: none, draw them all).
   size_t DrawCachedLayer();
