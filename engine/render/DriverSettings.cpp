@@ -23,9 +23,6 @@ int SoftwareRasterThreads(long long windowPixels, int processors) {
 
 void PrepareDriverForWindow(const RendererOptions& options) {
   if (options.headless) return;
-  // SDL's own shaders would all be compiled before the first frame, and the engine draws nothing
-  // the fixed pipeline cannot: plain and textured triangles, blended.
-  SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
   // llvmpipe wakes each of its raster threads for every frame, however small the area that
   // changed: with one a processor, dragging a piece costs more in waking them than in drawing.
   long long pixels = static_cast<long long>(options.width) * options.height;

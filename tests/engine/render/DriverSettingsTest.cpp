@@ -50,19 +50,17 @@ class DriverSettingsTest : public ::testing::Test {
   std::optional<std::string> saved_;
 };
 
-TEST_F(DriverSettingsTest, AWindowSetsTheDriverUpUnlessThePlayerHasAndAHeadlessRunLeavesItAlone) {
+TEST_F(DriverSettingsTest, AWindowSetsTheRasterThreadsUnlessThePlayerHasAndAHeadlessRunLeavesThemAlone) {
   RendererOptions options;
   options.width = 450;
   options.height = 800;
   options.headless = true;
   PrepareDriverForWindow(options);
   EXPECT_EQ(Threads(), "(unset)");
-  EXPECT_EQ(SDL_GetHint(SDL_HINT_RENDER_OPENGL_SHADERS), nullptr);
 
   options.headless = false;
   PrepareDriverForWindow(options);
   EXPECT_EQ(Threads(), std::to_string(SoftwareRasterThreads(450 * 800, SDL_GetCPUCount())));
-  EXPECT_STREQ(SDL_GetHint(SDL_HINT_RENDER_OPENGL_SHADERS), "0") << "drawn with the fixed pipeline";
 
   setenv("LP_NUM_THREADS", "7", 1);
   PrepareDriverForWindow(options);
