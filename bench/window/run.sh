@@ -6,10 +6,12 @@
 #   bench/window/run.sh [BUILD_DIR]       (default: build)
 #   GAME=/other/build/quilvane bench/window/run.sh   measures another build of the game (before/after)
 #   BEFORE=/other/build/quilvane bench/window/run.sh also times that build's first frame, in the same turns
+#   RENDERER=opengl bench/window/run.sh   draws the game with OpenGL (Xvfb's default is software)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${1:-build}
 GAME=${GAME:-$BUILD/quilvane}
+RENDERER=${RENDERER:-auto}
 BARE=$BUILD/bench/bare_sdl_window
 PROBE=$PWD/$BUILD/bench/libfirst_present_probe.so
 for f in "$GAME" "$BARE" "$PROBE" ${BEFORE:+"$BEFORE"}; do [[ -e $f ]] || { echo "missing $f: build first" >&2; exit 1; }; done
@@ -77,7 +79,7 @@ stop "$BARE_PID"
 
 echo "== playing the game"
 DATA=$WORK/data; mkdir -p "$DATA"
-GAME_PID=$(start game "$GAME" --data-dir "$DATA" --window 450x800); PIDS+=("$GAME_PID")
+GAME_PID=$(start game "$GAME" --renderer "$RENDERER" --data-dir "$DATA" --window 450x800); PIDS+=("$GAME_PID")
 WIN=$(window_of "$GAME_PID"); sleep 3
 HOME_STILL=$(cpu_ms_per_s "$GAME_PID" 10)
 click "$WIN" 385 37; sleep 2          # the settings panel
@@ -86,7 +88,7 @@ stop "$GAME_PID"
 # A fresh start for the level: the panel's close button differs from screen to screen.
 # The seed fixes level 1's cut, and with it where the piece its tutorial points at lies in the tray:
 # only that piece can be lifted there.
-GAME_PID=$(start game2 "$GAME" --data-dir "$DATA" --window 450x800 --seed 7); PIDS+=("$GAME_PID")
+GAME_PID=$(start game2 "$GAME" --renderer "$RENDERER" --data-dir "$DATA" --window 450x800 --seed 7); PIDS+=("$GAME_PID")
 WIN=$(window_of "$GAME_PID"); sleep 3
 click "$WIN" 225 289; sleep 3          # PLAY: level 1, its light pulsing and the tutorial hand moving
 LEVEL_IDLE=$(cpu_ms_per_s "$GAME_PID" 5)
@@ -120,7 +122,7 @@ first_frame_ms() {  # first_frame_ms COMMAND...
   echo $(( (t1 - t0) / 1000000 ))
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-first_frame_ms "$GAME" --data-dir "$DATA" >/dev/null  # warm the shader and file caches
+first_frame_ms "$GAME" --renderer "$RENDERER" --data-dir "$DATA" >/dev/null  # warm the shader and file caches
 first_frame_ms "$BARE" >/dev/null
 # The other build starts from a copy of the data folder the game was just played in.
 BEFORE_DATA=$WORK/before-data
@@ -132,7 +134,7 @@ fi
 BARE_TIMES=() GAME_TIMES=() BEFORE_TIMES=()
 for _ in $(seq 9); do
   BARE_TIMES+=("$(first_frame_ms "$BARE" 450 800)")
-  GAME_TIMES+=("$(first_frame_ms "$GAME" --data-dir "$DATA" --window 450x800)")
+  GAME_TIMES+=("$(first_frame_ms "$GAME" --renderer "$RENDERER" --data-dir "$DATA" --window 450x800)")
   if [[ -n ${BEFORE:-} ]]; then
     BEFORE_TIMES+=("$(first_frame_ms "$BEFORE" --data-dir "$BEFORE_DATA" --window 450x800)")
   fi

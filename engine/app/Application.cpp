@@ -121,6 +121,7 @@ RendererOptions Application::WindowOptions() {
   ro.fullscreen = options_.fullscreen && !options_.headless;
   ro.headless = options_.headless;
   ro.vsync = !options_.headless;
+  ro.software = DrawsInSoftware(options_.renderer);
   if (!options_.headless) PlaceWindow(ro);
   return ro;
 }

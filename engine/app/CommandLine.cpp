@@ -41,6 +41,14 @@ bool ParseWindow(std::string_view text, int& w, int& h) {
          w <= 16384 && h <= 16384;
 }
 
+bool ParseRenderer(std::string_view text, RendererKind& out) {
+  if (text == "auto") out = RendererKind::Auto;
+  else if (text == "opengl") out = RendererKind::OpenGl;
+  else if (text == "software") out = RendererKind::Software;
+  else return false;
+  return true;
+}
+
 ParsedCommandLine Fail(std::string message) {
   ParsedCommandLine result;
   result.outcome = ParsedCommandLine::Outcome::Error;
@@ -77,6 +85,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const s
       o.windowGiven = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--renderer") {
+      if (!value(v) || !ParseRenderer(v, o.renderer)) return Fail("--renderer needs auto, opengl or software");
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--run-for") {
@@ -102,7 +112,7 @@ std::string Usage(std::string_view program, const std::vector<std::string>& game
                   std::string_view gameFlagLines) {
   std::string usage = "usage: " + std::string(program) +
                       " [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]\n"
-                      "       [--headless --run-for SECONDS [--screenshot FILE.png]]";
+                      "       [--renderer KIND] [--headless --run-for SECONDS [--screenshot FILE.png]]";
   for (const auto& f : gameFlags) usage += " [" + f + "]";
   usage +=
       " [--help]\n"
@@ -110,6 +120,8 @@ std::string Usage(std::string_view program, const std::vector<std::string>& game
       "  --seed N           make the random draws of this run reproducible\n"
       "  --window WxH       window size in pixels (default: as the last run left it, else 450x800)\n"
       "  --fullscreen       start in full screen (default: as the last run left it)\n"
+      "  --renderer KIND    auto, opengl or software (default auto: software where OpenGL\n"
+      "                     would run on the processor, as under Xvfb)\n"
       "  --headless         run without display or sound, as fast as possible\n"
       "  --run-for SECONDS  with --headless: how much game time to run\n"
       "  --screenshot FILE  with --headless: write the last frame to FILE as PNG\n";

@@ -1,6 +1,6 @@
 // The program's command line: parsed into options, or into a message for a bad option.
 // quilvane [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]
-//          [--headless --run-for SECONDS [--screenshot FILE.png]] [--help]
+//          [--renderer auto|opengl|software] [--headless --run-for SECONDS [--screenshot FILE.png]] [--help]
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/DriverSettings.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ struct AppOptions {
   int windowHeight = 800;
   bool windowGiven = false;  // --window was given: it wins over the window the last run left
   bool fullscreen = false;
+  RendererKind renderer = RendererKind::Auto;
   bool headless = false;
   std::optional<double> runFor;  // headless only: game seconds to run
   std::optional<std::filesystem::path> screenshot;

@@ -25,6 +25,7 @@ struct RendererOptions {
   bool fullscreen = false;
   bool headless = false;  // hidden window; the application picks SDL's offscreen driver
   bool vsync = true;
+  bool software = false;  // drawn by SDL's software renderer, without OpenGL (see DriverSettings)
   Color background = Color::Hex(0x202028);  // behind the canvas's content
   Color bars = Color::Black();              // letterbox bars outside the canvas
 };

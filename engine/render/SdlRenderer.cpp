@@ -40,7 +40,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options)
   };
   // A window made for OpenGL from the start: otherwise the renderer destroys it and makes it
   // anew, mapped twice on the way to the first frame.
-  SDL_Window* window = options.headless ? nullptr : createWindow(windowFlags | SDL_WINDOW_OPENGL);
+  const Uint32 openGl = options.software ? 0 : SDL_WINDOW_OPENGL;
+  SDL_Window* window = options.headless || !openGl ? nullptr : createWindow(windowFlags | openGl);
   if (!window) window = createWindow(windowFlags);  // no OpenGL at all: the software renderer draws
   if (!window) {
     Log::Error(std::string("Renderer: cannot create the window: ") + SDL_GetError());
@@ -49,13 +50,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options)
   SDL_SetWindowMinimumSize(window, options.minimumWidth, options.minimumHeight);
   Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
   if (options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-  bool software = false;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
-  if (!renderer) {
+  SDL_Renderer* renderer = options.software ? nullptr : SDL_CreateRenderer(window, -1, rendererFlags);
+  if (!renderer && !options.software)
     Log::Warning(std::string("Renderer: no accelerated renderer (") + SDL_GetError() +
-                 "), falling back to the much slower software renderer");
+                 "), falling back to the software renderer");
+  const bool software = !renderer;
+  if (options.software && !options.headless)
+    Log::Info("Renderer: drawing in software, as OpenGL here would (--renderer opengl to draw with OpenGL)");
+  if (software) {
+    // Into the window's own pixels: else SDL would show them through an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    software = true;
   }
   if (!renderer) {
     Log::Error(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());

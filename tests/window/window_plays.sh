@@ -36,23 +36,33 @@ level() {
   sed -n '/"Level":/{s/.*"Level": *\([0-9][0-9]*\).*/\1/p;q}' "$work/data/settings.json"
 }
 
-"$game" --data-dir "$work/data" --window 450x800 --autoplay >"$work/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-reached=0
-for _ in $(seq 600); do
-  kill -0 "$game_pid" 2>/dev/null || fail "the program ended by itself"
-  reached=$(level)
-  ((${reached:-0} >= 3)) && break
-  sleep 0.1
-done
-((${reached:-0} >= 3)) || fail "two levels were not finished in 60 s (level ${reached:-none})"
+# One run per way of drawing: Xvfb offers no direct rendering, so "auto" draws in software there,
+# and "opengl" draws through Mesa's llvmpipe.
+play() {  # play RENDERER
+  rm -rf "$work/data"
+  "$game" --data-dir "$work/data" --window 450x800 --renderer "$1" --autoplay >"$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  reached=0
+  for _ in $(seq 600); do
+    kill -0 "$game_pid" 2>/dev/null || fail "$1: the program ended by itself"
+    reached=$(level)
+    ((${reached:-0} >= 3)) && break
+    sleep 0.1
+  done
+  ((${reached:-0} >= 3)) || fail "$1: two levels were not finished in 60 s (level ${reached:-none})"
 
-kill -TERM "$game_pid"
-status=0
-wait "$game_pid" || status=$?
-((status == 128 + 15)) || fail "exit status $status after SIGTERM, not $((128 + 15))"
-# Errors and warnings, bar the machine's missing sound device, are faults of the run.
-if grep -v 'audio' "$work/game.log" | grep -E 'quilvane (error|warning)' >&2; then fail "the run logged the above"; fi
-[[ -s $work/data/window.json ]] || fail "the window's size and place were not remembered"
-echo "level $(level) reached in a window"
+  kill -TERM "$game_pid"
+  status=0
+  wait "$game_pid" || status=$?
+  ((status == 128 + 15)) || fail "$1: exit status $status after SIGTERM, not $((128 + 15))"
+  # Errors and warnings, bar the machine's missing sound device, are faults of the run.
+  if grep -v 'audio' "$work/game.log" | grep -E 'quilvane (error|warning)' >&2; then fail "$1: the run logged the above"; fi
+  [[ -s $work/data/window.json ]] || fail "$1: the window's size and place were not remembered"
+  echo "$1: level $(level) reached in a window"
+}
+
+play auto
+grep -q 'drawing in software' "$work/game.log" || fail "auto: Xvfb's window was not drawn in software"
+play opengl
+if grep -q 'drawing in software' "$work/game.log"; then fail "opengl: the window was drawn in software"; fi

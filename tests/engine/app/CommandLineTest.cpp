@@ -26,6 +26,10 @@ TEST(CommandLineTest, GoodOptionsAreRead) {
   EXPECT_EQ(headless.options.screenshot, std::filesystem::path("out.png"));
 
   EXPECT_EQ(ParseCommandLine({}).outcome, Outcome::Run);
+  EXPECT_EQ(ParseCommandLine({}).options.renderer, RendererKind::Auto);
+  const std::pair<const char*, RendererKind> renderers[] = {
+      {"auto", RendererKind::Auto}, {"opengl", RendererKind::OpenGl}, {"software", RendererKind::Software}};
+  for (const auto& [name, kind] : renderers) EXPECT_EQ(ParseCommandLine({"--renderer", name}).options.renderer, kind);
   EXPECT_EQ(ParseCommandLine({"--seed", "1", "--help"}).outcome, Outcome::Help);
 }
 
@@ -54,6 +58,9 @@ TEST(CommandLineTest, BadOptionsAreErrors) {
       {"--headless", "--run-for", "soon"},
       {"--headless", "--run-for", "nan"},
       {"--screenshot", "a.png"},
+      {"--renderer"},
+      {"--renderer", "OpenGL"},
+      {"--renderer", "vulkan"},
   };
   for (const auto& args : bad) {
     const auto parsed = ParseCommandLine(args);
@@ -79,7 +86,7 @@ TEST(CommandLineTest, RunForTakesPlainDecimalSecondsUpToAWeek) {
 TEST(CommandLineTest, UsageNamesEveryOption) {
   const std::string usage = Usage("quilvane", {"--autoplay"});
   for (const char* option : {"--data-dir", "--seed", "--window", "--fullscreen", "--headless", "--run-for",
-                             "--screenshot", "--help", "--autoplay"})
+                             "--screenshot", "--renderer", "--help", "--autoplay"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -29,6 +29,33 @@ TEST(SoftwareRasterThreadsTest, GrowWithTheWindowFromTwoUpToOneAProcessor) {
     EXPECT_EQ(SoftwareRasterThreads(c.pixels, c.processors), c.threads) << c.pixels << " pixels, " << c.processors;
 }
 
+TEST(OpenGlRunsInSoftwareTest, OnlyWhereNoGraphicsCardCanDrawOrThePlayerAskedMesaForSoftware) {
+  struct Case {
+    const char* driver;
+    const char* alwaysSoftware;
+    bool directRendering;
+    bool software;
+  };
+  const Case cases[] = {
+      {"x11", "", false, true},        // Xvfb, a remote display: only llvmpipe
+      {"x11", "", true, false},        // a desktop with DRI3 or DRI2, or NVIDIA's GLX
+      {"x11", "1", true, true},        // the player asked Mesa for software
+      {"x11", "true", true, true},     //
+      {"x11", "yes", true, true},      //
+      {"x11", "0", true, false},       // ... or asked for the card
+      {"x11", "false", false, true},   // an X server without direct rendering still has none
+      {"x11", "TRUE", true, false},    // Mesa reads only these spellings
+      {"wayland", "", false, false},   // no cheap way to tell: OpenGL
+      {"wayland", "1", false, true},   //
+      {"", "", false, false},          // no video driver named
+  };
+  for (const Case& c : cases) {
+    const DisplayFacts facts{c.driver, c.alwaysSoftware, c.directRendering};
+    EXPECT_EQ(OpenGlRunsInSoftware(facts), c.software)
+        << c.driver << ", LIBGL_ALWAYS_SOFTWARE=" << c.alwaysSoftware << ", direct " << c.directRendering;
+  }
+}
+
 class DriverSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,6 +92,13 @@ TEST_F(DriverSettingsTest, AWindowSetsTheRasterThreadsUnlessThePlayerHasAndAHead
   setenv("LP_NUM_THREADS", "7", 1);
   PrepareDriverForWindow(options);
   EXPECT_EQ(Threads(), "7");
+}
+
+TEST_F(DriverSettingsTest, AWindowDrawnInSoftwareLeavesTheRasterThreadsAlone) {
+  RendererOptions options;
+  options.software = true;
+  PrepareDriverForWindow(options);
+  EXPECT_EQ(Threads(), "(unset)");
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ class RecordingPresenter final : public BackBufferPresenter {
   SDL_Renderer* swapsWhole_;
 };
 
-class SdlRendererTest : public testing::RenderFixture {
+// Each case draws with OpenGL where the machine has it (true: in software).
+class SdlRendererTest : public testing::RenderFixture, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override { ASSERT_TRUE(StartVideo()) << SDL_GetError(); }
 
@@ -71,6 +72,7 @@ class SdlRendererTest : public testing::RenderFixture {
     options.height = h;
     options.headless = true;
     options.vsync = false;
+    options.software = GetParam();
     options.background = Color::White();
     options.bars = Color::Black();
     return SdlRenderer::Create(options);
@@ -110,7 +112,7 @@ class SdlRendererTest : public testing::RenderFixture {
   }
 };
 
-TEST_F(SdlRendererTest, RedPictureAtTheCentreShowsInTheScreenshot) {
+TEST_P(SdlRendererTest, RedPictureAtTheCentreShowsInTheScreenshot) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(8, 8, {255, 0, 0, 255}), Color::White());
@@ -129,7 +131,7 @@ TEST_F(SdlRendererTest, RedPictureAtTheCentreShowsInTheScreenshot) {
   EXPECT_EQ(shot->PixelAt(187 + 28, 333), (Pixel{255, 255, 255, 255}));
 }
 
-TEST_F(SdlRendererTest, LetterboxBarsOnAWideWindowAndSiblingOrder) {
+TEST_P(SdlRendererTest, LetterboxBarsOnAWideWindowAndSiblingOrder) {
   auto renderer = Open(600, 400);
   ASSERT_TRUE(renderer);
   // Later siblings draw on top: blue over green.
@@ -152,7 +154,7 @@ TEST_F(SdlRendererTest, LetterboxBarsOnAWideWindowAndSiblingOrder) {
   EXPECT_EQ(Screen::height(), 400);
 }
 
-TEST_F(SdlRendererTest, GroupAlphaAndColourBlendOverTheBackground) {
+TEST_P(SdlRendererTest, GroupAlphaAndColourBlendOverTheBackground) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   AddSquare({0, 0, 0}, {200, 200}, nullptr, Color{0, 0, 0, 0.5f});
@@ -163,7 +165,7 @@ TEST_F(SdlRendererTest, GroupAlphaAndColourBlendOverTheBackground) {
   EXPECT_NEAR(p.g, 128, 2);
 }
 
-TEST_F(SdlRendererTest, TextureCoordinatesJustOutsideTheRangeStillDraw) {
+TEST_P(SdlRendererTest, TextureCoordinatesJustOutsideTheRangeStillDraw) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   Square* s = AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(4, 4, {0, 0, 255, 255}), Color::White());
@@ -173,7 +175,7 @@ TEST_F(SdlRendererTest, TextureCoordinatesJustOutsideTheRangeStillDraw) {
   EXPECT_EQ(shot->PixelAt(187, 333), (Pixel{0, 0, 255, 255}));
 }
 
-TEST_F(SdlRendererTest, TextureOutlivesItsRendererAndDrawsInTheNextOne) {
+TEST_P(SdlRendererTest, TextureOutlivesItsRendererAndDrawsInTheNextOne) {
   auto blue = Texture::Solid(4, 4, {0, 0, 255, 255});
   AddSquare({0, 0, 0}, {200, 200}, blue, Color::White());
   {
@@ -194,7 +196,7 @@ class Clip final : public Component, public ClipArea {
   Rect clipRect() const override { return gameObject()->rect(); }
 };
 
-TEST_F(SdlRendererTest, ClippedBatchesStopAtTheirAreaAndLaterOnesDrawEverywhere) {
+TEST_P(SdlRendererTest, ClippedBatchesStopAtTheirAreaAndLaterOnesDrawEverywhere) {
   auto renderer = Open(375, 667);  // half a pixel per canvas unit
   ASSERT_TRUE(renderer);
   // The area covers canvas x -100..100, y 0..200; the red square inside it reaches y -200..200.
@@ -215,7 +217,7 @@ TEST_F(SdlRendererTest, ClippedBatchesStopAtTheirAreaAndLaterOnesDrawEverywhere)
   EXPECT_EQ(shot->PixelAt(187, 333 + 125), (Pixel{0, 0, 255, 255}));
 }
 
-TEST_F(SdlRendererTest, HighDpiAwareEventMappingAndResize) {
+TEST_P(SdlRendererTest, HighDpiAwareEventMappingAndResize) {
   auto renderer = Open(750, 1334);
   ASSERT_TRUE(renderer);
   const Vec2 centre = renderer->WindowToCanvas({375, 667});
@@ -229,7 +231,7 @@ TEST_F(SdlRendererTest, HighDpiAwareEventMappingAndResize) {
   EXPECT_NEAR(top.y, 667, 0.1);
 }
 
-TEST_F(SdlRendererTest, RedrawsOnlyWhenTheFrameDiffersFromTheOneDrawn) {
+TEST_P(SdlRendererTest, RedrawsOnlyWhenTheFrameDiffersFromTheOneDrawn) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   Square* square = AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(4, 4, {255, 0, 0, 255}), Color::White());
@@ -255,7 +257,7 @@ TEST_F(SdlRendererTest, RedrawsOnlyWhenTheFrameDiffersFromTheOneDrawn) {
   }
 }
 
-TEST_F(SdlRendererTest, ScreenshotAfterASkippedFrameShowsTheCurrentFrame) {
+TEST_P(SdlRendererTest, ScreenshotAfterASkippedFrameShowsTheCurrentFrame) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   AddSquare({0, 0, 0}, {100, 100}, Texture::Solid(4, 4, {0, 0, 255, 255}), Color::White());
@@ -269,7 +271,7 @@ TEST_F(SdlRendererTest, ScreenshotAfterASkippedFrameShowsTheCurrentFrame) {
   EXPECT_EQ(shot->PixelAt(187, 333), (Pixel{0, 0, 255, 255}));
 }
 
-TEST_F(SdlRendererTest, AStillLayerUnderAMovingSquareDrawsAsIfDrawnAfresh) {
+TEST_P(SdlRendererTest, AStillLayerUnderAMovingSquareDrawsAsIfDrawnAfresh) {
   auto renderer = Open(375, 667);  // canvas (x, y) is pixel (187.5 + x / 2, 333.5 - y / 2)
   ASSERT_TRUE(renderer);
   AddSquare({0, 0, 0}, {600, 600}, nullptr, Color{0, 0, 0, 0.5f});  // still, and blended
@@ -299,7 +301,7 @@ TEST_F(SdlRendererTest, AStillLayerUnderAMovingSquareDrawsAsIfDrawnAfresh) {
 // Each frame draws only where it changed and copies the rest from the frame before: a square that
 // moves over a blended layer, one that changes colour under others, a clipped one that moves
 // out of its clip. Every frame must equal the same frame drawn whole.
-TEST_F(SdlRendererTest, AFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
+TEST_P(SdlRendererTest, AFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   AddSquare({0, 0, 0}, {700, 700}, nullptr, Color{0.2f, 0.4f, 0.6f, 0.5f});
@@ -327,7 +329,7 @@ TEST_F(SdlRendererTest, AFrameDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
 
 // The still first batches are cached in a layer; a change among them (a highlight under a dragged
 // piece) brings the layer up to date where it changed. Every frame must equal the frame drawn whole.
-TEST_F(SdlRendererTest, AChangeUnderTheCachedLayerDrawsAsIfDrawnAfresh) {
+TEST_P(SdlRendererTest, AChangeUnderTheCachedLayerDrawsAsIfDrawnAfresh) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   AddSquare({0, 0, 0}, {700, 1200}, Texture::Solid(2, 2, {200, 180, 160, 255}), Color::White());
@@ -351,7 +353,7 @@ TEST_F(SdlRendererTest, AChangeUnderTheCachedLayerDrawsAsIfDrawnAfresh) {
 // With a back buffer that keeps its pixels, each frame is drawn into it only where it changed and
 // only that area is shown: every frame must equal the frame drawn whole, and every pixel that
 // changed must lie in the area shown, or the screen would keep it as it was.
-TEST_F(SdlRendererTest, AKeptBackBufferDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
+TEST_P(SdlRendererTest, AKeptBackBufferDrawnWhereItChangedEqualsTheFrameDrawnWhole) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   std::vector<SDL_Rect> shown;
@@ -400,7 +402,7 @@ TEST_F(SdlRendererTest, AKeptBackBufferDrawnWhereItChangedEqualsTheFrameDrawnWho
 
 // A whole frame (the first, or one after a resize) may be shown by a swap, which leaves the back
 // buffer undefined: the next frame must put the whole frame back before showing its changed part.
-TEST_F(SdlRendererTest, AfterASwapTheBackBufferGetsTheWholeFrameAgain) {
+TEST_P(SdlRendererTest, AfterASwapTheBackBufferGetsTheWholeFrameAgain) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   std::vector<SDL_Rect> shown;
@@ -422,7 +424,7 @@ TEST_F(SdlRendererTest, AfterASwapTheBackBufferGetsTheWholeFrameAgain) {
 // frame that changes must still show the whole picture, not only its changed part over nothing.
 // (An edge on a pixel centre may round the other way straight into the window, so the squares'
 // edges here keep off pixel centres.)
-TEST_F(SdlRendererTest, AFirstFrameDrawnStraightIntoTheWindowIsFollowedByWholeFrames) {
+TEST_P(SdlRendererTest, AFirstFrameDrawnStraightIntoTheWindowIsFollowedByWholeFrames) {
   auto renderer = Open(375, 667);
   ASSERT_TRUE(renderer);
   std::vector<SDL_Rect> shown;
@@ -457,13 +459,24 @@ TEST_F(SdlRendererTest, AFirstFrameDrawnStraightIntoTheWindowIsFollowedByWholeFr
   EXPECT_EQ(shown[1].w, 375) << "the first frame drawn into the kept texture is drawn whole";
 }
 
-TEST_F(SdlRendererTest, NoSubBufferPresenterWithoutGlxSoTheBufferIsSwappedAsBefore) {
+TEST_P(SdlRendererTest, ASoftwareWindowIsDrawnBySdlsSoftwareRenderer) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(renderer->sdlRenderer(), &info), 0);
+  if (GetParam()) {
+    EXPECT_STREQ(info.name, "software");
+  }
+  EXPECT_EQ(renderer->software(), std::string(info.name) == "software");
+}
+
+TEST_P(SdlRendererTest, NoSubBufferPresenterWithoutGlxSoTheBufferIsSwappedAsBefore) {
   auto renderer = Open(375, 667);  // the offscreen driver draws through EGL, or in software
   ASSERT_TRUE(renderer);
   EXPECT_EQ(CreateSubBufferPresenter(renderer->sdlRenderer(), renderer->window()), nullptr);
 }
 
-TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
+TEST_P(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
   auto renderer = Open(100, 100);
   ASSERT_TRUE(renderer);
   renderer->Render(engine->world());
@@ -471,6 +484,9 @@ TEST_F(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
   EXPECT_FALSE(renderer->SaveScreenshot(dir.path() / "no" / "such" / "shot.png"));
   EXPECT_EQ(log.lines().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, SdlRendererTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& drawing) { return drawing.param ? "Software" : "OpenGl"; });
 
 TEST(NullRendererTest, MapsPointsAndDrawsNothing) {
   NullRenderer renderer(375, 667);
