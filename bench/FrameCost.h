@@ -7,16 +7,22 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/render/SdlRenderer.h"
 #include "engine/testing/Harness.h"
 #include "game/scenes/Scenes.h"
 
 namespace bench {
 
-// A headless harness with the game's scenes.
+// A headless harness with the game's scenes, drawn with OpenGL, or in software when the
+// environment has RENDERER=software.
 inline engine::testing::Harness::Options GameOptions() {
   engine::testing::Harness::Options options;
   options.registerScenes = game::RegisterScenes;
+  const char* renderer = std::getenv("RENDERER");
+  if (renderer && std::string_view(renderer) == "software") options.renderer = engine::RendererKind::Software;
   return options;
 }
 

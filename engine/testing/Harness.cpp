@@ -20,6 +20,7 @@ Harness::Harness(Options options) {
   app.headless = true;
   app.dataDir = dataDir_;
   app.seed = options.seed;
+  app.renderer = options.renderer;
   app.lockDataFolder = false;
   app_ = std::make_unique<Application>(app);
   if (options.registerScenes) options.registerScenes(app_->scenes());

@@ -28,6 +28,7 @@ class Harness {
     std::optional<std::filesystem::path> dataDir;  // default: a fresh temporary folder
     uint64_t seed = 1;
     std::function<void(SceneManager&)> registerScenes;
+    RendererKind renderer = RendererKind::Auto;  // headless, Auto draws with OpenGL
   };
   Harness();
   explicit Harness(Options options);
