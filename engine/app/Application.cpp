@@ -122,6 +122,8 @@ RendererOptions Application::WindowOptions() {
   ro.headless = options_.headless;
   ro.vsync = !options_.headless;
   ro.software = DrawsInSoftware(options_.renderer);
+  if (ro.software && options_.renderer == RendererKind::Auto && !options_.headless)
+    Log::Info("drawing in software, since OpenGL here would run on the processor (--renderer opengl uses it all the same)");
   if (!options_.headless) PlaceWindow(ro);
   return ro;
 }

@@ -55,8 +55,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options)
     Log::Warning(std::string("Renderer: no accelerated renderer (") + SDL_GetError() +
                  "), falling back to the software renderer");
   const bool software = !renderer;
-  if (options.software && !options.headless)
-    Log::Info("Renderer: drawing in software, as OpenGL here would (--renderer opengl to draw with OpenGL)");
   if (software) {
     // Into the window's own pixels: else SDL would show them through an OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
