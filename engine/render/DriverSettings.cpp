@@ -56,9 +56,12 @@ DisplayFacts ProbeDisplay() {
 
 bool DrawsInSoftware(RendererKind wanted) {
   switch (wanted) {
-    case RendererKind::OpenGl: return false;
-    case RendererKind::Software: return true;
-    case RendererKind::Auto: break;
+    case RendererKind::OpenGl:
+      return false;
+    case RendererKind::Software:
+      return true;
+    case RendererKind::Auto:
+      break;
   }
   return OpenGlRunsInSoftware(ProbeDisplay());
 }

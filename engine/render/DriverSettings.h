@@ -18,8 +18,8 @@ enum class RendererKind {
 
 // What tells, before OpenGL is loaded, whether its pixels would be drawn by the processor.
 struct DisplayFacts {
-  std::string videoDriver;     // SDL's video driver: "x11", "wayland", ...
-  std::string alwaysSoftware;  // Mesa's LIBGL_ALWAYS_SOFTWARE; empty when unset
+  std::string videoDriver;       // SDL's video driver: "x11", "wayland", ...
+  std::string alwaysSoftware;    // Mesa's LIBGL_ALWAYS_SOFTWARE; empty when unset
   bool directRendering = false;  // the X server offers DRI3 or DRI2, or NVIDIA's own GLX
 };
 

@@ -37,17 +37,17 @@ TEST(OpenGlRunsInSoftwareTest, OnlyWhereNoGraphicsCardCanDrawOrThePlayerAskedMes
     bool software;
   };
   const Case cases[] = {
-      {"x11", "", false, true},        // Xvfb, a remote display: only llvmpipe
-      {"x11", "", true, false},        // a desktop with DRI3 or DRI2, or NVIDIA's GLX
-      {"x11", "1", true, true},        // the player asked Mesa for software
-      {"x11", "true", true, true},     //
-      {"x11", "yes", true, true},      //
-      {"x11", "0", true, false},       // ... or asked for the card
-      {"x11", "false", false, true},   // an X server without direct rendering still has none
-      {"x11", "TRUE", true, false},    // Mesa reads only these spellings
-      {"wayland", "", false, false},   // no cheap way to tell: OpenGL
-      {"wayland", "1", false, true},   //
-      {"", "", false, false},          // no video driver named
+      {"x11", "", false, true},       // Xvfb, a remote display: only llvmpipe
+      {"x11", "", true, false},       // a desktop with DRI3 or DRI2, or NVIDIA's GLX
+      {"x11", "1", true, true},       // the player asked Mesa for software
+      {"x11", "true", true, true},    // the same in words
+      {"x11", "yes", true, true},     // the same in words
+      {"x11", "0", true, false},      // ... or asked for the card
+      {"x11", "false", false, true},  // an X server without direct rendering still has none
+      {"x11", "TRUE", true, false},   // Mesa reads only these spellings
+      {"wayland", "", false, false},  // no cheap way to tell: OpenGL
+      {"wayland", "1", false, true},  // but the player's word holds there too
+      {"", "", false, false},         // no video driver named
   };
   for (const Case& c : cases) {
     const DisplayFacts facts{c.driver, c.alwaysSoftware, c.directRendering};
