@@ -40,9 +40,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options)
   };
   // A window made for OpenGL from the start: otherwise the renderer destroys it and makes it
   // anew, mapped twice on the way to the first frame.
-  const Uint32 openGl = options.software ? 0 : SDL_WINDOW_OPENGL;
-  SDL_Window* window = options.headless || !openGl ? nullptr : createWindow(windowFlags | openGl);
-  if (!window) window = createWindow(windowFlags);  // no OpenGL at all: the software renderer draws
+  const bool openGlWindow = !options.headless && !options.software;
+  SDL_Window* window = openGlWindow ? createWindow(windowFlags | SDL_WINDOW_OPENGL) : nullptr;
+  if (!window) window = createWindow(windowFlags);  // headless, in software, or no OpenGL to be had
   if (!window) {
     Log::Error(std::string("Renderer: cannot create the window: ") + SDL_GetError());
     return nullptr;

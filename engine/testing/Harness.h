@@ -28,7 +28,7 @@ class Harness {
     std::optional<std::filesystem::path> dataDir;  // default: a fresh temporary folder
     uint64_t seed = 1;
     std::function<void(SceneManager&)> registerScenes;
-    RendererKind renderer = RendererKind::Auto;  // headless, Auto draws with OpenGL
+    RendererKind renderer = RendererKind::Auto;  // offscreen, Auto is OpenGL unless LIBGL_ALWAYS_SOFTWARE says
   };
   Harness();
   explicit Harness(Options options);
