@@ -37,7 +37,7 @@ void BuildBusyScene() {
     } else {
       o->AddComponent<Image>()->SetColor(Color::Hex(0x3060c0 + static_cast<unsigned>(i)));
     }
-    if (i < 50) DOLocalMoveX(o, o->localPosition().x + 30, 0.8f).SetLoops(-1, LoopType::Yoyo);
+    if (i < 50) tween::LocalMoveXTo(o, o->localPosition().x + 30, 0.8f).SetLoops(-1, LoopType::Yoyo);
     if (i < 20) {
       auto* ticker = o->AddComponent<Ticker>();
       ticker->StartCoroutine("tick", ticker->Tick());

@@ -36,8 +36,8 @@ class Tween {
   bool IsComplete() const;                         // reached its end (Kill(true) included)
   float Duration(bool includeLoops = true) const;  // without the delay; infinity for endless loops
 
-  // complete: jump to the end values first and run OnComplete (nothing for endless loops); as in
-  // DOTween, a sequence's inner callbacks skipped by the jump do not run.
+  // complete: jump to the end values first and run OnComplete (nothing for endless loops); a
+  // sequence's inner callbacks skipped by the jump do not run.
   // A tween inside a sequence is killed with its sequence only.
   void Kill(bool complete = false);
   void Complete() { Kill(true); }

@@ -29,7 +29,7 @@ void App::TakeMusicWhenHere() {
 // No frame runs while paused; the first one after resuming brings the music back, faded in.
 void App::OnApplicationPause(bool paused) {
   if (paused && audioSource && audioSource->isPlaying()) {
-    engine::DOTween::Kill(this);
+    engine::tween::Kill(this);
     audioSource->Pause();
   }
 }
@@ -47,9 +47,9 @@ void App::PlayBackgroundAudio() {
     audioSource->SetVolume(0);
     FadeIn();
   } else if (!wanted && audioSource->isPlaying()) {
-    engine::DOTween::Kill(this);
+    engine::tween::Kill(this);
     audioSource->Pause();
-  } else if (wanted && audioSource->volume() < musicVolume_ && !engine::DOTween::IsTweening(this)) {
+  } else if (wanted && audioSource->volume() < musicVolume_ && !engine::tween::IsTweening(this)) {
     // A fade cut short (the tutorial's hand cancels every tween when it hides) goes on from where
     // it stopped instead of leaving the music quiet for the rest of the run.
     FadeIn();
@@ -58,9 +58,9 @@ void App::PlayBackgroundAudio() {
 
 // The music comes in over a moment instead of at full level, so neither a start nor a resume clicks.
 void App::FadeIn() {
-  engine::DOTween::Kill(this);
+  engine::tween::Kill(this);
   engine::AudioSource* source = audioSource;
-  engine::DOTween::To(
+  engine::tween::PropertyTo(
       this, [source] { return source->volume(); }, [source](float v) { source->SetVolume(v); }, musicVolume_,
       kFadeInSeconds)
       .SetUpdate(true);

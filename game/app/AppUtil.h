@@ -59,8 +59,7 @@ class AppUtil {
   // The game's store page, opened by the rate panel and appended to the share text. A stored
   // setting so a build for another store (or a test) can point elsewhere; http(s) only.
   static constexpr std::string_view StorePage = "StorePage";
-  static constexpr std::string_view DefaultStorePage =
-      "https://play.google.com/store/apps/details?id=com.quilvane.hexpuzzle";
+  static constexpr std::string_view DefaultStorePage = "https://quilvane.example/store";
   // A remote-configuration key, not a stored one.
   static constexpr std::string_view willRemove = "willRemove";
 

@@ -18,12 +18,12 @@ engine::Tween FadeIn(engine::GameObject* object, float seconds) {
   if (!object) return {};
   engine::CanvasGroup* group = GroupOf(object);
   group->SetAlpha(0);
-  return engine::DOFade(group, 1, seconds);
+  return engine::tween::FadeTo(group, 1, seconds);
 }
 
 engine::Tween FadeOut(engine::GameObject* object, float seconds) {
   if (!object) return {};
-  return engine::DOFade(GroupOf(object), 0, seconds);
+  return engine::tween::FadeTo(GroupOf(object), 0, seconds);
 }
 
 void Opaque(engine::GameObject* object) {

@@ -59,15 +59,15 @@ void DailyCtr::Start() {
 
 void DailyCtr::OnEnable() {
   if (!panelContent) return;
-  engine::DOTween::Kill(panelContent.get());  // a slide-out still running from the last hide
+  engine::tween::Kill(panelContent.get());  // a slide-out still running from the last hide
   if (AppUtil::ReduceMotion()) {
     panelContent->SetLocalPosition({0, panelContent->localPosition().y, panelContent->localPosition().z});
     motion::FadeIn(panelContent.get());
     return;
   }
   motion::Opaque(panelContent.get());
-  engine::Sequence slide = engine::DOTween::Sequence();
-  for (const SlideStep& step : kSlideIn) slide.Append(engine::DOLocalMoveX(panelContent.get(), step.x, step.seconds));
+  engine::Sequence slide = engine::tween::Sequence();
+  for (const SlideStep& step : kSlideIn) slide.Append(engine::tween::LocalMoveXTo(panelContent.get(), step.x, step.seconds));
   slide.SetTarget(panelContent.get());
 }
 
@@ -75,8 +75,8 @@ void DailyCtr::OnEnable() {
 // off screen, for the next showing to slide in from there.
 void DailyCtr::OnDisable() {
   if (!panelContent || panelContent->isDestroyed()) return;
-  engine::DOTween::Kill(panelContent.get());
-  engine::DOLocalMoveX(panelContent.get(), kHiddenX, kHideSeconds);
+  engine::tween::Kill(panelContent.get());
+  engine::tween::LocalMoveXTo(panelContent.get(), kHiddenX, kHideSeconds);
 }
 
 void DailyCtr::OnClickClaim() {
@@ -125,8 +125,8 @@ void DailyCtr::GoldFlight(int dayIndex) {
     motion::FadeOut(coin).OnComplete(landed);
     return;
   }
-  engine::DOScale(coin, {kFlightScale, kFlightScale, 1}, kFlightSeconds);
-  engine::DOMove(coin, toGold->position(), kFlightSeconds).OnComplete(landed);
+  engine::tween::ScaleTo(coin, {kFlightScale, kFlightScale, 1}, kFlightSeconds);
+  engine::tween::MoveTo(coin, toGold->position(), kFlightSeconds).OnComplete(landed);
 }
 
 void DailyCtr::EnableDouble() {

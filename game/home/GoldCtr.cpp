@@ -19,8 +19,8 @@ namespace {
 // Fades the icon with everything under it when it has a group, else its own picture; an empty
 // tween when it has neither.
 engine::Tween Fade(GameObject* icon, float alpha, float seconds) {
-  if (auto* group = icon->GetComponent<engine::CanvasGroup>()) return engine::DOFade(group, alpha, seconds);
-  if (auto* graphic = icon->GetComponent<engine::Graphic>()) return engine::DOFade(graphic, alpha, seconds);
+  if (auto* group = icon->GetComponent<engine::CanvasGroup>()) return engine::tween::FadeTo(group, alpha, seconds);
+  if (auto* graphic = icon->GetComponent<engine::Graphic>()) return engine::tween::FadeTo(graphic, alpha, seconds);
   return {};
 }
 
@@ -47,10 +47,10 @@ void GoldCtr::GoldAnimation(GameObject* icon, int type) {
   if (!icon || !GoldTarget) return;
   // With reduced motion the gold only fades where it stands, and lands as soon as it has gone.
   const bool reduced = AppUtil::ReduceMotion();
-  engine::Sequence flight = engine::DOTween::Sequence();
+  engine::Sequence flight = engine::tween::Sequence();
   if (!reduced)
-    flight.Append(engine::DOMove(icon, GoldTarget->position(), kFlySeconds))
-        .Join(engine::DOScale(icon, kFlyScale, kFlySeconds));
+    flight.Append(engine::tween::MoveTo(icon, GoldTarget->position(), kFlySeconds))
+        .Join(engine::tween::ScaleTo(icon, kFlyScale, kFlySeconds));
   flight.SetTarget(icon);
   if (engine::Tween fade = Fade(icon, 0, kFadeSeconds)) flight.Append(fade);
   ++unpaidFlights;
@@ -61,7 +61,7 @@ void GoldCtr::GoldAnimation(GameObject* icon, int type) {
 void GoldCtr::Land(GameObject* icon, int type) {
   --unpaidFlights;
   if (icon) {
-    engine::DOScale(icon, 1, kFadeSeconds);
+    engine::tween::ScaleTo(icon, 1, kFadeSeconds);
     if (type == kVideoOffer && Origin_Gold_10) icon->SetPosition(Origin_Gold_10->position());
   }
   AppUtil::SaveAddGold(kVideoGold);

@@ -27,14 +27,14 @@ void RateCtr::OnEnable() {
 
 // Hidden from outside (or after the slide out): nothing may go on moving the hidden content.
 void RateCtr::OnDisable() {
-  if (panelContent) engine::DOTween::Kill(panelContent.get());
+  if (panelContent) engine::tween::Kill(panelContent.get());
 }
 
 // Every showing comes in from the left, where hiding leaves the content.
 void RateCtr::SlideIn() {
   engine::GameObject* content = panelContent.get();
   if (!content) return;
-  engine::DOTween::Kill(content);
+  engine::tween::Kill(content);
   engine::Vec3 at = content->localPosition();
   if (AppUtil::ReduceMotion()) {
     at.x = 0;
@@ -45,9 +45,9 @@ void RateCtr::SlideIn() {
   motion::Opaque(content);
   at.x = kHiddenX;
   content->SetLocalPosition(at);
-  engine::Sequence slide = engine::DOTween::Sequence();
+  engine::Sequence slide = engine::tween::Sequence();
   for (const SlideStep& step : kSlideIn)
-    slide.Append(engine::DOLocalMoveX(content, step.x, step.seconds).SetEase(engine::Ease::Linear));
+    slide.Append(engine::tween::LocalMoveXTo(content, step.x, step.seconds).SetEase(engine::Ease::Linear));
   slide.SetTarget(content);
 }
 
@@ -61,10 +61,10 @@ void RateCtr::Hide() {
     gameObject()->SetActive(false);
     return;
   }
-  engine::DOTween::Kill(content);
+  engine::tween::Kill(content);
   // The tween dies with the content, which lives and dies with this panel.
   engine::Tween away =
-      AppUtil::ReduceMotion() ? motion::FadeOut(content) : engine::DOLocalMoveX(content, kHiddenX, kHideSeconds);
+      AppUtil::ReduceMotion() ? motion::FadeOut(content) : engine::tween::LocalMoveXTo(content, kHiddenX, kHideSeconds);
   away.OnComplete([this] { gameObject()->SetActive(false); });
 }
 

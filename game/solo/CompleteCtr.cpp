@@ -35,7 +35,7 @@ constexpr float kDoublePayAt = 0.75f;
 engine::Tween FadeGroup(const engine::Ref<GameObject>& object, float alpha, float duration) {
   if (!object) return {};
   auto* group = object->GetComponent<engine::CanvasGroup>();
-  return group ? engine::DOFade(group, alpha, duration) : engine::Tween();
+  return group ? engine::tween::FadeTo(group, alpha, duration) : engine::Tween();
 }
 engine::Tween FadeGroup(const engine::Ref<engine::Button>& button, float alpha, float duration) {
   return FadeGroup(engine::Ref<GameObject>(button ? button->gameObject() : nullptr), alpha, duration);
@@ -77,19 +77,19 @@ void CompleteCtr::ComleteAnim() {
     ivTop->SetLocalScale(reduced ? 1 : kTitleStartScale);
   }
 
-  engine::Sequence sequence = engine::DOTween::Sequence();
+  engine::Sequence sequence = engine::tween::Sequence();
   // The sequence dies with the panel, and its callbacks with it.
   sequence.SetTarget(gameObject());
   if (ivTop && !reduced)
-    Insert(sequence, 0, engine::DOScale(ivTop.get(), 1, kTitleSeconds).SetEase(engine::Ease::OutBounce));
+    Insert(sequence, 0, engine::tween::ScaleTo(ivTop.get(), 1, kTitleSeconds).SetEase(engine::Ease::OutBounce));
 
   if (gold && goldTarget && reduced) {
     Insert(sequence, Reduced::kGoldShowAt, FadeGroup(gold, 1, Reduced::kGoldShownAt - Reduced::kGoldShowAt));
   } else if (gold && goldTarget) {
     Insert(sequence, kGoldShowAt, FadeGroup(gold, 1, kGoldFlightAt - kGoldShowAt));
-    Insert(sequence, kGoldShowAt, engine::DOScale(gold.get(), kGoldFlightScale, kGoldFlightAt - kGoldShowAt));
+    Insert(sequence, kGoldShowAt, engine::tween::ScaleTo(gold.get(), kGoldFlightScale, kGoldFlightAt - kGoldShowAt));
     Insert(sequence, kGoldFlightAt, GoldPath(gold->position(), goldTarget->position(), kGoldFlightSeconds));
-    Insert(sequence, kGoldFlightAt, engine::DOScale(gold.get(), 1, kGoldFlightSeconds));
+    Insert(sequence, kGoldFlightAt, engine::tween::ScaleTo(gold.get(), 1, kGoldFlightSeconds));
   }
   const float payAt = reduced ? Reduced::kPayAt : kPayAt;
   sequence.InsertCallback(payAt, [this] { SuccessAddCoin(); });
@@ -124,7 +124,7 @@ void CompleteCtr::PlaceStar(engine::Sequence& sequence, float at, GameObject* st
     if (reduced) star->SetPosition(slot);
     PlayStar();
   });
-  if (!reduced) sequence.Insert(at, engine::DOMove(star, slot, kStarSeconds));
+  if (!reduced) sequence.Insert(at, engine::tween::MoveTo(star, slot, kStarSeconds));
 }
 
 engine::Tween CompleteCtr::GoldPath(Vec3 from, Vec3 to, float duration) const {
@@ -178,7 +178,7 @@ void CompleteCtr::GoldDouble() {
   // A second video watched before the button went dim must not pay again.
   if (doubled_) return;
   doubled_ = true;
-  engine::Sequence sequence = engine::DOTween::Sequence();
+  engine::Sequence sequence = engine::tween::Sequence();
   sequence.SetTarget(gameObject());
   const bool reduced = AppUtil::ReduceMotion();
   const float payAt = reduced ? ReducedMotion::kDoublePayAt : kDoublePayAt;
@@ -186,10 +186,10 @@ void CompleteCtr::GoldDouble() {
     Insert(sequence, 0, FadeGroup(gold, 1, ReducedMotion::kDoubleShownAt));
   } else if (gold && goldTarget) {
     Insert(sequence, 0, FadeGroup(gold, 1, kDoubleFlightAt));
-    Insert(sequence, 0, engine::DOScale(gold.get(), kGoldFlightScale, kDoubleFlightAt));
+    Insert(sequence, 0, engine::tween::ScaleTo(gold.get(), kGoldFlightScale, kDoubleFlightAt));
     Insert(sequence, kDoubleFlightAt,
            GoldPath(gold->position(), goldTarget->position(), kDoublePayAt - kDoubleFlightAt));
-    Insert(sequence, kDoubleFlightAt, engine::DOScale(gold.get(), 1, kDoublePayAt - kDoubleFlightAt));
+    Insert(sequence, kDoubleFlightAt, engine::tween::ScaleTo(gold.get(), 1, kDoublePayAt - kDoubleFlightAt));
   }
   sequence.InsertCallback(payAt, [this] {
     AddSuccessCoin();

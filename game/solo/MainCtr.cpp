@@ -17,7 +17,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 void MainCtr::Awake() {
-  if (Handle) engine::DOFade(Handle.get(), 0, 0.01f);
+  if (Handle) engine::tween::FadeTo(Handle.get(), 0, 0.01f);
 }
 
 void MainCtr::Start() {
@@ -123,16 +123,16 @@ void MainCtr::StartGuide(int index) {
 
   // A hide still fading out (the piece was pressed and dropped within one frame) would cancel this
   // guidance when it ends; let it end now, running what it was to run.
-  engine::DOTween::Kill(Handle.get(), true);
+  engine::tween::Kill(Handle.get(), true);
   GameObject* hand = Handle->gameObject();
   const Vec3 from = piece->gameObject()->position();
   const Vec3 to = targetView->position();
   hand->SetPosition({from.x + 65, from.y - 75, 0});
   engine::Image* image = Handle.get();
-  engine::DOTween::Sequence()
-      .Append(engine::DOFade(image, 1, 0.25f))
+  engine::tween::Sequence()
+      .Append(engine::tween::FadeTo(image, 1, 0.25f))
       .AppendCallback([hand, to] {
-        engine::DOMove(hand, {to.x + 65, to.y - 75, 0}, 1).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::tween::MoveTo(hand, {to.x + 65, to.y - 75, 0}, 1).SetLoops(-1, engine::LoopType::Yoyo);
       })
       .SetTarget(hand);
 }
@@ -148,12 +148,12 @@ SquareCtr* MainCtr::GetCurrentGuide(int index) const {
 void MainCtr::GuideAnimStop(std::function<void()> doneBlock) {
   if (!AppUtil::ShowGuide()) return;
   if (!Handle) {
-    engine::DOTween::KillAll();
+    engine::tween::KillAll();
     if (doneBlock) doneBlock();
     return;
   }
-  engine::DOFade(Handle.get(), 0, 0.01f).OnComplete([doneBlock = std::move(doneBlock)] {
-    engine::DOTween::KillAll();
+  engine::tween::FadeTo(Handle.get(), 0, 0.01f).OnComplete([doneBlock = std::move(doneBlock)] {
+    engine::tween::KillAll();
     if (doneBlock) doneBlock();
   });
 }

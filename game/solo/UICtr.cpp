@@ -35,7 +35,7 @@ void UICtr::Awake() {
 }
 
 void UICtr::Start() {
-  if (LightIvO) engine::DOFade(LightIvO.get(), 0, 0.01f);
+  if (LightIvO) engine::tween::FadeTo(LightIvO.get(), 0, 0.01f);
   GameHelper::Instance().UI = gameObject();
   if (BtnShare) BtnShare->SetActive(false);
   itemPanel = gameObject()->FindChild(kItemPanel);
@@ -54,17 +54,17 @@ void UICtr::Update() {
 void UICtr::LightShowOrStop(bool show) {
   if (!LightIvO) return;
   if (!show) {
-    engine::DOTween::Kill(LightIvO.get());
+    engine::tween::Kill(LightIvO.get());
     return;
   }
   if (lightShow) return;
   lightShow = true;
   // With reduced motion the light comes on and stays, instead of pulsing.
   if (AppUtil::ReduceMotion()) {
-    engine::DOFade(LightIvO.get(), 1, motion::kFadeSeconds);
+    engine::tween::FadeTo(LightIvO.get(), 1, motion::kFadeSeconds);
     return;
   }
-  engine::DOFade(LightIvO.get(), 1, 1).SetLoops(-1, engine::LoopType::Yoyo);
+  engine::tween::FadeTo(LightIvO.get(), 1, 1).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void UICtr::StartGuide(int i) {
@@ -131,7 +131,7 @@ void UICtr::SoloSuccess() {
   // A hide of the tutorial's hand still fading out (the last piece pressed and dropped within one
   // frame) cancels every tween when it ends, the panel's sequence with them: let it end first.
   if (auto* main = mainPanel ? mainPanel->GetComponent<MainCtr>() : nullptr; main && main->Handle)
-    engine::DOTween::Kill(main->Handle.get(), true);
+    engine::tween::Kill(main->Handle.get(), true);
   if (CompletePannel) {
     CompletePannel->SetActive(true);
     if (auto* complete = CompletePannel->GetComponent<CompleteCtr>()) complete->ComleteAnim();

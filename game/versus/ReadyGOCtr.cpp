@@ -14,7 +14,7 @@ namespace {
 
 // Moves `object` to where `target` stands when the step runs; nothing when either is gone.
 void MoveTo(const engine::Ref<GameObject>& object, const engine::Ref<GameObject>& target, float seconds) {
-  if (object && target) engine::DOMove(object.get(), target->position(), seconds);
+  if (object && target) engine::tween::MoveTo(object.get(), target->position(), seconds);
 }
 
 void PlaceAt(GameObject* object, const engine::Ref<GameObject>& target) {
@@ -36,9 +36,9 @@ void ReadyGOCtr::ShowAni(int level) {
     return;
   }
   motion::Opaque(panel);
-  engine::Sequence intro = engine::DOTween::Sequence();
+  engine::Sequence intro = engine::tween::Sequence();
   if (banner && goTarget1)
-    intro.Append(engine::DOMove(banner, goTarget1->position(), kBannerSeconds));
+    intro.Append(engine::tween::MoveTo(banner, goTarget1->position(), kBannerSeconds));
   else
     intro.AppendInterval(kBannerSeconds);
   intro.AppendCallback([this] {
@@ -52,7 +52,7 @@ void ReadyGOCtr::ShowAni(int level) {
   });
   intro.AppendInterval(kSideSeconds);
   if (banner && goTarget2)
-    intro.Append(engine::DOMove(banner, goTarget2->position(), kBannerSeconds));
+    intro.Append(engine::tween::MoveTo(banner, goTarget2->position(), kBannerSeconds));
   else
     intro.AppendInterval(kBannerSeconds);
   intro.AppendCallback([panel] { panel->SetActive(false); });
@@ -64,7 +64,7 @@ void ReadyGOCtr::ShowStill(GameObject* banner) {
   PlaceAt(banner, goTarget1);
   PlaceAt(leftBorn.get(), left1Target);
   PlaceAt(rightBorn.get(), right1Target);
-  engine::Sequence intro = engine::DOTween::Sequence();
+  engine::Sequence intro = engine::tween::Sequence();
   intro.Append(motion::FadeIn(panel, kStillFadeSeconds));
   intro.AppendInterval(kHoldSeconds);
   intro.Append(motion::FadeOut(panel, kStillFadeSeconds));

@@ -52,12 +52,12 @@ void SetAlpha(const GameObject* object, float alpha) {
 }
 
 void InsertFade(engine::Sequence& sequence, float at, const GameObject* object, float alpha, float duration) {
-  if (engine::CanvasGroup* group = GroupOf(object)) sequence.Insert(at, engine::DOFade(group, alpha, duration));
+  if (engine::CanvasGroup* group = GroupOf(object)) sequence.Insert(at, engine::tween::FadeTo(group, alpha, duration));
 }
 
 void InsertSlide(engine::Sequence& sequence, float at, const engine::Ref<ItemCtr>& row,
                  const engine::Ref<GameObject>& target, float duration) {
-  if (row && target) sequence.Insert(at, engine::DOMove(row->gameObject(), target->position(), duration));
+  if (row && target) sequence.Insert(at, engine::tween::MoveTo(row->gameObject(), target->position(), duration));
 }
 
 void SetInteractable(const engine::Ref<engine::Button>& button, bool on) {
@@ -91,7 +91,7 @@ void ResultCtr::ShowAnim(bool won) {
   else
     AudioUtil::Instance().PlayRobotFail();
 
-  engine::Sequence sequence = engine::DOTween::Sequence();
+  engine::Sequence sequence = engine::tween::Sequence();
   // The sequence dies with the panel, and its callbacks with it; hiding the panel does not stop it.
   sequence.SetTarget(gameObject());
   InsertFade(sequence, 0, ObjectOf(ivStatus.get()), 1, kStatusFadeSeconds);
@@ -106,9 +106,9 @@ void ResultCtr::ShowAnim(bool won) {
       InsertFade(sequence, kGoldShowAt, gold.get(), 1, kGoldFlightAt - kGoldShowAt);
     } else if (gold && goldTarget) {
       InsertFade(sequence, kGoldShowAt, gold.get(), 1, kGoldFlightAt - kGoldShowAt);
-      sequence.Insert(kGoldShowAt, engine::DOScale(gold.get(), kGoldFlightScale, kGoldFlightAt - kGoldShowAt));
+      sequence.Insert(kGoldShowAt, engine::tween::ScaleTo(gold.get(), kGoldFlightScale, kGoldFlightAt - kGoldShowAt));
       sequence.Insert(kGoldFlightAt, GoldPath(gold->position(), goldTarget->position()));
-      sequence.Insert(kGoldFlightAt, engine::DOScale(gold.get(), 1, kGoldFlightSeconds));
+      sequence.Insert(kGoldFlightAt, engine::tween::ScaleTo(gold.get(), 1, kGoldFlightSeconds));
     }
     sequence.InsertCallback(kPayAt, [this] { AddSuccessCoin(); });
     InsertFade(sequence, kPayAt, gold.get(), 0, kGoldHideSeconds);

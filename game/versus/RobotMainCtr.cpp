@@ -81,7 +81,7 @@ void RobotMainCtr::stepOne() {
 }
 
 void RobotMainCtr::NextLevel() {
-  engine::DOTween::Sequence()
+  engine::tween::Sequence()
       .AppendCallback([this] {
         GameCountCtr& standings = GameCountCtr::Instance();
         if (const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER)) {
@@ -117,8 +117,8 @@ void RobotMainCtr::RobotMoveAni(int type, int sort) {
   // The leader's row is drawn over the others while they pass each other.
   row->SetSiblingIndex(2 - sort);
   // A move still under way from the previous re-sort gives way to the new slot.
-  engine::DOTween::Kill(row);
-  engine::DOMove(row, target, kRowMoveSeconds);
+  engine::tween::Kill(row);
+  engine::tween::MoveTo(row, target, kRowMoveSeconds);
 }
 
 void RobotMainCtr::StartOrStopFlash(bool start) {
@@ -127,15 +127,15 @@ void RobotMainCtr::StartOrStopFlash(bool start) {
   if (!playerFlash) return;
   if (start && AppUtil::ReduceMotion()) {
     // The same warning without the flashing: the tint comes on and stays.
-    engine::DOFade(playerFlash.get(), kSteadyFlashAlpha, motion::kFadeSeconds);
+    engine::tween::FadeTo(playerFlash.get(), kSteadyFlashAlpha, motion::kFadeSeconds);
     return;
   }
   if (start) {
-    engine::DOFade(playerFlash.get(), 1, kFlashSeconds).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::tween::FadeTo(playerFlash.get(), 1, kFlashSeconds).SetLoops(-1, engine::LoopType::Yoyo);
     return;
   }
-  engine::DOTween::Kill(playerFlash.get());
-  engine::DOFade(playerFlash.get(), 0, kFlashOffSeconds);
+  engine::tween::Kill(playerFlash.get());
+  engine::tween::FadeTo(playerFlash.get(), 0, kFlashOffSeconds);
 }
 
 void RobotMainCtr::Update() {

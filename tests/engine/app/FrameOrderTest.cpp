@@ -51,7 +51,7 @@ TEST(FrameOrderTest, OneFrameRunsItsPhasesInOrder) {
   auto* probe = o->AddComponent<Probe>();
   probe->StartCoroutine("wait", probe->Wait());
   probe->Invoke("call", 0.001f, [] { journal.push_back("invoke"); });
-  DOScale(o, 2.f, 0.001f).OnComplete([o] {
+  tween::ScaleTo(o, 2.f, 0.001f).OnComplete([o] {
     journal.push_back("tween");
     GameObject::Destroy(o);
     Scenes::Load("Next");

@@ -82,7 +82,7 @@ class PauseTest : public ::testing::Test {
     harness.Frame();
     probe->StartCoroutine("tick", probe->Tick());
     probe->Invoke("call", 2, [this] { ++probe->invoked; });
-    DOMove(object, {300, 0, 0}, 3);  // 100 units a second
+    tween::MoveTo(object, {300, 0, 0}, 3);  // 100 units a second
   }
   float x() const { return probe->gameObject()->position().x; }
   double gameTime() { return harness.engine().time().time(); }

@@ -36,7 +36,7 @@ TEST_F(PathTest, EqualTimesCoverEqualDistancesOnAnUnevenCurve) {
   ASSERT_GT(Spread(SliceLengths(byParameter)), 0.5f);  // the curve really is uneven in its parameter
 
   GameObject* gold = GameObject::Create("gold");
-  DOCubicPath(gold, kP0, kP1, kP2, kP3, 1);
+  tween::AlongCubicPath(gold, kP0, kP1, kP2, kP3, 1);
   std::vector<Vec3> byTime;
   for (int i = 1; i <= kSlices; ++i) {
     Step(1.f / kSlices);
@@ -50,7 +50,7 @@ TEST_F(PathTest, EqualTimesCoverEqualDistancesOnAnUnevenCurve) {
 TEST_F(PathTest, StartsExactlyAtTheFirstPointAndFollowsTheCurve) {
   GameObject* gold = GameObject::Create("gold");
   gold->SetPosition({-500, -500, 0});
-  DOCubicPath(gold, kP0, kP1, kP2, kP3, 1);
+  tween::AlongCubicPath(gold, kP0, kP1, kP2, kP3, 1);
   Step(0);
   EXPECT_EQ(gold->position(), kP0);
   Step(0.5f);
@@ -65,7 +65,7 @@ TEST_F(PathTest, ThreePointsStartFromTheObjectWhenTheTweenBegins) {
   GameObject* parent = GameObject::Create("parent");
   parent->SetLocalPosition({100, 0, 0});
   GameObject* gold = GameObject::Create("gold", parent);
-  Tween t = DOPath(gold, {{0, 100, 0}, {200, 100, 0}, {200, 0, 0}}, 1).SetDelay(0.5f);
+  Tween t = tween::AlongPath(gold, {{0, 100, 0}, {200, 100, 0}, {200, 0, 0}}, 1).SetDelay(0.5f);
   gold->SetPosition({0, 0, 0});  // moved before the delay is over: the path starts here
   Step(0.5f);
   EXPECT_EQ(gold->position(), (Vec3{0, 0, 0}));
@@ -81,7 +81,7 @@ TEST_F(PathTest, ThreePointsStartFromTheObjectWhenTheTweenBegins) {
 
 TEST_F(PathTest, SeveralSegmentsAndABadPointCount) {
   GameObject* go = GameObject::Create("go");
-  DOPath(go, {{0, 0, 0}, {0, 0, 0}, {100, 0, 0}, {100, 0, 0}, {100, 0, 0}, {100, 100, 0}, {100, 100, 0}}, 2);
+  tween::AlongPath(go, {{0, 0, 0}, {0, 0, 0}, {100, 0, 0}, {100, 0, 0}, {100, 0, 0}, {100, 100, 0}, {100, 100, 0}}, 2);
   Step(1);  // 100 of 200 units: the corner
   EXPECT_NEAR(go->position().x, 100, 0.5f);
   EXPECT_NEAR(go->position().y, 0, 0.5f);
@@ -89,9 +89,9 @@ TEST_F(PathTest, SeveralSegmentsAndABadPointCount) {
   EXPECT_EQ(go->position(), (Vec3{100, 100, 0}));
 
   Log::Capture log;
-  EXPECT_FALSE(DOPath(go, {{0, 0, 0}, {1, 1, 1}}, 1));
-  EXPECT_FALSE(DOPath(go, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}, 1));
-  EXPECT_TRUE(log.Contains("DOPath"));
+  EXPECT_FALSE(tween::AlongPath(go, {{0, 0, 0}, {1, 1, 1}}, 1));
+  EXPECT_FALSE(tween::AlongPath(go, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}}, 1));
+  EXPECT_TRUE(log.Contains("tween::AlongPath"));
 }
 
 TEST(BezierPathTest, DegeneratePathStaysAtItsPoint) {

@@ -18,12 +18,12 @@ TEST(TweenSceneLoadTest, LoadEndsTheSceneSequencesAndKeepsThoseOfSurvivors) {
   service->DontDestroyOnLoad();
 
   int sceneCalls = 0, serviceCalls = 0;
-  Sequence scene = CreateSequence();
+  Sequence scene = tween::Sequence();
   scene.AppendInterval(0.5f).AppendCallback([&] { ++sceneCalls; });
-  Sequence kept = CreateSequence();
+  Sequence kept = tween::Sequence();
   kept.SetTarget(service);
   kept.AppendInterval(0.5f).AppendCallback([&] { ++serviceCalls; });
-  Tween delayed = DOVirtual::DelayedCall(0.5f, [&] { ++sceneCalls; });
+  Tween delayed = tween::DelayedCall(0.5f, [&] { ++sceneCalls; });
 
   harness.Frame();
   Scenes::Load("Other");

@@ -18,8 +18,8 @@ TEST_P(SequenceFrameRateTest, CallbackFiresInTheFrameItsTimeIsReachedAndValuesLa
   GameObject* go = GameObject::Create("mover");
   int step = 0, calledInStep = -1;
   float xWhenCalled = -1;
-  Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveX(go, 100, 0.25f)).Append(DOLocalMoveX(go, 300, 0.5f)).AppendCallback([&] {
+  Sequence seq = tween::Sequence();
+  seq.Append(tween::LocalMoveXTo(go, 100, 0.25f)).Append(tween::LocalMoveXTo(go, 300, 0.5f)).AppendCallback([&] {
     calledInStep = step;
     xWhenCalled = go->localPosition().x;
   });
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, SequenceFrameRateTest, ::testing::Values(1.
 TEST_F(SequenceTest, CallbackFrameAtSevenFramesASecondIsTheSixth) {
   GameObject* go = GameObject::Create("mover");
   int frame = 0, calledAt = 0;
-  DOTween::Sequence().Append(DOLocalMoveX(go, 100, 0.25f)).Append(DOLocalMoveX(go, 300, 0.5f)).AppendCallback([&] {
+  tween::Sequence().Append(tween::LocalMoveXTo(go, 100, 0.25f)).Append(tween::LocalMoveXTo(go, 300, 0.5f)).AppendCallback([&] {
     calledAt = frame;
   });
   for (frame = 1; frame <= 10; ++frame) Step(1.f / 7);
@@ -61,12 +61,12 @@ TEST_F(SequenceTest, OneHugeFrameRunsEveryStepInTimeOrderWithTheValuesOfItsTime)
   auto note = [&](std::string name) {
     return [&log, go, name] { log.push_back(name + "@" + std::to_string(static_cast<int>(go->localPosition().x))); };
   };
-  Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveX(go, 100, 1))      // 0 to 1
+  Sequence seq = tween::Sequence();
+  seq.Append(tween::LocalMoveXTo(go, 100, 1))      // 0 to 1
       .AppendCallback(note("a"))            // 1
       .AppendCallback(note("b"))            // 1, after a
       .AppendInterval(0.5f)                 // to 1.5
-      .Append(DOLocalMoveX(go, 200, 1))     // 1.5 to 2.5
+      .Append(tween::LocalMoveXTo(go, 200, 1))     // 1.5 to 2.5
       .InsertCallback(2.f, note("mid"))     // inside the second move
       .InsertCallback(0.5f, note("early"))  // inserted late, runs first
       .OnComplete(note("done"));
@@ -78,12 +78,12 @@ TEST_F(SequenceTest, OneHugeFrameRunsEveryStepInTimeOrderWithTheValuesOfItsTime)
 
 TEST_F(SequenceTest, StepReadsItsStartValueWhenTheSequenceReachesIt) {
   GameObject* go = GameObject::Create("mover");
-  DOTween::Sequence()
-      .Append(DOLocalMoveX(go, 100, 0.5f))
+  tween::Sequence()
+      .Append(tween::LocalMoveXTo(go, 100, 0.5f))
       .AppendCallback([go] {
         go->SetLocalPosition({1000, 0, 0});
       })
-      .Append(DOLocalMoveX(go, 2000, 1));
+      .Append(tween::LocalMoveXTo(go, 2000, 1));
   Step(1.f);  // the callback and the start of the second move fall inside this frame
   EXPECT_NEAR(go->localPosition().x, 1500, 1e-2f);
 }
@@ -92,11 +92,11 @@ TEST_F(SequenceTest, JoinStartsWithThePreviousStepAndInsertAtItsTime) {
   GameObject* a = GameObject::Create("a");
   GameObject* b = GameObject::Create("b");
   GameObject* c = GameObject::Create("c");
-  Sequence seq = DOTween::Sequence();
+  Sequence seq = tween::Sequence();
   seq.AppendInterval(1)
-      .Append(DOLocalMoveX(a, 100, 1))  // 1 to 2
-      .Join(DOLocalMoveX(b, 100, 2))    // 1 to 3
-      .Insert(0.5f, DOLocalMoveX(c, 100, 1));
+      .Append(tween::LocalMoveXTo(a, 100, 1))  // 1 to 2
+      .Join(tween::LocalMoveXTo(b, 100, 2))    // 1 to 3
+      .Insert(0.5f, tween::LocalMoveXTo(c, 100, 1));
   Step(1.5f);
   EXPECT_NEAR(a->localPosition().x, 50, 1e-3f);
   EXPECT_NEAR(b->localPosition().x, 25, 1e-3f);
@@ -107,7 +107,7 @@ TEST_F(SequenceTest, JoinStartsWithThePreviousStepAndInsertAtItsTime) {
 TEST_F(SequenceTest, DelayOfAnAppendedTweenMovesItsPlace) {
   GameObject* go = GameObject::Create("mover");
   int done = 0;
-  DOTween::Sequence().Append(DOLocalMoveX(go, 100, 1).SetDelay(0.5f)).AppendCallback([&] { ++done; });
+  tween::Sequence().Append(tween::LocalMoveXTo(go, 100, 1).SetDelay(0.5f)).AppendCallback([&] { ++done; });
   Step(0.75f);
   EXPECT_NEAR(go->localPosition().x, 25, 1e-3f);
   Step(0.5f);
@@ -118,8 +118,8 @@ TEST_F(SequenceTest, DelayOfAnAppendedTweenMovesItsPlace) {
 
 TEST_F(SequenceTest, ATweenInASequenceIsNoLongerDrivenOnItsOwn) {
   GameObject* go = GameObject::Create("mover");
-  Tween move = DOLocalMoveX(go, 100, 1);
-  Sequence seq = DOTween::Sequence();
+  Tween move = tween::LocalMoveXTo(go, 100, 1);
+  Sequence seq = tween::Sequence();
   seq.AppendInterval(1).Append(move);
   Step(0.5f);
   EXPECT_EQ(go->localPosition().x, 0);
@@ -131,10 +131,10 @@ TEST_F(SequenceTest, ATweenInASequenceIsNoLongerDrivenOnItsOwn) {
 TEST_F(SequenceTest, StepsCannotBeAddedOnceStarted) {
   Log::Capture log;
   GameObject* go = GameObject::Create("mover");
-  Sequence seq = DOTween::Sequence();
+  Sequence seq = tween::Sequence();
   seq.AppendInterval(1);
   Step(0.5f);
-  seq.Append(DOLocalMoveX(go, 100, 1));
+  seq.Append(tween::LocalMoveXTo(go, 100, 1));
   EXPECT_TRUE(log.Contains("has started"));
   Step(0.5f);
   EXPECT_TRUE(seq.IsComplete());                  // its length did not grow
@@ -144,11 +144,11 @@ TEST_F(SequenceTest, StepsCannotBeAddedOnceStarted) {
 TEST_F(SequenceTest, NestedSequenceAndPrependKeepTheirTimes) {
   GameObject* go = GameObject::Create("mover");
   std::vector<std::string> log;
-  Sequence inner = DOTween::Sequence();
-  inner.AppendCallback([&] { log.push_back("inner start"); }).Append(DOLocalMoveX(go, 100, 1)).AppendCallback([&] {
+  Sequence inner = tween::Sequence();
+  inner.AppendCallback([&] { log.push_back("inner start"); }).Append(tween::LocalMoveXTo(go, 100, 1)).AppendCallback([&] {
     log.push_back("inner end");
   });
-  Sequence outer = DOTween::Sequence();
+  Sequence outer = tween::Sequence();
   outer.Append(inner).AppendCallback([&] { log.push_back("outer end"); }).PrependInterval(0.5f).PrependCallback([&] {
     log.push_back("first");
   });
@@ -164,8 +164,8 @@ TEST_F(SequenceTest, NestedSequenceAndPrependKeepTheirTimes) {
 TEST_F(SequenceTest, RestartLoopsRewindAndRunCallbacksEveryLoop) {
   GameObject* go = GameObject::Create("mover");
   int ends = 0, completions = 0;
-  Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveX(go, 100, 1)).AppendCallback([&] { ++ends; }).SetLoops(3).OnComplete([&] { ++completions; });
+  Sequence seq = tween::Sequence();
+  seq.Append(tween::LocalMoveXTo(go, 100, 1)).AppendCallback([&] { ++ends; }).SetLoops(3).OnComplete([&] { ++completions; });
   Step(1.5f);
   EXPECT_EQ(ends, 1);
   EXPECT_NEAR(go->localPosition().x, 50, 1e-3f);  // from the start value again
@@ -177,8 +177,8 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRunCallbacksEveryLoop) {
 
 TEST_F(SequenceTest, YoyoSequencePlaysBackwards) {
   GameObject* go = GameObject::Create("mover");
-  Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveX(go, 100, 1)).Append(DOLocalMoveY(go, 100, 1)).SetLoops(-1, LoopType::Yoyo);
+  Sequence seq = tween::Sequence();
+  seq.Append(tween::LocalMoveXTo(go, 100, 1)).Append(tween::LocalMoveYTo(go, 100, 1)).SetLoops(-1, LoopType::Yoyo);
   Step(2.5f);  // backwards through the y move
   EXPECT_EQ(go->localPosition().x, 100);
   EXPECT_NEAR(go->localPosition().y, 50, 1e-3f);
@@ -191,8 +191,8 @@ TEST_F(SequenceTest, YoyoSequencePlaysBackwards) {
 TEST_F(SequenceTest, EndlessStepKeepsTheSequenceRunning) {
   GameObject* go = GameObject::Create("mover");
   int completions = 0;
-  Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveY(go, 50, 0.25f)).Append(DOLocalMoveX(go, 100, 1).SetLoops(-1, LoopType::Yoyo)).OnComplete([&] {
+  Sequence seq = tween::Sequence();
+  seq.Append(tween::LocalMoveYTo(go, 50, 0.25f)).Append(tween::LocalMoveXTo(go, 100, 1).SetLoops(-1, LoopType::Yoyo)).OnComplete([&] {
     ++completions;
   });
   Step(1.75f);  // 1.5 s into the ping-pong: on the way back
@@ -207,8 +207,8 @@ TEST_F(SequenceTest, KillWithCompleteLandsEveryStepAtItsEnd) {
   GameObject* a = GameObject::Create("a");
   GameObject* b = GameObject::Create("b");
   int completions = 0;
-  Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveX(a, 100, 1)).Append(DOLocalMoveX(b, 100, 1)).OnComplete([&] { ++completions; });
+  Sequence seq = tween::Sequence();
+  seq.Append(tween::LocalMoveXTo(a, 100, 1)).Append(tween::LocalMoveXTo(b, 100, 1)).OnComplete([&] { ++completions; });
   Step(0.5f);
   seq.Kill(true);
   EXPECT_EQ(a->localPosition().x, 100);
@@ -219,12 +219,12 @@ TEST_F(SequenceTest, KillWithCompleteLandsEveryStepAtItsEnd) {
 
 TEST_F(SequenceTest, CallbackKillingTheSequenceStopsTheRestOfTheFrame) {
   std::vector<int> calls;
-  Sequence seq = DOTween::Sequence();
+  Sequence seq = tween::Sequence();
   seq.InsertCallback(0.1f, [&] { calls.push_back(1); })
       .InsertCallback(0.2f,
                       [&] {
                         calls.push_back(2);
-                        DOTween::KillAll();
+                        tween::KillAll();
                       })
       .InsertCallback(0.3f, [&] { calls.push_back(3); });
   Step(1);

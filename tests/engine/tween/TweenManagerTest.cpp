@@ -15,50 +15,50 @@ TEST_F(TweenManagerTest, KillByGameObjectAlsoKillsTweensOfItsComponents) {
   GameObject* hand = GameObject::Create("hand");
   auto* image = hand->AddComponent<Image>();
   GameObject* other = GameObject::Create("other");
-  DOFade(image, 0, 1);
-  DOLocalMoveX(hand, 100, 1);
-  Tween keep = DOLocalMoveX(other, 100, 1);
+  tween::FadeTo(image, 0, 1);
+  tween::LocalMoveXTo(hand, 100, 1);
+  Tween keep = tween::LocalMoveXTo(other, 100, 1);
   Step(0.5f);
-  EXPECT_EQ(DOTween::Kill(hand), 2);
+  EXPECT_EQ(tween::Kill(hand), 2);
   Step(0.5f);
   EXPECT_NEAR(image->alpha(), 0.5f, 1e-4f);
   EXPECT_NEAR(hand->localPosition().x, 50, 1e-3f);
   EXPECT_EQ(other->localPosition().x, 100);
-  EXPECT_EQ(DOTween::Kill(hand), 0);
+  EXPECT_EQ(tween::Kill(hand), 0);
 }
 
 TEST_F(TweenManagerTest, KillByComponentLeavesTheObjectsOtherTweens) {
   GameObject* hand = GameObject::Create("hand");
   auto* image = hand->AddComponent<Image>();
-  Tween fade = DOFade(image, 0, 1);
-  Tween move = DOLocalMoveX(hand, 100, 1);
-  EXPECT_TRUE(DOTween::IsTweening(image));
-  EXPECT_EQ(DOTween::Kill(image), 1);
+  Tween fade = tween::FadeTo(image, 0, 1);
+  Tween move = tween::LocalMoveXTo(hand, 100, 1);
+  EXPECT_TRUE(tween::IsTweening(image));
+  EXPECT_EQ(tween::Kill(image), 1);
   EXPECT_FALSE(fade.IsActive());
   EXPECT_TRUE(move.IsActive());
-  EXPECT_FALSE(DOTween::IsTweening(image));
-  EXPECT_TRUE(DOTween::IsTweening(hand));
+  EXPECT_FALSE(tween::IsTweening(image));
+  EXPECT_TRUE(tween::IsTweening(hand));
 }
 
 TEST_F(TweenManagerTest, KillByTargetWithCompleteLandsAndRunsOnComplete) {
   GameObject* go = GameObject::Create("go");
   int completions = 0;
-  DOLocalMoveX(go, 100, 1).OnComplete([&] { ++completions; });
-  Sequence seq = DOTween::Sequence().SetTarget(go);
-  seq.Append(DOLocalMoveY(go, 100, 1)).OnComplete([&] { ++completions; });
+  tween::LocalMoveXTo(go, 100, 1).OnComplete([&] { ++completions; });
+  Sequence seq = tween::Sequence().SetTarget(go);
+  seq.Append(tween::LocalMoveYTo(go, 100, 1)).OnComplete([&] { ++completions; });
   Step(0.25f);
-  EXPECT_EQ(DOTween::Kill(go, true), 2);
+  EXPECT_EQ(tween::Kill(go, true), 2);
   EXPECT_EQ(go->localPosition(), (Vec3{100, 100, 0}));
   EXPECT_EQ(completions, 2);
 }
 
 TEST_F(TweenManagerTest, KillAllStopsEverythingAndCounts) {
   GameObject* go = GameObject::Create("go");
-  DOLocalMoveX(go, 100, 1);
-  DOLocalMoveY(go, 100, 1).SetLoops(-1, LoopType::Yoyo);
-  DOTween::Sequence().AppendInterval(1).Append(DOScale(go, 2.f, 1));
+  tween::LocalMoveXTo(go, 100, 1);
+  tween::LocalMoveYTo(go, 100, 1).SetLoops(-1, LoopType::Yoyo);
+  tween::Sequence().AppendInterval(1).Append(tween::ScaleTo(go, 2.f, 1));
   EXPECT_EQ(tweens().TweensActive(), 3);
-  EXPECT_EQ(DOTween::KillAll(), 3);
+  EXPECT_EQ(tween::KillAll(), 3);
   EXPECT_EQ(tweens().TweensActive(), 0);
   Step(1);
   EXPECT_EQ(go->localPosition(), (Vec3{0, 0, 0}));
@@ -68,8 +68,8 @@ TEST_F(TweenManagerTest, DestroyedTargetEndsItsTweenSilently) {
   GameObject* go = GameObject::Create("go");
   auto* image = go->AddComponent<Image>();
   int completions = 0;
-  Tween move = DOLocalMoveX(go, 100, 1).OnComplete([&] { ++completions; });
-  Tween fade = DOFade(image, 0, 1).OnComplete([&] { ++completions; });
+  Tween move = tween::LocalMoveXTo(go, 100, 1).OnComplete([&] { ++completions; });
+  Tween fade = tween::FadeTo(image, 0, 1).OnComplete([&] { ++completions; });
   Step(0.5f);
   GameObject::Destroy(go);
   EndFrame();
@@ -87,8 +87,8 @@ TEST_F(TweenManagerTest, DestroyedTargetEndsItsTweenSilently) {
 TEST_F(TweenManagerTest, DestroyedComponentTargetEndsItsFadeButNotTheObjectsMove) {
   GameObject* go = GameObject::Create("go");
   auto* image = go->AddComponent<Image>();
-  Tween fade = DOFade(image, 0, 1);
-  Tween move = DOLocalMoveX(go, 100, 1);
+  Tween fade = tween::FadeTo(image, 0, 1);
+  Tween move = tween::LocalMoveXTo(go, 100, 1);
   GameObject::Destroy(image);
   EndFrame();
   Step(1);
@@ -101,8 +101,8 @@ TEST_F(TweenManagerTest, DestroyedTargetInsideASequenceSkipsOnlyItsStep) {
   GameObject* a = GameObject::Create("a");
   GameObject* b = GameObject::Create("b");
   bool called = false;
-  Sequence seq = DOTween::Sequence();
-  seq.Append(DOLocalMoveX(a, 100, 1)).Append(DOLocalMoveX(b, 100, 1)).AppendCallback([&] { called = true; });
+  Sequence seq = tween::Sequence();
+  seq.Append(tween::LocalMoveXTo(a, 100, 1)).Append(tween::LocalMoveXTo(b, 100, 1)).AppendCallback([&] { called = true; });
   Step(0.5f);
   GameObject::Destroy(a);
   EndFrame();
@@ -116,14 +116,14 @@ TEST_F(TweenManagerTest, CallbackKillingAllTweensItselfIncludedMidUpdateIsSafe) 
   GameObject* hand = GameObject::Create("hand");
   GameObject* light = GameObject::Create("light");
   int done = 0;
-  DOLocalMoveX(light, 100, 1).SetLoops(-1, LoopType::Yoyo);
-  Tween fade = DOLocalMoveY(hand, 0, 0.01f);
+  tween::LocalMoveXTo(light, 100, 1).SetLoops(-1, LoopType::Yoyo);
+  Tween fade = tween::LocalMoveYTo(hand, 0, 0.01f);
   fade.OnComplete([&] {
-    EXPECT_EQ(DOTween::KillAll(), 2);  // itself (already complete) is not counted again
+    EXPECT_EQ(tween::KillAll(), 2);  // itself (already complete) is not counted again
     fade.Kill();
     ++done;
   });
-  Tween after = DOScale(light, 2.f, 1);  // later in the same snapshot: must not move once killed
+  Tween after = tween::ScaleTo(light, 2.f, 1);  // later in the same snapshot: must not move once killed
   Step(0.5f);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(light->localScale().x, 1);
@@ -135,7 +135,7 @@ TEST_F(TweenManagerTest, CallbackKillingAllTweensItselfIncludedMidUpdateIsSafe) 
 TEST_F(TweenManagerTest, TweenStartedFromACallbackPlaysFromTheNextUpdate) {
   GameObject* go = GameObject::Create("go");
   Tween second;
-  DOLocalMoveX(go, 10, 0.5f).OnComplete([&] { second = DOLocalMoveY(go, 100, 1); });
+  tween::LocalMoveXTo(go, 10, 0.5f).OnComplete([&] { second = tween::LocalMoveYTo(go, 100, 1); });
   Step(1);
   EXPECT_TRUE(second.IsActive());
   EXPECT_EQ(go->localPosition().y, 0);
@@ -147,7 +147,7 @@ TEST_F(TweenManagerTest, EndlessPingPongFadeOfAGroup) {
   GameObject* light = GameObject::Create("light");
   auto* group = light->AddComponent<CanvasGroup>();
   group->SetAlpha(0);
-  Tween pulse = DOFade(group, 1, 1).SetLoops(-1, LoopType::Yoyo);
+  Tween pulse = tween::FadeTo(group, 1, 1).SetLoops(-1, LoopType::Yoyo);
   struct Case {
     float time, alpha;
   };
@@ -171,7 +171,7 @@ TEST_F(TweenManagerTest, EndlessPingPongFadeOfAGroup) {
 TEST_F(TweenManagerTest, AnyPlayingCountsNeitherPausedNorFinishedTweens) {
   GameObject* go = GameObject::Create("go");
   EXPECT_FALSE(tweens().AnyPlaying());
-  Tween move = DOLocalMoveX(go, 100, 1);
+  Tween move = tween::LocalMoveXTo(go, 100, 1);
   EXPECT_TRUE(tweens().AnyPlaying()) << "moves from the next update";
   move.Pause();
   EXPECT_FALSE(tweens().AnyPlaying());
@@ -185,15 +185,15 @@ TEST_F(TweenManagerTest, AnyPlayingCountsNeitherPausedNorFinishedTweens) {
 TEST_F(TweenManagerTest, OnlySlowLoopsPlayingTellsDecorationsFromMotion) {
   GameObject* go = GameObject::Create("go");
   EXPECT_TRUE(tweens().OnlySlowLoopsPlaying()) << "nothing moves";
-  Tween pulse = DOLocalMoveX(go, 100, 1);
+  Tween pulse = tween::LocalMoveXTo(go, 100, 1);
   pulse.SetLoops(-1, LoopType::Yoyo);
   EXPECT_TRUE(tweens().OnlySlowLoopsPlaying());
-  Tween flash = DOLocalMoveY(go, 100, 0.2f);
+  Tween flash = tween::LocalMoveYTo(go, 100, 0.2f);
   flash.SetLoops(-1, LoopType::Yoyo);
   EXPECT_FALSE(tweens().OnlySlowLoopsPlaying()) << "a fast loop";
   flash.Pause();
   EXPECT_TRUE(tweens().OnlySlowLoopsPlaying()) << "a paused one does not move";
-  Tween slide = DOScale(go, 2, 2);
+  Tween slide = tween::ScaleTo(go, 2, 2);
   slide.SetLoops(3, LoopType::Restart);
   EXPECT_FALSE(tweens().OnlySlowLoopsPlaying()) << "a slow tween that ends is motion, not decoration";
   Step(6);

@@ -14,7 +14,7 @@ using TweenTest = TweenFixture;
 TEST_F(TweenTest, LinearMoveHitsTheFractionsOfItsDurationAndLandsExactly) {
   GameObject* go = GameObject::Create("mover");
   go->SetPosition({10, -20, 0});
-  Tween t = DOMove(go, {110, 180, 4}, 2.f);
+  Tween t = tween::MoveTo(go, {110, 180, 4}, 2.f);
   struct Case {
     float elapsed;
     Vec3 expected;
@@ -37,14 +37,14 @@ TEST_F(TweenTest, LinearMoveHitsTheFractionsOfItsDurationAndLandsExactly) {
 
 TEST_F(TweenTest, EaseShapesTheProgress) {
   GameObject* go = GameObject::Create("mover");
-  DOLocalMoveX(go, 100, 1).SetEase(Ease::OutQuad);
+  tween::LocalMoveXTo(go, 100, 1).SetEase(Ease::OutQuad);
   Step(0.5f);
   EXPECT_NEAR(go->localPosition().x, 75, 1e-3f);
 }
 
 TEST_F(TweenTest, StartValueIsReadWhenTheTweenStartsPlaying) {
   GameObject* go = GameObject::Create("mover");
-  Tween t = DOLocalMoveX(go, 100, 1).SetDelay(0.5f);
+  Tween t = tween::LocalMoveXTo(go, 100, 1).SetDelay(0.5f);
   go->SetLocalPosition({40, 7, 0});  // moved after creation, before the first update
   Step(0.25f);
   EXPECT_EQ(go->localPosition().x, 40);  // still waiting
@@ -59,7 +59,7 @@ TEST_F(TweenTest, StartValueIsReadWhenTheTweenStartsPlaying) {
 
 TEST_F(TweenTest, ShortcutCreatedInAFrameIsFirstAppliedAtTheNextUpdate) {
   GameObject* go = GameObject::Create("mover");
-  DOScale(go, 3.f, 1);
+  tween::ScaleTo(go, 3.f, 1);
   EXPECT_EQ(go->localScale(), (Vec3{1, 1, 1}));
   Step(0.5f);
   EXPECT_NEAR(go->localScale().x, 2, 1e-4f);
@@ -69,7 +69,7 @@ TEST_F(TweenTest, ShortcutCreatedInAFrameIsFirstAppliedAtTheNextUpdate) {
 TEST_F(TweenTest, RestartLoopsCountAndCarryLeftoverTime) {
   GameObject* go = GameObject::Create("mover");
   int completions = 0;
-  Tween t = DOLocalMoveX(go, 100, 1).SetLoops(3, LoopType::Restart).OnComplete([&] { ++completions; });
+  Tween t = tween::LocalMoveXTo(go, 100, 1).SetLoops(3, LoopType::Restart).OnComplete([&] { ++completions; });
   Step(0.25f);
   EXPECT_NEAR(go->localPosition().x, 25, 1e-3f);
   Step(1.5f);  // 1.75: second loop, from the start value again
@@ -89,7 +89,7 @@ TEST_F(TweenTest, RestartLoopsCountAndCarryLeftoverTime) {
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
   GameObject* go = GameObject::Create("mover");
   go->SetLocalPosition({5, 0, 0});
-  DOLocalMove(go, {10, -10, 0}, 1).SetRelative();
+  tween::LocalMoveTo(go, {10, -10, 0}, 1).SetRelative();
   go->SetLocalPosition({20, 0, 0});
   Step(1);
   EXPECT_EQ(go->localPosition(), (Vec3{30, -10, 0}));
@@ -98,8 +98,8 @@ TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
 TEST_F(TweenTest, RealtimeTweenAdvancesWhileGameTimeStandsStill) {
   GameObject* a = GameObject::Create("a");
   GameObject* b = GameObject::Create("b");
-  DOLocalMoveX(a, 100, 1).SetUpdate(true);
-  DOLocalMoveX(b, 100, 1);
+  tween::LocalMoveXTo(a, 100, 1).SetUpdate(true);
+  tween::LocalMoveXTo(b, 100, 1);
   tweens().Update(0.f, 0.5f);
   EXPECT_NEAR(a->localPosition().x, 50, 1e-3f);
   EXPECT_EQ(b->localPosition().x, 0);
@@ -111,7 +111,7 @@ TEST_F(TweenTest, RealtimeTweenAdvancesWhileGameTimeStandsStill) {
 TEST_F(TweenTest, KillWithCompleteLandsAtTheEndAndRunsOnComplete) {
   GameObject* go = GameObject::Create("mover");
   int completions = 0;
-  Tween t = DOLocalMoveX(go, 100, 1).SetEase(Ease::OutBounce).OnComplete([&] { ++completions; });
+  Tween t = tween::LocalMoveXTo(go, 100, 1).SetEase(Ease::OutBounce).OnComplete([&] { ++completions; });
   Step(0.3f);
   t.Kill(true);
   EXPECT_EQ(go->localPosition().x, 100);
@@ -125,7 +125,7 @@ TEST_F(TweenTest, KillWithCompleteLandsAtTheEndAndRunsOnComplete) {
 TEST_F(TweenTest, PlainKillStopsWhereItIsWithoutOnComplete) {
   GameObject* go = GameObject::Create("mover");
   int completions = 0;
-  Tween t = DOLocalMoveX(go, 100, 1).OnComplete([&] { ++completions; });
+  Tween t = tween::LocalMoveXTo(go, 100, 1).OnComplete([&] { ++completions; });
   Step(0.5f);
   t.Kill();
   Step(1);
@@ -136,7 +136,7 @@ TEST_F(TweenTest, PlainKillStopsWhereItIsWithoutOnComplete) {
 
 TEST_F(TweenTest, PausedTweenHoldsUntilPlayed) {
   GameObject* go = GameObject::Create("mover");
-  Tween t = DOLocalMoveX(go, 100, 1);
+  Tween t = tween::LocalMoveXTo(go, 100, 1);
   Step(0.25f);
   t.Pause();
   EXPECT_FALSE(t.IsPlaying());
@@ -150,9 +150,9 @@ TEST_F(TweenTest, PausedTweenHoldsUntilPlayed) {
 
 TEST_F(TweenTest, VirtualFloatAndDelayedCall) {
   std::vector<float> values;
-  DOVirtual::Float(10, 20, 1, [&](float v) { values.push_back(v); });
+  tween::Value(10, 20, 1, [&](float v) { values.push_back(v); });
   int calls = 0;
-  DOVirtual::DelayedCall(0.75f, [&] { ++calls; });
+  tween::DelayedCall(0.75f, [&] { ++calls; });
   Step(0.5f);
   EXPECT_EQ(calls, 0);
   tweens().Update(0.f, 0.25f);  // a delayed call runs in real time by default
@@ -167,21 +167,21 @@ TEST_F(TweenTest, VirtualFloatAndDelayedCall) {
 
 TEST_F(TweenTest, BadInputGivesAnEmptyTweenThatIgnoresEverything) {
   Log::Capture log;
-  Tween none = DOMove(nullptr, {1, 1, 1}, 1);
+  Tween none = tween::MoveTo(nullptr, {1, 1, 1}, 1);
   EXPECT_FALSE(none);
   GameObject* go = GameObject::Create("mover");
-  EXPECT_FALSE(DOMove(go, {1, 1, 1}, -1));
-  EXPECT_FALSE(DOMove(go, {1, 1, 1}, std::nanf("")));
+  EXPECT_FALSE(tween::MoveTo(go, {1, 1, 1}, -1));
+  EXPECT_FALSE(tween::MoveTo(go, {1, 1, 1}, std::nanf("")));
   none.SetEase(Ease::InQuad).SetLoops(-1).OnComplete([] {}).Kill(true);
   EXPECT_FALSE(none.IsActive());
-  EXPECT_TRUE(log.Contains("DOMove"));
+  EXPECT_TRUE(log.Contains("tween::MoveTo"));
   EXPECT_EQ(tweens().TweensActive(), 0);
 }
 
 TEST_F(TweenTest, ZeroDurationTweenJumpsToItsEnd) {
   GameObject* go = GameObject::Create("mover");
   int completions = 0;
-  DOLocalMoveX(go, 42, 0).OnComplete([&] { ++completions; });
+  tween::LocalMoveXTo(go, 42, 0).OnComplete([&] { ++completions; });
   Step(1.f / 60);
   EXPECT_EQ(go->localPosition().x, 42);
   EXPECT_EQ(completions, 1);

@@ -17,7 +17,7 @@ TEST_F(UiTweenTest, GroupFadeReachesChildrenWhenDrawn) {
   GameObject* child = GameObject::Create("child", panel);
   auto* image = child->AddComponent<Image>();
   image->SetAlpha(0.8f);
-  DOFade(group, 0, 1);
+  tween::FadeTo(group, 0, 1);
   Step(0.75f);
   EXPECT_NEAR(group->alpha(), 0.25f, 1e-5f);
   EXPECT_FLOAT_EQ(image->alpha(), 0.8f);  // the child's own alpha is untouched
@@ -34,8 +34,8 @@ TEST_F(UiTweenTest, FadeAndColourOfGraphics) {
   text->SetColor({1, 0, 0, 1});
   GameObject* other = GameObject::Create("icon");
   auto* image = other->AddComponent<Image>();
-  DOFade(text, 0, 1);
-  DOColor(image, {0, 0, 1, 0.5f}, 1);
+  tween::FadeTo(text, 0, 1);
+  tween::ColorTo(image, {0, 0, 1, 0.5f}, 1);
   Step(0.5f);
   EXPECT_NEAR(text->alpha(), 0.5f, 1e-5f);
   EXPECT_EQ(text->color().r, 1);  // a fade changes alpha only

@@ -79,7 +79,7 @@ TEST_F(AppAudioTest, AFadeInCutShortStillEndsAtTheMusicsVolume) {
   const float cut = music().volume();
   ASSERT_GT(cut, 0);
   ASSERT_LT(cut, 0.5f);
-  engine::DOTween::KillAll();
+  engine::tween::KillAll();
   harness.Frame();
   EXPECT_GE(music().volume(), cut) << "no jump back to silence";
   EXPECT_LT(music().volume(), 0.5f) << "no jump to full level either";

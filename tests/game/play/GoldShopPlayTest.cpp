@@ -143,7 +143,7 @@ TEST_F(GoldShopPlayTest, ACancelOfEveryTweenDuringAFlightStillPaysAndPutsTheCoin
   Watch();
   WaitForTheReward();
   harness.Step(0.5, kFrame);
-  engine::DOTween::KillAll();  // as the tutorial's hand does when it stops
+  engine::tween::KillAll();  // as the tutorial's hand does when it stops
   harness.Step(1, kFrame);
   EXPECT_EQ(Gold(), 10);
   EXPECT_NEAR(coins()->position().x, origin().x, 0.01);
