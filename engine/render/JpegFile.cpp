@@ -131,8 +131,8 @@ std::shared_ptr<Texture> LoadJpegAtSize(const std::filesystem::path& file, int w
   return Texture::AdoptSurfaceAtMost(pixels, width, height);
 }
 
-SDL_Surface* DecodeJpegWithin(std::span<const std::uint8_t> data, DecodeBudget& budget) {
-  return DecodeScaled({nullptr, data}, 0, 0, &budget);
+SDL_Surface* DecodeJpegWithin(std::span<const std::uint8_t> data, DecodeBudget& budget, int width, int height) {
+  return DecodeScaled({nullptr, data}, width, height, &budget);
 }
 #else
 std::shared_ptr<Texture> LoadJpegAtSize(const std::filesystem::path& file, int, int) { return Texture::FromFile(file); }

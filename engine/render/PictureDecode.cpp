@@ -88,14 +88,15 @@ SDL_Surface* DecodePng(std::span<const std::uint8_t> data, DecodeBudget& budget)
 
 }  // namespace
 
-SDL_Surface* DecodePictureWithin(std::span<const std::uint8_t> data, DecodeBudget& budget) {
+SDL_Surface* DecodePictureWithin(std::span<const std::uint8_t> data, DecodeBudget& budget, int width, int height) {
   if (data.size() >= 8 && png_sig_cmp(data.data(), 0, 8) == 0) return DecodePng(data, budget);
-  if (data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return DecodeJpegWithin(data, budget);
+  if (data.size() >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+    return DecodeJpegWithin(data, budget, width, height);
   SDL_SetError("neither a PNG nor a JPEG");
   return nullptr;
 }
 #else
-SDL_Surface* DecodePictureWithin(std::span<const std::uint8_t> data, DecodeBudget&) {
+SDL_Surface* DecodePictureWithin(std::span<const std::uint8_t> data, DecodeBudget&, int, int) {
   SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), /*freesrc=*/1);
   if (!decoded) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);

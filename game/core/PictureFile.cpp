@@ -6,11 +6,14 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/SafeFile.h"
+#include "engine/render/JpegFile.h"
 #include "engine/render/PictureDecode.h"
+#include "game/core/PictureFit.h"
 
 namespace game {
 namespace {
@@ -140,6 +143,8 @@ SDL_Surface* Upright(SDL_Surface* picture, int orientation) {
   return out;
 }
 
+bool IsJpeg(const std::vector<uint8_t>& data) { return data.size() >= 2 && data[0] == 0xFF && data[1] == 0xD8; }
+
 }  // namespace
 
 PictureFile::Header PictureFile::ProbePng(SDL_RWops* stream) {
@@ -222,11 +227,11 @@ PictureFile::Header PictureFile::Inspect(SDL_RWops* stream) {
   return header;
 }
 
-PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file, std::stop_token stop) {
-  return LoadAt(AT_FDCWD, file.string(), std::move(stop));
+PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file, std::stop_token stop, FitFor fit) {
+  return LoadAt(AT_FDCWD, file.string(), std::move(stop), fit);
 }
 
-PictureFile::Decoded PictureFile::LoadAt(int folder, const std::string& name, std::stop_token stop) {
+PictureFile::Decoded PictureFile::LoadAt(int folder, const std::string& name, std::stop_token stop, FitFor fit) {
   Decoded decoded;
   engine::SafeFile::Contents contents = engine::SafeFile::Read(folder, name, kMaxBytes);
   decoded.bytes = contents.bytes;
@@ -243,12 +248,12 @@ PictureFile::Decoded PictureFile::LoadAt(int folder, const std::string& name, st
     decoded.problem = Problem::TooManyBytes;
   } else {
     decoded.data = std::move(contents.data);
-    Decode(decoded, std::move(stop));
+    Decode(decoded, std::move(stop), fit);
   }
   return decoded;
 }
 
-void PictureFile::Decode(Decoded& decoded, std::stop_token stop) {
+void PictureFile::Decode(Decoded& decoded, std::stop_token stop, FitFor fit) {
   if (decoded.data.empty()) {
     decoded.problem = Problem::NotAPicture;
     return;
@@ -262,10 +267,27 @@ void PictureFile::Decode(Decoded& decoded, std::stop_token stop) {
     decoded.problem = header.problem;
     return;
   }
+  // The size, in the file's own orientation, that the fitted crop needs.
+  const bool quarter = header.orientation >= 5;
+  const int uprightWidth = quarter ? header.height : header.width;
+  const int uprightHeight = quarter ? header.width : header.height;
+  int needWidth = 0, needHeight = 0;
+  const engine::PixelRect crop = PictureFit::CentreCrop(uprightWidth, uprightHeight, fit.width, fit.height);
+  if (fit.width > 0 && fit.height > 0 && crop.width > 0) {
+    const double scale = static_cast<double>(fit.width) / crop.width;
+    needWidth = static_cast<int>(std::ceil((quarter ? uprightHeight : uprightWidth) * scale));
+    needHeight = static_cast<int>(std::ceil((quarter ? uprightWidth : uprightHeight) * scale));
+  }
   engine::DecodeBudget budget{std::move(stop), kMaxDecodingWork, kMaxScans};
-  SDL_Surface* picture = engine::DecodePictureWithin(decoded.data, budget);
-  // The header promised a size; a decoder that gives another has read something else.
-  if (!picture || picture->w != header.width || picture->h != header.height) {
+  SDL_Surface* picture = engine::DecodePictureWithin(decoded.data, budget, needWidth, needHeight);
+  // The header promised a size (a JPEG scaled in whole eighths); a decoder that gives another has
+  // read something else.
+  const int eighths =
+      IsJpeg(decoded.data) ? engine::JpegScaleEighths(header.width, header.height, needWidth, needHeight) : 8;
+  const auto scaled = [eighths](int side) {
+    return static_cast<int>((static_cast<std::int64_t>(side) * eighths + 7) / 8);
+  };
+  if (!picture || picture->w != scaled(header.width) || picture->h != scaled(header.height)) {
     SDL_FreeSurface(picture);
     decoded.problem = budget.stopped ? Problem::Stopped : Problem::Damaged;
     return;

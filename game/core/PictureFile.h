@@ -53,12 +53,19 @@ class PictureFile {
   // Probe, and for a JPEG whether its data reaches the end marker (reading it all): what is known
   // of the picture before decoding it. The stream is left where it was.
   static Header Inspect(SDL_RWops* stream);
-  // The whole picture decoded after every check, and upright; a surface only when the problem is
-  // None. Stopped as soon as stop is asked for (between rows and scans). Touches no engine state,
-  // so it may run on any thread.
-  static Decoded Load(const std::filesystem::path& file, std::stop_token stop = {});
+  // What a decode is for: a picture to be centre-cropped and scaled to width x height needs no
+  // more pixels than that crop at that size, so a large JPEG is decoded scaled down (0: whole).
+  struct FitFor {
+    int width;
+    int height;
+  };
+
+  // The picture decoded after every check, and upright; a surface only when the problem is None.
+  // Stopped as soon as stop is asked for (between rows and scans). Touches no engine state, so it
+  // may run on any thread.
+  static Decoded Load(const std::filesystem::path& file, std::stop_token stop = {}, FitFor fit = {0, 0});
   // The same for name inside the open folder.
-  static Decoded LoadAt(int folder, const std::string& name, std::stop_token stop = {});
+  static Decoded LoadAt(int folder, const std::string& name, std::stop_token stop = {}, FitFor fit = {0, 0});
 
   // A few friendly words on why a file was refused, to follow its name: "is not a PNG or JPEG".
   static std::string_view Why(Problem problem);
@@ -69,7 +76,7 @@ class PictureFile {
   // Whether the JPEG's compressed data reaches its end marker.
   static bool JpegComplete(SDL_RWops* stream);
   // Checks the file's bytes and decodes them.
-  static void Decode(Decoded& decoded, std::stop_token stop);
+  static void Decode(Decoded& decoded, std::stop_token stop, FitFor fit);
 };
 
 }  // namespace game

@@ -19,20 +19,23 @@ namespace {
 
 using engine::SafeFile;
 
-constexpr int kMostCopies = 1000;  // "photo (1000).jpg" is as far as a free name is looked for
+constexpr int kMostCopies = 1000;
+constexpr PictureFile::FitFor kFitted{
+    PictureFit::kWidth, PictureFit::kHeight};  // "photo (1000).jpg" is as far as a free name is looked for
 
 // The picture encoded as a PNG in memory; empty when it cannot be. A PNG is never much larger
-// than its raw pixels, so the buffer is sized once.
+// than its raw pixels, so the buffer is sized once; left uninitialised, only the pages written
+// take memory.
 std::vector<std::uint8_t> EncodePng(SDL_Surface* picture) {
-  std::vector<std::uint8_t> png(static_cast<size_t>(picture->h) * (static_cast<size_t>(picture->w) * 4 + 1) * 11 / 10 +
-                                (1 << 16));
-  SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  const size_t most = static_cast<size_t>(picture->h) * (static_cast<size_t>(picture->w) * 4 + 1) * 11 / 10 + (1 << 16);
+  const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[most]);
+  SDL_RWops* stream = SDL_RWFromMem(buffer.get(), static_cast<int>(most));
   if (!stream) return {};
   const bool encoded = IMG_SavePNG_RW(picture, stream, /*freedst=*/0) == 0;
   const Sint64 size = SDL_RWtell(stream);
   SDL_RWclose(stream);
-  png.resize(encoded && size > 0 ? static_cast<size_t>(size) : 0);
-  return png;
+  if (!encoded || size <= 0) return {};
+  return {buffer.get(), buffer.get() + size};
 }
 
 // name without leading dots (which would hide it), or "stem (2).ext" and on when that is taken,
@@ -115,7 +118,8 @@ UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& 
       }
     }
   }
-  const PictureFile::Decoded decoded = PictureFile::LoadAt(pictures.get(), name, stop);
+  PictureFile::Decoded decoded = PictureFile::LoadAt(pictures.get(), name, stop, kFitted);
+  decoded.data = {};  // the file's bytes are not needed again
   prepared.bytes = decoded.bytes;
   prepared.modifiedNs = decoded.modifiedNs;
   prepared.problem = decoded.problem;
@@ -131,7 +135,7 @@ UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dr
   // resolve reads as missing).
   std::error_code ec;
   const std::filesystem::path file = std::filesystem::canonical(dropped, ec);
-  const PictureFile::Decoded decoded = PictureFile::Load(file, std::move(stop));
+  const PictureFile::Decoded decoded = PictureFile::Load(file, std::move(stop), kFitted);
   prepared.problem = decoded.problem;
   if (!decoded.picture) return prepared;
   std::filesystem::create_directories(folder, ec);
