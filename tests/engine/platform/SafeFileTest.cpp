@@ -4,23 +4,16 @@
 #include <sys/stat.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/platform/SafeFile.h"
+#include "engine/testing/FileText.h"
 #include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::span<const std::uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -60,14 +53,14 @@ TEST_F(SafeFileTest, WritingReplacesALinkAndMovesAFolderAsideNeverWritingThrough
   ASSERT_EQ(SafeFile::Replace(fd.get(), "copy.png", Bytes("new")), 0);
   ASSERT_EQ(SafeFile::Replace(fd.get(), "blocked.png", Bytes("new")), 0);
 
-  EXPECT_EQ(Text(outside / "target.txt"), "the player's own");
+  EXPECT_EQ(engine::testing::FileText(outside / "target.txt"), "the player's own");
   EXPECT_FALSE(fs::is_symlink(folder / "copy.png"));
-  EXPECT_EQ(Text(folder / "copy.png"), "new");
-  EXPECT_EQ(Text(folder / "blocked.png"), "new");
+  EXPECT_EQ(engine::testing::FileText(folder / "copy.png"), "new");
+  EXPECT_EQ(engine::testing::FileText(folder / "blocked.png"), "new");
   EXPECT_TRUE(fs::is_directory(folder / "blocked.png.moved-1"));
 
   EXPECT_EQ(SafeFile::CreateNew(fd.get(), "copy.png", Bytes("other")), EEXIST);
-  EXPECT_EQ(Text(folder / "copy.png"), "new");
+  EXPECT_EQ(engine::testing::FileText(folder / "copy.png"), "new");
   for (const auto& entry : fs::directory_iterator(folder)) EXPECT_FALSE(SafeFile::IsTemporary(entry.path().filename()));
 }
 
@@ -83,8 +76,8 @@ TEST_F(SafeFileTest, AFolderOfItsOwnIsNeverALink) {
     EXPECT_EQ(SafeFile::Replace(own.get(), "target.txt", Bytes("new")), 0);
   }
   EXPECT_TRUE(fs::is_symlink(folder / ".cache.moved-1"));
-  EXPECT_EQ(Text(folder / ".data.moved-1"), "a file where the folder goes");
-  EXPECT_EQ(Text(outside / "target.txt"), "the player's own");
+  EXPECT_EQ(engine::testing::FileText(folder / ".data.moved-1"), "a file where the folder goes");
+  EXPECT_EQ(engine::testing::FileText(outside / "target.txt"), "the player's own");
   EXPECT_FALSE(SafeFile::RemoveRegular(fd.get(), ".cache.moved-1")) << "a link is never removed";
 }
 

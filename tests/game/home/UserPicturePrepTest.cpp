@@ -9,11 +9,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <stop_token>
 #include <string>
 
 #include "engine/render/Texture.h"
+#include "engine/testing/FileText.h"
 #include "engine/testing/TempDir.h"
 #include "game/core/PictureFit.h"
 #include "game/home/PictureCache.h"
@@ -26,13 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using Problem = PictureFile::Problem;
 
-std::string Text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 class UserPicturePrepTest : public ::testing::Test {
  protected:
   UserPicturePrepTest() { fs::create_directories(folder); }
@@ -42,7 +35,7 @@ class UserPicturePrepTest : public ::testing::Test {
     for (const auto& entry : fs::directory_iterator(of))
       contents[entry.path().filename()] = entry.is_symlink()     ? "link"
                                           : entry.is_directory() ? "folder"
-                                                                 : Text(entry.path());
+                                                                 : engine::testing::FileText(entry.path());
     return contents;
   }
   engine::testing::TempDir dir;
@@ -198,7 +191,7 @@ TEST_F(UserPicturePrepTest, WhatBlocksTheCacheIsMovedAsideAndAnyNameCanBePlayed)
          fs::remove(folder / ".cache");
          fixtures::WriteText(folder / ".cache", "mine");
        },
-       [&](const fs::path&) { return Text(folder / ".cache.moved-1") == "mine"; }},
+       [&](const fs::path&) { return engine::testing::FileText(folder / ".cache.moved-1") == "mine"; }},
       {"a folder where the copy goes", "b.png", [](const fs::path& copy) { fs::create_directories(copy / "inside"); },
        [](const fs::path& copy) { return fs::is_directory(copy.string() + ".moved-1/inside"); }},
       {"a name of 250 bytes", std::string(246, 'n') + ".png", [](const fs::path&) {},
