@@ -72,23 +72,25 @@ std::filesystem::path UserPicturePrep::CopyPath(const std::filesystem::path& fol
   return folder / PictureCache::kFolderName / PictureCache::CopyName(name);
 }
 
-void UserPicturePrep::FitAndStore(Prepared& prepared, SDL_Surface* decoded, int folder) {
-  SDL_Surface* fitted = PictureFit::Fit(decoded, PictureFit::kWidth, PictureFit::kHeight);
+void UserPicturePrep::FitAndStore(Prepared& prepared, PictureFile::Decoded&& decoded, int folder) {
+  // Each picture is let go of as soon as the next step has what it needs: a photo's worth of
+  // pixels at a time, not three.
+  SDL_Surface* fitted = PictureFit::Fit(decoded.picture.get(), PictureFit::kWidth, PictureFit::kHeight);
+  decoded = {};
   if (!fitted) {
     prepared.problem = PictureFile::Problem::Unreadable;  // out of memory
     return;
   }
   int error = 0;
   const SafeFile::Fd cache = PictureCache::Open(folder, error);
-  const std::vector<std::uint8_t> png = EncodePng(fitted);
-  if (cache && png.empty()) error = ENOMEM;
-  if (cache && !png.empty()) error = SafeFile::Replace(cache.get(), PictureCache::CopyName(prepared.name), png);
-  prepared.storeError = error;
-  if (error == 0) {
-    prepared.prepared = true;
-    prepared.hardToTell = !PictureLegibility::Measure(engine::Texture::FromSurface(fitted)).legible();
+  if (cache) {
+    const std::vector<std::uint8_t> png = EncodePng(fitted);
+    error = png.empty() ? ENOMEM : SafeFile::Replace(cache.get(), PictureCache::CopyName(prepared.name), png);
   }
-  SDL_FreeSurface(fitted);
+  prepared.storeError = error;
+  prepared.prepared = error == 0;
+  const auto measured = engine::Texture::AdoptSurface(fitted);
+  if (prepared.prepared) prepared.hardToTell = !PictureLegibility::Measure(measured).legible();
 }
 
 UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& folder, const std::string& name,
@@ -123,7 +125,7 @@ UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& 
   prepared.bytes = decoded.bytes;
   prepared.modifiedNs = decoded.modifiedNs;
   prepared.problem = decoded.problem;
-  if (decoded.picture) FitAndStore(prepared, decoded.picture.get(), pictures.get());
+  if (decoded.picture) FitAndStore(prepared, std::move(decoded), pictures.get());
   return prepared;
 }
 
@@ -135,7 +137,7 @@ UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dr
   // resolve reads as missing).
   std::error_code ec;
   const std::filesystem::path file = std::filesystem::canonical(dropped, ec);
-  const PictureFile::Decoded decoded = PictureFile::Load(file, std::move(stop), kFitted);
+  PictureFile::Decoded decoded = PictureFile::Load(file, std::move(stop), kFitted);
   prepared.problem = decoded.problem;
   if (!decoded.picture) return prepared;
   std::filesystem::create_directories(folder, ec);
@@ -154,7 +156,7 @@ UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dr
   const SafeFile::Entry copied = SafeFile::Look(pictures.get(), prepared.name);
   prepared.bytes = copied.bytes;
   prepared.modifiedNs = copied.modifiedNs;
-  FitAndStore(prepared, decoded.picture.get(), pictures.get());
+  FitAndStore(prepared, std::move(decoded), pictures.get());
   return prepared;
 }
 
