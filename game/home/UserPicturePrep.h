@@ -54,7 +54,8 @@ class UserPicturePrep {
 
  private:
   // Fits the decoded picture (let go of once fitted), writes it to the cache and measures it.
-  static void FitAndStore(Prepared& prepared, PictureFile::Decoded&& decoded, int folder);
+  static void FitAndStore(Prepared& prepared, PictureFile::Decoded&& decoded, int folder,
+                          const engine::StopToken& stop);
 };
 
 }  // namespace game
