@@ -44,7 +44,7 @@ EngineConfig MakeConfig(const AppOptions& options) {
   config.seed = options.seed;
   config.headless = options.headless;
   // A window's start-up reads its art back instead of rasterising it; headless runs stay as they were.
-  if (!options.headless) config.rasterCacheDir = config.dataDir / "cache" / "art";
+  if (!options.headless) config.rasterCacheDir = std::filesystem::path("cache") / "art";
   return config;
 }
 

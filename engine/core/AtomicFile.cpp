@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cerrno>
-#include <random>
 #include <system_error>
+
+#include "engine/core/FileDescriptor.h"
+#include "engine/core/TemporaryName.h"
 
 namespace engine {
 namespace {
@@ -18,8 +19,6 @@ constexpr int kMaxLinkHops = 40;  // as the kernel's own limit for a path
 constexpr int kNameAttempts = 16;
 
 std::string ErrnoText(int error) { return std::system_category().message(error); }
-
-std::string TemporaryPrefix(const fs::path& file) { return file.filename().string() + ".tmp-"; }
 
 // The path that is really written: the final target of a chain of links, or the path itself.
 bool ResolveLinks(const fs::path& path, fs::path& target, std::string& error) {
@@ -37,27 +36,6 @@ bool ResolveLinks(const fs::path& path, fs::path& target, std::string& error) {
   }
   error = "too many links from " + path.string();
   return false;
-}
-
-std::string RandomSuffix() {
-  static thread_local std::mt19937_64 generator{std::random_device{}()};
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::uint64_t bits = generator();
-  std::string suffix;
-  for (int i = 0; i < 12; ++i, bits >>= 4) suffix += kDigits[bits & 15];
-  return suffix;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
 }
 
 }  // namespace
@@ -80,7 +58,7 @@ std::string WriteFileAtomically(const fs::path& path, std::string_view data) {
   fs::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-    temporary = folder / (TemporaryPrefix(target) + RandomSuffix());
+    temporary = folder / TemporaryName(target.filename().string());
     // O_EXCL with O_NOFOLLOW: a planted file or link of that name makes this fail, never writes through.
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) break;
@@ -114,7 +92,7 @@ void RemoveStaleTemporaries(const fs::path& path) {
   fs::path target;
   std::string error;
   if (!ResolveLinks(path, target, error)) return;
-  const std::string prefix = TemporaryPrefix(target);
+  const std::string prefix = TemporaryPrefix(target.filename().string());
   std::error_code ec;
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
