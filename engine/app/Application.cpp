@@ -10,6 +10,7 @@
 #include "engine/app/PauseEvents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
@@ -159,7 +160,7 @@ bool Application::OpenWindowAndBuild(std::string_view firstScene) {
   std::thread builder;
 #if !defined(__EMSCRIPTEN__)  // the page has no threads
   try {
-    builder = std::thread(build);
+    builder = StartWorkerThread(build);
   } catch (const std::system_error&) {
     // No thread to be had: the scene is built once the window is open.
   }
