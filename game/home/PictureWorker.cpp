@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/WorkerThread.h"
+
 namespace game {
 
 PictureWorker::~PictureWorker() {
@@ -25,7 +27,7 @@ void PictureWorker::Post(Job job) {
   {
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    if (!thread_.joinable()) thread_ = engine::StartWorkerThread([this] { Run(); });
   }
   wake_.notify_one();
 #endif
