@@ -46,9 +46,8 @@ void MainCtr::StartNormal() {
   EngineRandom random;
   const int count =
       saved ? saved->PieceCount() : LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1), random);
-  GameHelper::Instance().BlockCount = count;
-  const std::vector<Grid> masks = saved ? saved->Masks() : LevelPartition::splitDatas(board, count, random);
-  resume_.Track(masks, BuildPieces(masks));
+  GameHelper::Instance().board.SetPieceCount(count);
+  BuildPieces(saved ? saved->Masks() : LevelPartition::splitDatas(board, count, random));
   if (saved) resume_.Restore(*saved);
 }
 
@@ -63,7 +62,7 @@ void MainCtr::StartGuidePre() {
   const Grid board = BuildBoard();
   const std::optional<SavedLevel> saved = resume_.Stored(board);
   GameHelper& helper = GameHelper::Instance();
-  helper.BlockCount = saved ? saved->PieceCount() : 2;
+  helper.board.SetPieceCount(saved ? saved->PieceCount() : 2);
   GameObject* tray = Tray();
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
   EngineRandom random;
@@ -97,9 +96,9 @@ void MainCtr::StartGuidePre() {
   }
   std::vector<SquareCtr*> guided;
   for (const engine::Ref<SquareCtr>& piece : needGuides) guided.push_back(piece.get());
-  resume_.Track(masks, guided);
+  helper.AddPieces(guided);
   if (saved) resume_.Restore(*saved);
-  StartGuide(static_cast<int>(helper.squares.size()));
+  StartGuide(static_cast<int>(helper.board.placements().size()));
 }
 
 void MainCtr::StartGuide(int index) {

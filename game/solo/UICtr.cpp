@@ -200,7 +200,7 @@ void UICtr::OnHelpClick() {
 void UICtr::HelpTutorial(int balance) {
   auto* main = mainPanel ? mainPanel->GetComponent<MainCtr>() : nullptr;
   if (!main) return;
-  const auto placed = [] { return static_cast<int>(GameHelper::Instance().squares.size()); };
+  const auto placed = [] { return static_cast<int>(GameHelper::Instance().board.placements().size()); };
   // Charged only when there is a guided piece to give for it.
   if (!main->GetCurrentGuide(placed())) return;
   AppUtil::SaveGold(balance - AppUtil::HelpCoin);

@@ -69,7 +69,7 @@ void RobotMainCtr::PreData() {
 void RobotMainCtr::StartNormal() {
   const Grid board = BuildBoard();
   const int count = engine::Random::Range(AppUtil::ROBOT_FRAGMENT, AppUtil::ROBOT_FRAGMENT + 1);
-  GameHelper::Instance().BlockCount = count;
+  GameHelper::Instance().board.SetPieceCount(count);
   EngineRandom random;
   BuildPieces(LevelPartition::splitDatas(board, count, random));
 }

@@ -77,7 +77,7 @@ inline TestLevel BuildLevel() {
   level.guide = level.mainPanel->AddComponent<FakeGuide>();
   level.itemPanel = engine::GameObject::Create("itemPanel", level.ui);
   helper.UI = level.ui;
-  const Grid& board = helper.datas;
+  const Grid& board = helper.board.cells();
   helper.blocks.assign(static_cast<size_t>(board.rows()),
                        std::vector<engine::Ref<engine::GameObject>>(static_cast<size_t>(board.cols())));
   for (int i = 0; i < board.rows(); ++i) {
