@@ -11,9 +11,9 @@
 #include "game/app/AppUtil.h"
 #include "game/app/LayoutKit.h"
 #include "game/app/SceneNames.h"
+#include "game/level/UICtr.h"
 #include "game/scenes/PanelKit.h"
 #include "game/solo/CompleteCtr.h"
-#include "game/solo/UICtr.h"
 
 namespace game {
 namespace {
@@ -96,11 +96,11 @@ GameObject* BuildCompletePanel(GameObject* ui, GameObject* goldTarget, GameObjec
   complete->iv2 = stars[1];
   complete->iv3 = stars[2];
 
-  complete->btnDouble = Faded(panel::VideoButton("btnDouble", body, kDoubleAt, "x2",
-                                                 [complete] { complete->OnDoubleClick(); }, kButtonSize));
-  complete->btnNext = Faded(panel::TextButton(std::string(kCompleteNextButton), body, kNextAt,
-                                              "button_green", "NEXT", [complete] { complete->OnNextClick(); },
-                                              kButtonSize));
+  complete->btnDouble = Faded(panel::VideoButton(
+      "btnDouble", body, kDoubleAt, "x2", [complete] { complete->OnDoubleClick(); }, kButtonSize));
+  complete->btnNext = Faded(panel::TextButton(
+      std::string(kCompleteNextButton), body, kNextAt, "button_green", "NEXT", [complete] { complete->OnNextClick(); },
+      kButtonSize));
   // The flying coin is drawn over everything else on the panel.
   GameObject* gold = layout::Picture("gold", body, kRewardCoinAt, kRewardCoinSize, "coin");
   gold->AddComponent<engine::CanvasGroup>()->SetAlpha(0);

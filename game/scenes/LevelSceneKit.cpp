@@ -12,12 +12,12 @@
 #include "game/app/LayoutKit.h"
 #include "game/app/SceneNames.h"
 #include "game/core/LevelBoardCtr.h"
+#include "game/level/UICtr.h"
 #include "game/scenes/AppServices.h"
 #include "game/scenes/GoldShopPanel.h"
 #include "game/scenes/KeyboardPlay.h"
 #include "game/scenes/SettingPanel.h"
 #include "game/scenes/Templates.h"
-#include "game/solo/UICtr.h"
 
 namespace game::level_scene {
 namespace {
@@ -154,8 +154,8 @@ void BuildBottomBar(GameObject* ui, UICtr* hud) {
   hud->BottomBtn = bar;
   layout::Shortcut(layout::IconButton("btn_undo", bar, kUndoAt, "btn_undo", [hud] { hud->OnRefreshClick(); }), SDLK_z,
                    true);
-  GameObject* hint = layout::Shortcut(
-      layout::IconButton("btn_hint", bar, kHintAt, "btn_hint", [hud] { hud->OnHelpClick(); }), SDLK_h);
+  GameObject* hint =
+      layout::Shortcut(layout::IconButton("btn_hint", bar, kHintAt, "btn_hint", [hud] { hud->OnHelpClick(); }), SDLK_h);
   GameObject* price = layout::Picture("Price", hint, kPriceBadgeAt, kPriceBadgeSize, "gold_pill");
   layout::Picture("coin", price, kPriceCoinAt, kPriceCoinSize, "coin");
   layout::Label("TvPrice", price, kPriceLabelAt, kPriceLabelSize, std::to_string(AppUtil::HelpCoin), kPriceFontSize);

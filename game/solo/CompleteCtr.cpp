@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Shortcuts.h"
@@ -10,12 +11,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/App.h"
 #include "game/app/AppUtil.h"
-#include "game/app/GoldPath.h"
 #include "game/app/AudioUtil.h"
+#include "game/app/GoldPath.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
+#include "game/level/StandingsHooks.h"
 #include "game/services/AdManager.h"
-#include "game/versus/GameCountCtr.h"
 
 namespace game {
 
@@ -163,7 +164,8 @@ void CompleteCtr::ShowRatePanel() {
 
 void CompleteCtr::OnNextClick() {
   AudioUtil::Instance().PlayBtnClickAudio();
-  GameCountCtr::Instance().Reset();
+  // Whatever a match left in the standings stops and goes.
+  if (auto* standings = engine::Engine::Get().world().FindObjectOfType<StandingsHooks>()) standings->Reset();
   engine::Scenes::Load(std::string(kGameScene));
 }
 
@@ -171,7 +173,8 @@ void CompleteCtr::OnDoubleClick() {
   if (doubled_) return;
   const std::string placement(AdManager::addGold);
   // The reward comes a while later, perhaps after this panel has gone with its scene.
-  AdManager::Instance().ShowRAD(placement, placement, AdManager::Action(this, [this] { GoldDouble(); }), [] {}, [] {});
+  AdManager::Instance().ShowRAD(
+      placement, placement, AdManager::Action(this, [this] { GoldDouble(); }), [] {}, [] {});
 }
 
 void CompleteCtr::GoldDouble() {

@@ -55,6 +55,8 @@ void MainCtr::Update() { PaintLandingHighlight(); }
 
 void MainCtr::BoardChanged() { resume_.Save(); }
 
+void MainCtr::LevelSolved() { LevelResume::Forget(); }
+
 // The tutorial: two pieces, only the guided one movable, its place highlighted and a hand sliding
 // between the piece and the middle of its place.
 
@@ -124,8 +126,8 @@ void MainCtr::StartGuide(int index) {
   if (!targetView) return;
 
   // A hide still fading out (the piece was pressed and dropped within one frame) would cancel this
-  // guidance when it ends; let it end now, running what it was to run.
-  engine::tween::Kill(Handle.get(), true);
+  // guidance when it ends.
+  EndHandFade();
   GameObject* hand = Handle->gameObject();
   const Vec3 from = piece->gameObject()->position();
   const Vec3 to = targetView->position();
@@ -145,6 +147,10 @@ SquareCtr* MainCtr::GetCurrentGuide(int index) const {
   for (const engine::Ref<SquareCtr>& piece : needGuides)
     if (piece && !piece->Matched) return piece.get();
   return nullptr;
+}
+
+void MainCtr::EndHandFade() {
+  if (Handle) engine::tween::Kill(Handle.get(), true);
 }
 
 void MainCtr::GuideAnimStop(std::function<void()> doneBlock) {

@@ -18,11 +18,18 @@ using Graph = std::map<std::string, std::set<std::string>>;
 
 // Each folder and the folders it stands on directly, as game/CMakeLists.txt links them.
 const Graph kStandsOn{
-    {"rules", {}},        {"app", {}},          {"services", {"app"}}, {"core", {"services", "rules"}},
-    {"versus", {"core"}}, {"solo", {"versus"}}, {"home", {"solo"}},    {"scenes", {"home"}},
+    {"rules", {}},
+    {"app", {}},
+    {"services", {"app"}},
+    {"core", {"services", "rules"}},
+    {"level", {"core"}},
+    {"solo", {"level"}},
+    {"versus", {"level"}},
+    {"home", {"core"}},
+    {"scenes", {"home", "solo", "versus"}},
 };
-// The folders that may use the engine.
-const std::set<std::string> kOnTheEngine{"app", "services", "core", "versus", "solo", "home", "scenes"};
+// The folders that may use the engine: all but the rules.
+const std::set<std::string> kOnTheEngine{"app", "services", "core", "level", "solo", "versus", "home", "scenes"};
 
 std::set<std::string> Below(const std::string& folder) {
   std::set<std::string> reached;

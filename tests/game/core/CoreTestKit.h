@@ -43,6 +43,9 @@ class FakeGuide : public engine::Component, public GuideHooks {
     ++stops;
     doneBlock = std::move(done);
   }
+  void StartGuide(int) override {}
+  SquareCtr* GetCurrentGuide(int) const override { return nullptr; }
+  void EndHandFade() override {}
 };
 
 // The cell view as the layout builds it: 22 x 19 at scale 1, a six-sided picture control.

@@ -18,10 +18,10 @@
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
+#include "game/level/UICtr.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/GoogleHelper.h"
 #include "game/services/testing/RecordingAnalyticsService.h"
-#include "game/solo/UICtr.h"
 #include "tests/game/play/SoloBot.h"
 
 namespace game {

@@ -16,8 +16,8 @@
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
+#include "game/level/UICtr.h"
 #include "game/scenes/Scenes.h"
-#include "game/solo/UICtr.h"
 #include "game/versus/GameCountCtr.h"
 #include "tests/game/play/SoloBot.h"
 
