@@ -298,6 +298,25 @@ TEST_F(PrefsStoreTest, EntriesOfAnotherJsonTypeAreKeptAsTheyAreAndReadAsTheDefau
   EXPECT_TRUE(CorruptCopies().empty());
 }
 
+TEST_F(PrefsStoreTest, ARewrittenFileKeepsItsPermissions) {
+  // Modes the usual umask would narrow, and one narrower than a new file gets.
+  const mode_t umaskBefore = ::umask(022);
+  for (const fs::perms mode :
+       {fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write,
+        fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    WriteText(settings(), "{\"Gold\": 1}");
+    fs::permissions(settings(), mode);
+    PrefsStore store(dir.path());
+    store.SetInt("Gold", 2);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(PrefsStore(dir.path()).GetInt("Gold"), 2) << "really rewritten";
+    EXPECT_EQ(fs::status(settings()).permissions(), mode);
+  }
+  ::umask(umaskBefore);
+}
+
 TEST_F(PrefsStoreTest, AWriteNeverFollowsALinkPlantedAsTheTemporary) {
   const fs::path outside = dir.path() / "outside.txt";
   WriteText(outside, "precious");
