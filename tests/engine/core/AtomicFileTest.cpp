@@ -5,27 +5,19 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/testing/FileText.h"
 #include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 size_t EntriesIn(const fs::path& folder) {
   return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
@@ -73,7 +65,7 @@ TEST(AtomicFile, TheDataIsWrittenAndFlushedBeforeTheRenameAndTheFolderIsFlushedA
   const RecordedCalls recorded;
   ASSERT_EQ(WriteFileAtomically(dir.path() / "settings.json", "{\"Gold\":7}"), "");
   EXPECT_EQ(recorded.calls, (std::vector<std::string>{"write", "flush data", "rename", "flush folder"}));
-  EXPECT_EQ(ReadText(dir.path() / "settings.json"), "{\"Gold\":7}");
+  EXPECT_EQ(testing::FileText(dir.path() / "settings.json"), "{\"Gold\":7}");
 }
 
 TEST(AtomicFile, AFailedWriteFlushOrRenameKeepsTheOldContentAndLeavesNoTemporary) {
@@ -99,7 +91,7 @@ TEST(AtomicFile, AFailedWriteFlushOrRenameKeepsTheOldContentAndLeavesNoTemporary
     const std::string error = WriteFileAtomically(file, "new");
     EXPECT_EQ(error.empty(), c.saved) << error;
     EXPECT_EQ(recorded.calls, c.calls);
-    EXPECT_EQ(ReadText(file), c.saved ? "new" : "old");
+    EXPECT_EQ(testing::FileText(file), c.saved ? "new" : "old");
     EXPECT_EQ(EntriesIn(dir.path()), 1u) << "no temporary left";
   }
 }
