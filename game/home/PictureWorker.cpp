@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/WorkerThread.h"
+
 namespace game {
 
 PictureWorker::~PictureWorker() {
@@ -33,7 +35,7 @@ void PictureWorker::Add(Job job, bool first) {
       jobs_.push_front(std::move(job));
     else
       jobs_.push_back(std::move(job));
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    if (!thread_.joinable()) thread_ = engine::StartWorkerThread([this] { Run(); });
   }
   wake_.notify_one();
 #endif

@@ -13,10 +13,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/render/Texture.h"
+#include "game/app/AppUtil.h"
 #include "game/home/PictureCache.h"
 #include "game/home/PictureIndex.h"
 #include "game/services/ShareToast.h"
-#include "game/solo/MainCtr.h"
 
 namespace game {
 namespace {
@@ -232,7 +232,7 @@ void UserPictures::PrepareAhead() {
   if (first != entries_.end() && unprepared(first->second)) Prepare(first->first, true);
   if (!pictures_.empty()) {
     const std::string next =
-        std::filesystem::path(pictures_[static_cast<size_t>(MainCtr::PictureNumber()) % pictures_.size()])
+        std::filesystem::path(pictures_[static_cast<size_t>(AppUtil::LevelPictureNumber()) % pictures_.size()])
             .filename()
             .string();
     const auto played = entries_.find(next);
