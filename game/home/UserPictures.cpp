@@ -250,7 +250,9 @@ void UserPictures::PrepareAhead() {
 }
 
 void UserPictures::SaveIndexWhenChanged() {
-  if (!indexChanged_ || saving_ || Folder().empty()) return;
+  // Once a round of preparing is over, not after each picture: the index of a photo library is
+  // hundreds of kilobytes.
+  if (!indexChanged_ || saving_ || worker_->busy() || Folder().empty()) return;
   PictureIndex::Entries index;
   for (const auto& [name, prepared] : entries_)
     if (Settled(prepared)) index[name] = {prepared.bytes, prepared.modifiedNs, prepared.problem, prepared.hardToTell};
@@ -286,6 +288,7 @@ std::string UserPictures::ReadyCopy(const std::string& picture) {
     indexChanged_ = indexChanged_ || Settled(prepared);
     entries_[name] = std::move(prepared);
     Refresh();
+    SaveIndexWhenChanged();
   }
   return taken ? copy.string() : std::string();
 }
