@@ -3,11 +3,12 @@
 // and how much of the main thread the still home screen takes, types the versus profile's name
 // through the keyboard a touch brings up, plays the tutorial with real pointer events on the canvas
 // (touch taps, mouse drags), reloads the page and checks that the progress is still there, opens
-// the next level, then goes offline (the server stopped too), reloads and plays that level to its
-// end from what the service worker kept. Where to tap or drag comes from the game's own autoplayer
+// the next level, publishes a new version (its service worker must leave no cache of the old one),
+// opens the level again, then goes offline (the server stopped too), reloads and plays that level
+// to its end from what the service worker kept. Where to tap or drag comes from the game's own autoplayer
 // (quilvane_next_move); the events are the browser's. Exits non-zero on a failure.
 import { createRequire } from 'node:module';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { startSiteServer } from './site-server.mjs';
@@ -151,6 +152,24 @@ function checkServedCompressed(responses) {
   }
 }
 
+// The game's caches in the page's origin.
+async function gameCaches(page) {
+  return page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('quilvane-')));
+}
+
+// A new build of the served copy as far as the browser can tell: its service worker names
+// another cache. Returns that name.
+function publishNewVersion(site) {
+  const worker = path.join(site, 'service-worker.js');
+  const text = readFileSync(worker, 'utf8');
+  const build = /kCachePrefix \+ '([0-9a-f]+)'/.exec(text);
+  if (!build) fail('no build name in service-worker.js');
+  writeFileSync(worker, text.replace(build[0], `kCachePrefix + '${build[1]}next'`));
+  rmSync(worker + '.br', { force: true });
+  rmSync(worker + '.gz', { force: true });
+  return 'quilvane-' + build[1] + 'next';
+}
+
 // Taps what the autoplayer taps (the daily reward's close, the play button) until a level shows.
 async function openLevel(page) {
   let move = { kind: 'wait' };
@@ -176,9 +195,12 @@ async function finishLevel(page) {
 }
 
 async function main() {
-  const server = await startSiteServer(options.site);
-  const url = server.url;
   const profile = mkdtempSync(path.join(tmpdir(), 'quilvane-page-'));
+  // A copy, which the test changes into a new version later.
+  const site = path.join(profile, 'site');
+  cpSync(options.site, site, { recursive: true });
+  const server = await startSiteServer(site);
+  const url = server.url;
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -280,6 +302,19 @@ async function main() {
     await page.screenshot({ path: path.join(options.out, 'level.png') });
     if (problems.length) fail('the page reported: ' + problems.join(' | '));
     const level = (await settings(page)).Level ?? 1;  // unset until the first level is won
+
+    // A new version: its worker takes over with a cache of its own and deletes the old one.
+    const [oldCache, ...others] = await gameCaches(page);
+    if (!oldCache || others.length) fail('the caches before the update: ' + JSON.stringify([oldCache, ...others]));
+    const newCache = publishNewVersion(site);
+    await page.reload();
+    await waitForFirstFrame(page);
+    await page.waitForFunction(async (name) => JSON.stringify((await caches.keys()).filter((n) => n.startsWith('quilvane-'))) ===
+                                              JSON.stringify([name]), { timeout: 60000 }, newCache);
+    const kept = await page.evaluate(async (name) => (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname), newCache);
+    if (!kept.includes('/') || !kept.some((file) => file.endsWith('.wasm'))) fail('the new version cached only ' + JSON.stringify(kept));
+    console.log(`page test: the new version's cache replaced the old one (${kept.length} files at install)`);
+    await openLevel(page);
     await sleep(1500);  // the service worker keeps the picture
 
     // No network at all: the page, the program and that level's picture come from the worker.
