@@ -55,6 +55,8 @@ def accepted_encodings(header):
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Keeps connections open between requests: a page asks for many files at once.
+    protocol_version = "HTTP/1.1"
     quiet = False
 
     def send_head(self):
