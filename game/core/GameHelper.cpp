@@ -13,6 +13,7 @@
 #include "game/core/HudHooks.h"
 #include "game/core/ProgressHooks.h"
 #include "game/core/SquareCtr.h"
+#include "game/rules/PieceMapping.h"
 #include "game/services/GoogleHelper.h"
 
 namespace game {
@@ -100,18 +101,7 @@ CellXY GameHelper::FindTheNearestIndex(const SquareCtr& s) const {
 CellXY GameHelper::MapCell(const SquareCtr& s, CellXY anchor, int k) { return MapCell(s.points, anchor, k); }
 
 CellXY GameHelper::MapCell(const std::vector<CellXY>& points, CellXY anchor, int k) {
-  if (k <= 0 || static_cast<size_t>(k) >= points.size()) return anchor;
-  const CellXY offset = points[static_cast<size_t>(k)];
-  CellXY cell{anchor.x + offset.x, anchor.y + offset.y};
-  if (IsOdd(offset.y)) {
-    // Odd columns sit half a cell lower: moving a piece to a column of the other parity shifts
-    // the cells in its odd-offset columns by one row to keep the shape.
-    const bool anchorOdd = IsOdd(anchor.y);
-    const bool homeOdd = IsOdd(points[0].y);
-    if (anchorOdd && !homeOdd) cell.x += 1;
-    if (!anchorOdd && homeOdd) cell.x -= 1;
-  }
-  return cell;
+  return PieceMapping::MapCell(points, anchor, k);
 }
 
 int GameHelper::CellCount(const SquareCtr& s) {
@@ -133,12 +123,7 @@ bool GameHelper::PlaySet(SquareCtr& square, bool origin) const {
 }
 
 bool GameHelper::FitsAt(const Grid& board, const std::vector<CellXY>& points, int count, CellXY anchor) {
-  if (!board.Contains(anchor.x, anchor.y) || board(anchor.x, anchor.y) != 1) return false;
-  for (int k = 1; k < count; ++k) {
-    const CellXY cell = MapCell(points, anchor, k);
-    if (!board.Contains(cell.x, cell.y) || board(cell.x, cell.y) != 1) return false;
-  }
-  return true;
+  return PieceMapping::FitsAt(board, points, count, anchor);
 }
 
 void GameHelper::FillOrOutDataBySquareCtr(const SquareCtr& s, bool fill) {

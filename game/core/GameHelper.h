@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "game/app/SceneSingleton.h"
-#include "game/core/Grid.h"
+#include "game/rules/Grid.h"
 
 namespace engine {
 class GameObject;

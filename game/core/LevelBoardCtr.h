@@ -12,7 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/render/Sprite.h"
-#include "game/core/Grid.h"
+#include "game/rules/Grid.h"
 
 namespace engine {
 class GameObject;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "game/core/Grid.h"
-#include "game/core/SavedLevel.h"
+#include "game/rules/Grid.h"
+#include "game/rules/SavedLevel.h"
 
 namespace game {
 

@@ -5,10 +5,11 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
 #include "game/app/AppUtil.h"
+#include "game/core/EngineRandom.h"
 #include "game/core/GameHelper.h"
-#include "game/core/LevelPartition.h"
 #include "game/core/SquareCtr.h"
 #include "game/core/TrayLayout.h"
+#include "game/rules/LevelPartition.h"
 
 namespace game {
 
@@ -42,10 +43,11 @@ void MainCtr::StartNormal() {
   if (Handle) Handle->gameObject()->SetActive(false);
   const Grid board = BuildBoard();
   const std::optional<SavedLevel> saved = resume_.Stored(board);
+  EngineRandom random;
   const int count =
-      saved ? saved->PieceCount() : LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1));
+      saved ? saved->PieceCount() : LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1), random);
   GameHelper::Instance().BlockCount = count;
-  const std::vector<Grid> masks = saved ? saved->Masks() : LevelPartition::splitDatas(board, count);
+  const std::vector<Grid> masks = saved ? saved->Masks() : LevelPartition::splitDatas(board, count, random);
   resume_.Track(masks, BuildPieces(masks));
   if (saved) resume_.Restore(*saved);
 }
@@ -64,7 +66,8 @@ void MainCtr::StartGuidePre() {
   helper.BlockCount = saved ? saved->PieceCount() : 2;
   GameObject* tray = Tray();
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
-  const std::vector<Grid> masks = saved ? saved->Masks() : LevelPartition::splitDatas(board, 2);
+  EngineRandom random;
+  const std::vector<Grid> masks = saved ? saved->Masks() : LevelPartition::splitDatas(board, 2, random);
 
   const int narrow = AppUtil::GetItemWidth() / 4;    // 22
   const int wide = 3 * AppUtil::GetItemWidth() / 4;  // 66

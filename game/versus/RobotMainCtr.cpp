@@ -9,8 +9,9 @@
 #include "engine/ui/Image.h"
 #include "game/app/AppUtil.h"
 #include "game/app/MotionFades.h"
+#include "game/core/EngineRandom.h"
 #include "game/core/GameHelper.h"
-#include "game/core/LevelPartition.h"
+#include "game/rules/LevelPartition.h"
 #include "game/versus/GameCountCtr.h"
 #include "game/versus/PlayerCtr.h"
 #include "game/versus/ReadyGOCtr.h"
@@ -69,7 +70,8 @@ void RobotMainCtr::StartNormal() {
   const Grid board = BuildBoard();
   const int count = engine::Random::Range(AppUtil::ROBOT_FRAGMENT, AppUtil::ROBOT_FRAGMENT + 1);
   GameHelper::Instance().BlockCount = count;
-  BuildPieces(LevelPartition::splitDatas(board, count));
+  EngineRandom random;
+  BuildPieces(LevelPartition::splitDatas(board, count, random));
 }
 
 void RobotMainCtr::stepOne() {

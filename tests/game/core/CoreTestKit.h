@@ -16,6 +16,7 @@
 #include "game/core/GameHelper.h"
 #include "game/core/HudHooks.h"
 #include "game/core/SquareCtr.h"
+#include "tests/game/rules/RulesTestKit.h"
 
 namespace game::testing {
 
@@ -88,12 +89,6 @@ inline TestLevel BuildLevel() {
     }
   }
   return level;
-}
-
-inline Grid MaskOf(int rows, int cols, const std::vector<CellXY>& cells) {
-  Grid mask(rows, cols);
-  for (const CellXY c : cells) mask(c.x, c.y) = 1;
-  return mask;
 }
 
 // A piece object under parent at position, with its sound player and three sounds named after

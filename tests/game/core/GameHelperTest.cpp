@@ -10,6 +10,7 @@
 #include "game/core/GameHelper.h"
 #include "game/services/GoogleHelper.h"
 #include "tests/game/core/CoreTestKit.h"
+#include "tests/game/rules/RulesTestKit.h"
 
 namespace game {
 namespace {
@@ -17,26 +18,13 @@ namespace {
 using engine::Vec3;
 using testing::BuildLevel;
 using testing::CellCentre;
+using testing::CellsHolding;
+using testing::Columns;
 using testing::MakePiece;
 using testing::MaskOf;
 using testing::MoveFirstCellTo;
 using testing::TestLevel;
 using Calls = std::vector<std::string>;
-
-std::vector<CellXY> Columns(int rows, int from, int to) {
-  std::vector<CellXY> cells;
-  for (int i = 0; i < rows; ++i)
-    for (int j = from; j <= to; ++j) cells.push_back({i, j});
-  return cells;
-}
-
-std::vector<CellXY> CellsHolding(const Grid& grid, int value) {
-  std::vector<CellXY> cells;
-  for (int i = 0; i < grid.rows(); ++i)
-    for (int j = 0; j < grid.cols(); ++j)
-      if (grid(i, j) == value) cells.push_back({i, j});
-  return cells;
-}
 
 // A level with its board of cell views and a recording HUD; the tutorial is done unless a test
 // says otherwise.
@@ -124,32 +112,6 @@ TEST_F(BoardRulesTest, MappingKeepsThePieceShapeOnColumnsOfEitherParity) {
         }
       }
     }
-  }
-}
-
-TEST_F(BoardRulesTest, MappingShiftsOddOffsetColumnsByTheParityOfTheAnchor) {
-  struct Case {
-    CellXY first;  // the first cell's own place
-    CellXY anchor;
-    std::vector<CellXY> expected;
-  };
-  // Offsets from the first cell: (0, 1), (0, -1), (1, 0), (0, 2), (0, -3).
-  const std::vector<CellXY> offsets{{0, 1}, {0, -1}, {1, 0}, {0, 2}, {0, -3}};
-  const std::vector<Case> cases{
-      {{1, 3}, {2, 5}, {{2, 5}, {2, 6}, {2, 4}, {3, 5}, {2, 7}, {2, 2}}},  // odd onto odd: no shift
-      {{1, 4}, {2, 4}, {{2, 4}, {2, 5}, {2, 3}, {3, 4}, {2, 6}, {2, 1}}},  // even onto even: no shift
-      {{1, 4}, {2, 3}, {{2, 3}, {3, 4}, {3, 2}, {3, 3}, {2, 5}, {3, 0}}},  // even onto odd: one row down
-      {{1, 3}, {2, 4}, {{2, 4}, {1, 5}, {1, 3}, {3, 4}, {2, 6}, {1, 1}}},  // odd onto even: one row up
-  };
-  for (const Case& c : cases) {
-    auto* object = engine::GameObject::Create("piece");
-    auto* piece = object->AddComponent<SquareCtr>();
-    piece->points = {c.first};
-    piece->points.insert(piece->points.end(), offsets.begin(), offsets.end());
-    piece->positionCount = static_cast<int>(piece->points.size());
-    for (int k = 0; k < piece->positionCount; ++k)
-      EXPECT_EQ(GameHelper::MapCell(*piece, c.anchor, k), c.expected[static_cast<size_t>(k)])
-          << "first " << c.first.y << " anchor " << c.anchor.y << " cell " << k;
   }
 }
 

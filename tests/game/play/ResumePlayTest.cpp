@@ -22,7 +22,7 @@
 #include "engine/ui/Image.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
-#include "game/core/SavedLevel.h"
+#include "game/rules/SavedLevel.h"
 #include "game/core/SquareCtr.h"
 #include "game/scenes/PackCatalog.h"
 #include "game/scenes/Scenes.h"

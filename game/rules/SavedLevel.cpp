@@ -1,4 +1,4 @@
-#include "game/core/SavedLevel.h"
+#include "game/rules/SavedLevel.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/testing/EngineFixture.h"
-#include "game/core/LevelPartition.h"
-#include "game/core/SavedLevel.h"
+#include "game/rules/LevelPartition.h"
+#include "game/rules/SavedLevel.h"
+#include "game/rules/SeededRandom.h"
 
 namespace game {
 namespace {
@@ -30,12 +30,11 @@ TEST(SavedLevelTest, TheStoredFormReadsAsWritten) {
   EXPECT_EQ(saved->Format(), kSmall);
 }
 
-class SavedLevelCutTest : public engine::testing::EngineFixture {};
-
-TEST_F(SavedLevelCutTest, ARealCutWithAnyPackNameAndPictureComesBackTheSame) {
+TEST(SavedLevelTest, ARealCutWithAnyPackNameAndPictureComesBackTheSame) {
   Grid board(5, 8, 1);
   board(0, 0) = 0;
-  const std::vector<Grid> masks = LevelPartition::splitDatas(board, 10);
+  SeededRandom random(1);
+  const std::vector<Grid> masks = LevelPartition::splitDatas(board, 10, random);
   SavedLevel saved;
   saved.level = -3;
   saved.pack = "Mes photos; 100% \xc3\xa9t\xc3\xa9\n";  // a name of the player's own, say

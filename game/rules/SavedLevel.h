@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/Grid.h"
+#include "game/rules/BoardModel.h"
+#include "game/rules/Grid.h"
 
 namespace game {
 
@@ -18,11 +19,7 @@ namespace game {
 // under the piece's first cell.
 class SavedLevel {
  public:
-  struct Placement {
-    int piece = 0;
-    CellXY anchor;
-    friend bool operator==(const Placement&, const Placement&) = default;
-  };
+  using Placement = BoardModel::Placement;
 
   int level = 0;
   std::string pack;     // the picture pack's name; empty for the numbered level pictures
