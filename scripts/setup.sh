@@ -20,6 +20,9 @@ QUILVANE_PACKAGES=(
   desktop-file-utils appstream groff-base
   # One test plays the program in a real window, on a virtual X server.
   xvfb
+  # quilvane-server: WebSockets on Boost.Beast/Asio, TLS with OpenSSL, the shared player base in
+  # Redis (hiredis); its tests start a Redis server of their own.
+  libboost-dev libssl-dev libhiredis-dev redis-server
 )
 
 quilvane_missing_packages() {
