@@ -146,7 +146,9 @@ void RoomHost::Finished(const MatchSummary& summary) {
                                  {"humans", summary.humans}};
     matchLog_ << line.dump() << std::endl;
   }
-  std::erase_if(where_, [&](const auto& entry) { return entry.second == summary.room; });
+  // Those who left were forgotten then; the people still seated are forgotten now.
+  if (const auto match = matches_.find(summary.room); match != matches_.end())
+    for (const PeerRef& peer : match->second->People()) where_.erase(peer);
   if (claimed_.erase(summary.room)) backplane_.ReleaseRoom(summary.room);
   // The match is still on the stack that told of its end.
   boost::asio::post(io_, [this, room = summary.room] { matches_.erase(room); });
