@@ -140,7 +140,8 @@ void RoomHost::Run(const std::string& code, const std::vector<Member>& people) {
 void RoomHost::Finished(const MatchSummary& summary) {
   metrics_.MatchEnded(summary.winner.has_value());
   if (summary.winner) {
-    const nlohmann::json line = {{"room", summary.room},
+    // In this order, for whoever reads the log by eye.
+    const nlohmann::ordered_json line = {{"room", summary.room},
                                  {"players", summary.players},
                                  {"winner", summary.players[static_cast<size_t>(*summary.winner)]},
                                  {"humans", summary.humans}};
