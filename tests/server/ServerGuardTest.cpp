@@ -30,6 +30,7 @@ TEST(ServerGuardTest, AHelloThatCannotBeTakenIsRefusedWithASentenceAndClosed) {
       {{{"type", "hello"}, {"version", 1}, {"name", "   "}, {"head", "head1"}}, "bad_name"},
       {{{"type", "hello"}, {"version", 1}, {"name", "ThirteenChars"}, {"head", "head1"}}, "bad_name"},
       {{{"type", "hello"}, {"version", 1}, {"name", "Ann\u202e"}, {"head", "head1"}}, "bad_name"},
+      {{{"type", "hello"}, {"version", 1}, {"name", "BigButt"}, {"head", "head1"}}, "bad_name"},
       {{{"type", "hello"}, {"version", 1}, {"name", "Ann"}, {"head", "head12"}}, "bad_head"},
       {{{"type", "hello"}, {"version", 1}, {"name", "Ann"}, {"head", "../x"}}, "bad_head"},
       {{{"type", "hello"}, {"version", 1}, {"name", "Ann"}, {"head", "head1"}, {"wins", -1}}, "bad_field"},
@@ -44,10 +45,13 @@ TEST(ServerGuardTest, AHelloThatCannotBeTakenIsRefusedWithASentenceAndClosed) {
     EXPECT_TRUE(client.Closed()) << c.hello.dump();
   }
   EXPECT_EQ(Refused(server, "version"), 2);
-  EXPECT_EQ(Refused(server, "bad_name"), 3);
-  // A name of twelve characters, some of them not ASCII, is a name.
+  EXPECT_EQ(Refused(server, "bad_name"), 4);
+  // A name of twelve characters, some of them not ASCII, is a name; so is one that only holds an
+  // avoided word inside a word.
   TestClient fine(server.port());
   fine.Hello("Zoë Ångström");
+  TestClient michelle(server.port());
+  michelle.Hello("Michelle");
 }
 
 TEST(ServerGuardTest, HostileMessagesAreRefusedOneByOneAndCounted) {
