@@ -1,14 +1,13 @@
 // quilvane-server: reads the command line, puts the shared state (memory or Redis), the lobby and
 // the port together, and runs them on one event thread until SIGTERM or SIGINT, after which it
 // tells the players, closes them and ends within kStopDeadline.
-#include <csignal>
-#include <iostream>
-#include <memory>
-
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <csignal>
+#include <iostream>
+#include <memory>
 
 #include "server/cluster/LocalBackplane.h"
 #include "server/cluster/RedisBackplane.h"

@@ -20,10 +20,10 @@ bool IsAvoided(const std::string& word) {
 }  // namespace
 
 const std::array<std::string_view, 44> NameFilter::avoided = {
-    "anal",  "anus", "arse", "ass",   "bastard", "bitch", "bollock", "boob",  "butt",  "coit",  "cock",
-    "crap",  "cum",  "damn", "dick",  "dildo",   "drug",  "fag",     "fart",  "fuck",  "god",   "hell",
-    "horny", "kill", "nazi", "nude",  "orgasm",  "penis", "piss",    "poo",   "porn",  "prick", "pussy",
-    "rape",  "sex",  "shit", "slut",  "tit",     "turd",  "twat",    "twink", "vagin", "wank",  "whore"};
+    "anal",  "anus", "arse", "ass",  "bastard", "bitch", "bollock", "boob",  "butt",  "coit",  "cock",
+    "crap",  "cum",  "damn", "dick", "dildo",   "drug",  "fag",     "fart",  "fuck",  "god",   "hell",
+    "horny", "kill", "nazi", "nude", "orgasm",  "penis", "piss",    "poo",   "porn",  "prick", "pussy",
+    "rape",  "sex",  "shit", "slut", "tit",     "turd",  "twat",    "twink", "vagin", "wank",  "whore"};
 
 bool NameFilter::HasAvoidedWord(std::string_view name) {
   std::string word;

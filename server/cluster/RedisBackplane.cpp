@@ -102,8 +102,8 @@ void RedisBackplane::FindRoom(const std::string& code, std::function<void(std::o
 
 // Only while the entry is still this process's: the code may have expired and been claimed anew.
 void RedisBackplane::ReleaseRoom(const std::string& code) {
-  link_.Command({"EVAL", "if redis.call('GET', KEYS[1]) == ARGV[1] then redis.call('DEL', KEYS[1]) end return 1",
-                 "1", Key(kRoomPrefix, code), self_});
+  link_.Command({"EVAL", "if redis.call('GET', KEYS[1]) == ARGV[1] then redis.call('DEL', KEYS[1]) end return 1", "1",
+                 Key(kRoomPrefix, code), self_});
 }
 
 void RedisBackplane::KeepRooms(const std::vector<std::string>& codes) {

@@ -4,9 +4,8 @@
 // Redis that all processes have left, or that restarts empty, holds nothing that matters.
 #pragma once
 
-#include <memory>
-
 #include <boost/asio/steady_timer.hpp>
+#include <memory>
 
 #include "server/cluster/Backplane.h"
 #include "server/cluster/RedisLink.h"

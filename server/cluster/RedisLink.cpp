@@ -2,9 +2,8 @@
 
 #include <hiredis/hiredis.h>
 
-#include <iostream>
-
 #include <boost/asio/post.hpp>
+#include <iostream>
 
 namespace server {
 namespace {

@@ -3,14 +3,13 @@
 // room or match (this one or another) and the answers come back.
 #pragma once
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include "server/cluster/Backplane.h"
 #include "server/lobby/ClientLink.h"

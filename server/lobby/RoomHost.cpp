@@ -1,8 +1,7 @@
 #include "server/lobby/RoomHost.h"
 
-#include <random>
-
 #include <boost/asio/post.hpp>
+#include <random>
 
 #include "server/protocol/RoomCode.h"
 
@@ -18,8 +17,8 @@ uint64_t FreshSeed() {
 
 }  // namespace
 
-RoomHost::RoomHost(boost::asio::io_context& io, Backplane& backplane, Outbox& outbox, Metrics& metrics,
-                   RacePace pace, std::ostream& matchLog)
+RoomHost::RoomHost(boost::asio::io_context& io, Backplane& backplane, Outbox& outbox, Metrics& metrics, RacePace pace,
+                   std::ostream& matchLog)
     : io_(io),
       backplane_(backplane),
       outbox_(outbox),
@@ -50,7 +49,8 @@ void RoomHost::Handle(const PeerRef& from, const PlayerCard& card, const ClientM
     if (rooms_[*code].members.front().peer != from) return outbox_.Refuse(from, Reason::NotHost, of);
     return StartRoom(*code);
   }
-  if (const auto* place = std::get_if<msg::Place>(&message); place && inMatch) return match->second->Place(from, *place);
+  if (const auto* place = std::get_if<msg::Place>(&message); place && inMatch)
+    return match->second->Place(from, *place);
   if (const auto* undo = std::get_if<msg::Undo>(&message); undo && inMatch) return match->second->Undo(from, *undo);
   // A leave of a player whose seat is already gone needs no answer beyond this.
   if (std::holds_alternative<msg::Leave>(message)) {
@@ -142,9 +142,9 @@ void RoomHost::Finished(const MatchSummary& summary) {
   if (summary.winner) {
     // In this order, for whoever reads the log by eye.
     const nlohmann::ordered_json line = {{"room", summary.room},
-                                 {"players", summary.players},
-                                 {"winner", summary.players[static_cast<size_t>(*summary.winner)]},
-                                 {"humans", summary.humans}};
+                                         {"players", summary.players},
+                                         {"winner", summary.players[static_cast<size_t>(*summary.winner)]},
+                                         {"humans", summary.humans}};
     matchLog_ << line.dump() << std::endl;
   }
   // Those who left were forgotten then; the people still seated are forgotten now.

@@ -32,8 +32,8 @@ class Detector : public std::enable_shared_from_this<Detector> {
  private:
   void OnDetected(bool isTls) {
     if (!isTls) {
-      return std::make_shared<HttpSession<beast::tcp_stream>>(std::move(stream_), std::move(buffer_), address_,
-                                                                false, gate_, lobby_, metrics_)
+      return std::make_shared<HttpSession<beast::tcp_stream>>(std::move(stream_), std::move(buffer_), address_, false,
+                                                              gate_, lobby_, metrics_)
           ->Read();
     }
     if (!tls_) return;  // no certificate: a TLS hello gets nothing

@@ -2,11 +2,10 @@
 // plain HTTP, and turns admitted WebSocket upgrades into players of the lobby.
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <memory>
+#include <optional>
 
 #include "server/lobby/Lobby.h"
 #include "server/net/Gate.h"

@@ -1,7 +1,7 @@
 #include "server/race/Match.h"
 
-#include "game/versus/RobotName.h"
 #include "game/versus/ProfileRules.h"
+#include "game/versus/RobotName.h"
 
 namespace server {
 namespace {
@@ -102,8 +102,8 @@ void Match::Place(const PeerRef& from, const msg::Place& place) {
     return;
   }
   const int step = seat->board.InOwnPlaceCount();
-  outbox_.Send(from, out::Placed(place.round, place.piece, place.row, place.col, seat->board.InOwnPlace(place.piece),
-                                 step));
+  outbox_.Send(from,
+               out::Placed(place.round, place.piece, place.row, place.col, seat->board.InOwnPlace(place.piece), step));
   if (step == seat->step) return;
   seat->step = step;
   if (!seat->board.IsSolved()) {

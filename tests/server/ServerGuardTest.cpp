@@ -90,7 +90,8 @@ TEST(ServerGuardTest, HostileMessagesAreRefusedOneByOneAndCounted) {
   const json first = round["pieces"][0][0];
   const json second = round["pieces"][1][0];
   const auto place = [&](int piece, int atSeat, const json& cell) {
-    return json{{"type", "place"}, {"round", 1}, {"seat", atSeat}, {"piece", piece}, {"row", cell[0]}, {"col", cell[1]}};
+    return json{{"type", "place"}, {"round", 1},     {"seat", atSeat},
+                {"piece", piece},  {"row", cell[0]}, {"col", cell[1]}};
   };
   const std::pair<json, std::string> race[] = {
       {place(1, (seat + 1) % 3, second), "not_your_seat"},
@@ -155,8 +156,7 @@ class TlsServerTest : public ::testing::Test {
                                 " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     server_.emplace(std::vector<std::string>{"--tls-cert", (folder_ / "cert.pem").string(), "--tls-key",
-                                             (folder_ / "key.pem").string(), "--allow-origin",
-                                             "https://play.example"});
+                                             (folder_ / "key.pem").string(), "--allow-origin", "https://play.example"});
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 

@@ -13,10 +13,10 @@ TEST(NameFilterTest, AWholeAvoidedWordIsCaughtAndPartsOfOtherWordsAreNot) {
     bool avoided;
   };
   const Case cases[] = {
-      {"hell", true},     {"HELL", true},      {"go to hell", true}, {"BigButt", true},   {"big_butts", true},
-      {"x.Nazi.x", true}, {"tit4tat", true},   {"Sex", true},        {"Michelle", false}, {"Cassandra", false},
-      {"Sussex", false},  {"Button", false},   {"Hello", false},     {"Titus", false},    {"Ann", false},
-      {"", false},        {"Zoë", false},      {"Godfrey", false},   {"assess", false},   {"Scunthorpe", false},
+      {"hell", true},     {"HELL", true},    {"go to hell", true}, {"BigButt", true},   {"big_butts", true},
+      {"x.Nazi.x", true}, {"tit4tat", true}, {"Sex", true},        {"Michelle", false}, {"Cassandra", false},
+      {"Sussex", false},  {"Button", false}, {"Hello", false},     {"Titus", false},    {"Ann", false},
+      {"", false},        {"Zoë", false},    {"Godfrey", false},   {"assess", false},   {"Scunthorpe", false},
   };
   for (const Case& c : cases) EXPECT_EQ(NameFilter::HasAvoidedWord(c.name), c.avoided) << c.name;
   for (std::string_view word : NameFilter::avoided) EXPECT_TRUE(NameFilter::HasAvoidedWord(word)) << word;
