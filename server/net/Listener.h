@@ -4,6 +4,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
   Lobby& lobby_;
   Metrics& metrics_;
   boost::asio::ssl::context* tls_;
+  boost::asio::steady_timer retry_;
 };
 
 }  // namespace server
