@@ -120,6 +120,18 @@ TEST_F(TwoProcessesTest, ARoomOfThreeStartsByItselfWithNoRobot) {
   EXPECT_EQ(json::parse(a_.MatchLines().at(0))["humans"], 3);
 }
 
+TEST_F(TwoProcessesTest, WithRedisGoneAStopStillEndsInTime) {
+  TestClient ann(a_.port());
+  ann.Hello("Ann");
+  redis_.process().Signal(SIGKILL);
+  ASSERT_TRUE(redis_.process().Wait(std::chrono::seconds(5)));
+  ann.Send({{"type", "find"}});
+  ann.Expect("searching");
+  a_.process().Signal(SIGTERM);
+  EXPECT_EQ(ann.Expect("bye")["reason"], "shutdown");
+  EXPECT_EQ(a_.process().Wait(std::chrono::seconds(5)), 0);
+}
+
 class QueueTest : public TwoProcessesTest {
  protected:
   QueueTest() : TwoProcessesTest({"--fill-after", "30"}) {}
