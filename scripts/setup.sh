@@ -22,10 +22,16 @@ QUILVANE_PACKAGES=(
   desktop-file-utils appstream groff-base
   # One test plays the program in a real window, on a virtual X server.
   xvfb
+  # The browser build's development server, tested here too.
+  python3
   # quilvane-server: WebSockets on Boost.Beast/Asio, TLS with OpenSSL, the shared player base in
   # Redis (hiredis); its tests start a Redis server of their own and make a certificate with openssl.
   libboost-dev libssl-dev libhiredis-dev redis-server openssl
 )
+
+# What ./web adds: the compiler and the browser the page test plays in; brotli and gzip write the
+# site's compressed files, fonttools cuts the fonts down to the characters the game needs.
+QUILVANE_WEB_PACKAGES=(emscripten chromium python3 brotli gzip fonttools)
 
 quilvane_missing_packages() {
   local package status

@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Resources.h"
 
 namespace game {
 
+std::string HeadPath(std::string_view icon) { return "heads/" + std::string(icon); }
+
 engine::Sprite HeadPicture(std::string_view icon) {
-  return engine::Resources::LoadSprite("heads/" + std::string(icon));
+  const std::string path = HeadPath(icon);
+  // Asked for too early, the missing file would be remembered as missing.
+  if (!engine::Platform::AssetReady(path)) return {};
+  return engine::Resources::LoadSprite(path);
 }
 
 }  // namespace game
