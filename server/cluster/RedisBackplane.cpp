@@ -87,16 +87,17 @@ void RedisBackplane::TakeGroups(std::chrono::milliseconds fillAfter, std::functi
                 });
 }
 
-void RedisBackplane::ClaimRoom(const std::string& code, std::function<void(bool claimed)> done) {
+void RedisBackplane::ClaimRoom(const std::string& code, Claimed done) {
   link_.Command({"SET", Key(kRoomPrefix, code), self_, "NX", "PX", std::to_string(kRoomLifeMs)},
                 [done = std::move(done)](const RedisReply& reply) {
+                  if (!reply.ok()) return done(std::nullopt);
                   done(reply.kind == RedisReply::Kind::Text && reply.text == "OK");
                 });
 }
 
-void RedisBackplane::FindRoom(const std::string& code, std::function<void(std::optional<std::string> proc)> found) {
+void RedisBackplane::FindRoom(const std::string& code, Found found) {
   link_.Command({"GET", Key(kRoomPrefix, code)}, [found = std::move(found)](const RedisReply& reply) {
-    found(reply.kind == RedisReply::Kind::Text ? std::optional<std::string>(reply.text) : std::nullopt);
+    found(reply.kind == RedisReply::Kind::Text ? std::optional<std::string>(reply.text) : std::nullopt, reply.ok());
   });
 }
 

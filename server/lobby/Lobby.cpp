@@ -126,13 +126,13 @@ void Lobby::Join(uint64_t conn, Client& client, const std::string& code) {
     found->second.state = State::Idle;
     RefuseHere(found->second, Reason::NoRoom, "join_room");
   });
-  backplane_.FindRoom(code, [this, conn, code](std::optional<std::string> owner) {
+  backplane_.FindRoom(code, [this, conn, code](std::optional<std::string> owner, bool reached) {
     const auto found = clients_.find(conn);
     if (found == clients_.end() || found->second.state != State::Joining) return;
     if (!owner) {
       found->second.state = State::Idle;
       found->second.joinTimer.reset();
-      return RefuseHere(found->second, Reason::NoRoom, "join_room");
+      return RefuseHere(found->second, reached ? Reason::NoRoom : Reason::Unavailable, "join_room");
     }
     ToOwner(*owner, conn, found->second.card, msg::JoinRoom{code}, json{{"type", "join_room"}, {"code", code}}.dump());
   });
@@ -250,8 +250,19 @@ void Lobby::MatchTick() {
   });
 }
 
+void Lobby::GiveUpLostSearches() {
+  const auto due = Clock::now() - settings_.fillAfter - kSearchGrace;
+  for (auto& [conn, client] : clients_) {
+    if (client.state != State::Searching || client.searching > due) continue;
+    backplane_.Dequeue({Peer(conn), client.card});
+    client.state = State::Idle;
+    RefuseHere(client, Reason::Unavailable, "find");
+  }
+}
+
 void Lobby::WatchTick() {
   if (stopping_) return;
+  GiveUpLostSearches();
   host_.CloseStaleRooms();
   backplane_.KeepRooms(host_.ClaimedCodes());
   std::set<std::string> procs;

@@ -70,14 +70,15 @@ std::string RoomHost::FreeCode() {
 
 void RoomHost::CreateRoom(const PeerRef& from, const PlayerCard& card, int attempts) {
   const std::string code = FreeCode();
-  backplane_.ClaimRoom(code, [this, from, card, code, attempts](bool claimed) {
+  backplane_.ClaimRoom(code, [this, from, card, code, attempts](std::optional<bool> claimed) {
     if (!creating_.contains(from)) {  // left while the code was being claimed
-      if (claimed) backplane_.ReleaseRoom(code);
+      if (claimed == true) backplane_.ReleaseRoom(code);
       return;
     }
-    if (!claimed && attempts > 1) return CreateRoom(from, card, attempts - 1);
+    if (claimed == false && attempts > 1) return CreateRoom(from, card, attempts - 1);
     creating_.erase(from);
-    if (!claimed) return outbox_.Refuse(from, Reason::Full, "create_room");
+    if (!claimed) return outbox_.Refuse(from, Reason::Unavailable, "create_room");
+    if (!*claimed) return outbox_.Refuse(from, Reason::Full, "create_room");
     claimed_.insert(code);
     rooms_[code] = Room{{Member{from, card}}, std::chrono::steady_clock::now()};
     where_[from] = code;

@@ -120,6 +120,26 @@ TEST_F(TwoProcessesTest, ARoomOfThreeStartsByItselfWithNoRobot) {
   EXPECT_EQ(json::parse(a_.MatchLines().at(0))["humans"], 3);
 }
 
+class NoRedisTest : public TwoProcessesTest {
+ protected:
+  NoRedisTest() : TwoProcessesTest({"--fill-after", "0.2"}) {}
+};
+
+TEST_F(NoRedisTest, WithRedisGoneRequestsOfTheSharedStateAreRefusedNotLeftHanging) {
+  TestClient ann(a_.port());
+  ann.Hello("Ann");
+  redis_.process().Signal(SIGKILL);
+  ASSERT_TRUE(redis_.process().Wait(std::chrono::seconds(5)));
+  for (const json& request :
+       {json{{"type", "create_room"}}, json{{"type", "join_room"}, {"code", "ABCDE"}}, json{{"type", "find"}}}) {
+    ann.Send(request);
+    EXPECT_EQ(ann.Expect("error")["reason"], "unavailable") << request.dump();
+  }
+  // Back in the lobby: it may try again.
+  ann.Send({{"type", "find"}});
+  EXPECT_EQ(ann.Expect("searching")["type"], "searching");
+}
+
 TEST_F(TwoProcessesTest, WithRedisGoneAStopStillEndsInTime) {
   TestClient ann(a_.port());
   ann.Hello("Ann");
