@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -333,24 +335,34 @@ double Application::NextFrameDue() {
   return drewLastFrame_ ? kFrameSeconds : 0;
 }
 
-void Application::WaitForNextFrame(Uint64 frameStart) {
+void Application::WaitForNextFrame() {
   if (paused_) {
     SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
+    pacer_.Restart();
     return;
   }
   const double due = NextFrameDue();
-  double wait = due > 0 ? due : kLongestIdleSleep;
-  // Routines and delayed calls run on time whatever the pace.
-  if (wait > kFrameSeconds)
-    wait = std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, wait);
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
-  if (spent >= wait) return;
-  const auto ms = static_cast<int>((wait - spent) * 1000);
-  // A still window sleeps until an event or the next timed wake-up; a moving one keeps to at
-  // most 60 frames a second where vsync does not hold it back.
-  if (wait > kFrameSeconds) SDL_WaitEventTimeout(nullptr, ms);
-  else SDL_Delay(static_cast<Uint32>(ms));
+  const auto untilRoutine = [this] { return std::max(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds); };
+  const auto period = [](double seconds) {
+    return std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(seconds));
+  };
+  if (due > 0 && due <= kFrameSeconds) {
+    // Something moves: at most 60 frames a second where vsync does not hold the loop back.
+    pacer_.WaitForNext(period(due));
+    return;
+  }
+  if (due > 0) {
+    // Only slow decorations move: their next frame on the same steady clock, or sooner for input.
+    const auto wake = pacer_.ScheduleNext(period(due)) - FramePacer::Clock::now();
+    const double seconds = std::min(std::chrono::duration<double>(wake).count(), untilRoutine());
+    if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    return;
+  }
+  // A still window sleeps until an event or the next timed wake-up; routines and delayed calls
+  // run on time.
+  const double wait = std::min(untilRoutine(), kLongestIdleSleep);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+  pacer_.Restart();
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& png) {
@@ -375,10 +387,9 @@ int Application::Run(std::string_view firstScene) {
   RunInBrowser();
 #endif
   while (!Stopping()) {
-    const Uint64 start = SDL_GetPerformanceCounter();
     Frame();
     OpenSoundOnceDrawn();
-    WaitForNextFrame(start);
+    WaitForNextFrame();
   }
   return FinalStatus();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/app/AssetFolders.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/app/WindowMemory.h"
 #include "engine/core/Engine.h"
@@ -92,7 +93,7 @@ class Application {
   // Paces a windowed run: at most 60 frames a second while something moves, 15 while only slow
   // decorations do, otherwise asleep until an event or the next routine or delayed call falls due; while
   // paused, until an event.
-  void WaitForNextFrame(Uint64 frameStart);
+  void WaitForNextFrame();
   // A window opens the sound device once its first frame is drawn, so that a machine without one
   // (whose failed open takes a while) shows that frame as soon as it can.
   void OpenSoundOnceDrawn();
@@ -111,6 +112,7 @@ class Application {
   bool paused_ = false;
   bool drewLastFrame_ = false;
   double lastRealTime_ = 0;
+  FramePacer pacer_;
 };
 
 }  // namespace engine
