@@ -87,6 +87,7 @@ SdlRenderer::~SdlRenderer() {
   list_.Clear();
   building_.Clear();
   layerBatches_.clear();
+  ReleaseFadingLayers();
   if (layerTexture_) SDL_DestroyTexture(layerTexture_);
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
   SDL_DestroyRenderer(renderer_);
@@ -208,7 +209,8 @@ void SdlRenderer::ShowLater(const SDL_Rect& area) {
 }
 
 void SdlRenderer::DrawFrame() {
-  const size_t cached = DrawCachedLayer();
+  size_t cached = DrawFadingLayers();
+  if (cached == 0) cached = DrawCachedLayer();
   if (cached == 0) DrawBase();
   for (size_t i = cached; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
   ApplyClip(std::nullopt);
