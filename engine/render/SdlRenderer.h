@@ -71,6 +71,8 @@ class SdlRenderer final : public Renderer {
   // out, as a picture that has faded away is), else nothing; sets how many batches that covers.
   std::optional<float> FadeInCachedLayers(size_t& covered) const;
   void ReleaseFadingLayers();
+  // Where the two layers differ, as rows of tiles: all that a change of alpha changes.
+  void FindWhereTheFadeShows();
   // Whether the cached layer can be brought up to date by drawing its batches in damage_ only.
   bool CanPatchLayer() const;
   // A render target of the window's pixel size; false when the renderer has none.
@@ -128,6 +130,7 @@ class SdlRenderer final : public Renderer {
   int fadeWithoutWidth_ = 0, fadeWithoutHeight_ = 0, fadeWithWidth_ = 0, fadeWithHeight_ = 0;
   std::vector<DrawList::Batch> fadeBatches_;  // what the pair shows, the fading one at full alpha
   size_t fadingBatch_ = 0;                    // its index in fadeBatches_
+  std::vector<SDL_Rect> fadeShows_;           // where the layers differ (the rest hides the picture)
 };
 
 std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options);

@@ -1,6 +1,8 @@
 // SdlRenderer's pair of layers for one picture fading under still ones.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "engine/render/SdlRenderer.h"
 
@@ -16,11 +18,14 @@ size_t SdlRenderer::DrawFadingLayers() {
     return 0;
   }
   ApplyClip(std::nullopt);
-  // Both are opaque (they start from the background): the first replaces what was there.
+  // Both are opaque (they start from the background): the first replaces what was there, and the
+  // second is blended only where it differs, which is all a software blend costs.
   SDL_RenderCopy(renderer_, fadeWithout_, nullptr, nullptr);
   SDL_SetTextureBlendMode(fadeWith_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(fadeWith_, static_cast<Uint8>(std::lround(std::clamp(*alpha, 0.f, 1.f) * 255.f)));
-  SDL_RenderCopy(renderer_, fadeWith_, nullptr, nullptr);
+  SDL_Rect visible{};
+  for (const SDL_Rect& shows : fadeShows_)
+    if (!damage_ || SDL_IntersectRect(&shows, &*damage_, &visible)) SDL_RenderCopy(renderer_, fadeWith_, &shows, &shows);
   return covered;
 }
 
@@ -78,13 +83,55 @@ bool SdlRenderer::MakeFadingLayers() {
     for (size_t i = 0; i < count; ++i)
       if (i != fading || layer == fadeWith_) SubmitBatch(fadeBatches_[i]);
   }
+  FindWhereTheFadeShows();
   SetTarget(frameTarget);
   damage_ = damage;
   return true;
 }
 
+void SdlRenderer::FindWhereTheFadeShows() {
+  fadeShows_.clear();
+  const int w = fadeWithWidth_, h = fadeWithHeight_;
+  const SDL_Rect whole{0, 0, w, h};
+  std::vector<Uint32> without(static_cast<size_t>(w) * static_cast<size_t>(h));
+  std::vector<Uint32> with(without.size());
+  const int pitch = w * static_cast<int>(sizeof(Uint32));
+  bool read = true;
+  for (auto [layer, pixels] : {std::pair{fadeWithout_, &without}, std::pair{fadeWith_, &with}}) {
+    SetTarget(layer);
+    read = read && SDL_RenderReadPixels(renderer_, &whole, SDL_PIXELFORMAT_ARGB8888, pixels->data(), pitch) == 0;
+  }
+  if (!read) {
+    fadeShows_.push_back(whole);  // blended everywhere: slower, never wrong
+    return;
+  }
+  // Tiles small enough to follow the gaps between opaque pictures above, and runs of them in a
+  // row merged into one copy.
+  constexpr int kTile = 16;
+  for (int top = 0; top < h; top += kTile) {
+    const int rows = std::min(kTile, h - top);
+    std::optional<SDL_Rect> run;
+    for (int left = 0; left < w; left += kTile) {
+      const int columns = std::min(kTile, w - left);
+      bool differs = false;
+      for (int y = top; y < top + rows && !differs; ++y) {
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(left);
+        differs = std::memcmp(&without[at], &with[at], static_cast<size_t>(columns) * sizeof(Uint32)) != 0;
+      }
+      if (differs && run) run->w += columns;
+      else if (differs) run = SDL_Rect{left, top, columns, rows};
+      if (!differs && run) {
+        fadeShows_.push_back(*run);
+        run.reset();
+      }
+    }
+    if (run) fadeShows_.push_back(*run);
+  }
+}
+
 void SdlRenderer::ReleaseFadingLayers() {
   fadeBatches_.clear();
+  fadeShows_.clear();
   for (SDL_Texture** layer : {&fadeWithout_, &fadeWith_}) {
     if (*layer) SDL_DestroyTexture(*layer);
     *layer = nullptr;
