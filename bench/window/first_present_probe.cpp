@@ -1,7 +1,9 @@
 // Preloaded into a program by the window benchmarks: writes the wall-clock time of the program's
 // first frame put on screen (nanoseconds since the epoch) to the file named by FIRST_PRESENT_FILE,
 // so exec -> first frame is measured the same way for the game and the bare SDL2 program, and
-// appends the steady-clock time of every frame put on screen to PRESENT_TIMES_FILE, one a line. A frame
+// appends the steady-clock time of every frame put on screen to PRESENT_TIMES_FILE, one a line.
+// SDL's software renderer shows a whole frame through SDL_RenderPresent, and the game shows part
+// of one through SDL_UpdateWindowSurfaceRects. A frame
 // reaches the screen through SDL_RenderPresent, through SDL_GL_SwapWindow where the game swaps a
 // whole frame of a back buffer it keeps, or through glXCopySubBufferMESA where it shows part of one.
 #include <SDL.h>
@@ -60,6 +62,14 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   static const Present real = reinterpret_cast<Present>(dlsym(RTLD_NEXT, "SDL_RenderPresent"));
   real(renderer);
   FramePresented();
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  using Update = int (*)(SDL_Window*, const SDL_Rect*, int);
+  static const Update real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+  const int result = real(window, rects, count);
+  FramePresented();
+  return result;
 }
 
 extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {

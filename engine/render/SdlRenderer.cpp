@@ -10,6 +10,7 @@
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowSurfacePresenter.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options)
     return nullptr;
   }
   std::unique_ptr<SdlRenderer> made(new SdlRenderer(options, window, renderer, software));
-  if (!options.headless && !software) made->KeepBackBuffer(CreateSubBufferPresenter(renderer, window));
+  if (!options.headless)
+    made->KeepBackBuffer(software ? CreateWindowSurfacePresenter(window) : CreateSubBufferPresenter(renderer, window));
   return made;
 }
 

@@ -25,7 +25,8 @@ size_t SdlRenderer::DrawFadingLayers() {
   SDL_SetTextureAlphaMod(fadeWith_, static_cast<Uint8>(std::lround(std::clamp(*alpha, 0.f, 1.f) * 255.f)));
   SDL_Rect visible{};
   for (const SDL_Rect& shows : fadeShows_)
-    if (!damage_ || SDL_IntersectRect(&shows, &*damage_, &visible)) SDL_RenderCopy(renderer_, fadeWith_, &shows, &shows);
+    if (!damage_ || SDL_IntersectRect(&shows, &*damage_, &visible))
+      SDL_RenderCopy(renderer_, fadeWith_, &shows, &shows);
   return covered;
 }
 
@@ -118,8 +119,10 @@ void SdlRenderer::FindWhereTheFadeShows() {
         const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(left);
         differs = std::memcmp(&without[at], &with[at], static_cast<size_t>(columns) * sizeof(Uint32)) != 0;
       }
-      if (differs && run) run->w += columns;
-      else if (differs) run = SDL_Rect{left, top, columns, rows};
+      if (differs && run)
+        run->w += columns;
+      else if (differs)
+        run = SDL_Rect{left, top, columns, rows};
       if (!differs && run) {
         fadeShows_.push_back(*run);
         run.reset();
