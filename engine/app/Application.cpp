@@ -12,6 +12,7 @@
 #include "engine/app/PauseEvents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
@@ -46,7 +47,7 @@ EngineConfig MakeConfig(const AppOptions& options) {
   config.seed = options.seed;
   config.headless = options.headless;
   // A window's start-up reads its art back instead of rasterising it; headless runs stay as they were.
-  if (!options.headless) config.rasterCacheDir = config.dataDir / "cache" / "art";
+  if (!options.headless) config.rasterCacheDir = std::filesystem::path("cache") / "art";
   return config;
 }
 
@@ -58,8 +59,7 @@ Application::Application(const AppOptions& options) : options_(options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // No timer subsystem: its thread would make every stdio call lock, and Xlib reads its
   // compose table a character at a time while the window opens.
-  if (SDL_Init(SDL_INIT_EVENTS) != 0)
-    Log::Error(std::string("SDL start-up failed: ") + SDL_GetError());
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) Log::Error(std::string("SDL start-up failed: ") + SDL_GetError());
   Clock& clock = options_.headless ? static_cast<Clock&>(virtualClock_) : static_cast<Clock&>(realClock_);
   EngineConfig config = MakeConfig(options_);
   TakeDataFolder(config);
@@ -125,7 +125,8 @@ RendererOptions Application::WindowOptions() {
   ro.vsync = !options_.headless;
   ro.software = DrawsInSoftware(options_.renderer);
   if (ro.software && options_.renderer == RendererKind::Auto && !options_.headless)
-    Log::Info("drawing in software, since OpenGL here would run on the processor (--renderer opengl uses it all the same)");
+    Log::Info(
+        "drawing in software, since OpenGL here would run on the processor (--renderer opengl uses it all the same)");
   if (!options_.headless) PlaceWindow(ro);
   return ro;
 }
@@ -161,14 +162,23 @@ bool Application::OpenWindowAndBuild(std::string_view firstScene) {
   std::thread builder;
 #if !defined(__EMSCRIPTEN__)  // the page has no threads
   try {
-    builder = std::thread(build);
+    // Handed to no thread until the helper takes it: from here on, until the two meet, this
+    // thread must not touch the engine (checked in debug builds).
+    engine_->HandTo({});
+    builder = StartWorkerThread([&] {
+      engine_->HandTo(std::this_thread::get_id());
+      build();
+      engine_->HandTo({});
+    });
   } catch (const std::system_error&) {
     // No thread to be had: the scene is built once the window is open.
   }
 #endif
+  const bool builtAside = builder.joinable();
   renderer_ = CreateSdlRenderer(ro);
-  if (builder.joinable()) builder.join();
-  else build();
+  if (builtAside) builder.join();
+  engine_->HandTo(std::this_thread::get_id());
+  if (!builtAside) build();
   return StartUsingRenderer() && built;
 }
 
@@ -335,6 +345,19 @@ double Application::NextFrameDue() {
   return drewLastFrame_ ? kFrameSeconds : 0;
 }
 
+double Application::SecondsToNextFrame() {
+  const double due = NextFrameDue();
+  const double wait = due > 0 ? due : kLongestIdleSleep;
+  // Routines and delayed calls run on time whatever the pace.
+  if (wait > kFrameSeconds) return std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, wait);
+  return wait;
+}
+
+double Application::SecondsSince(Uint64 counter) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void Application::WaitForNextFrame() {
   if (paused_) {
     SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
@@ -342,7 +365,6 @@ void Application::WaitForNextFrame() {
     return;
   }
   const double due = NextFrameDue();
-  const auto untilRoutine = [this] { return std::max(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds); };
   const auto period = [](double seconds) {
     return std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(seconds));
   };
@@ -351,16 +373,16 @@ void Application::WaitForNextFrame() {
     pacer_.WaitForNext(period(due));
     return;
   }
+  const double wait = SecondsToNextFrame();
   if (due > 0) {
-    // Only slow decorations move: their next frame on the same steady clock, or sooner for input.
+    // Only slow decorations move: their next frame on the same steady clock, or sooner for input
+    // or a routine.
     const auto wake = pacer_.ScheduleNext(period(due)) - FramePacer::Clock::now();
-    const double seconds = std::min(std::chrono::duration<double>(wake).count(), untilRoutine());
+    const double seconds = std::min(std::chrono::duration<double>(wake).count(), wait);
     if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
     return;
   }
-  // A still window sleeps until an event or the next timed wake-up; routines and delayed calls
-  // run on time.
-  const double wait = std::min(untilRoutine(), kLongestIdleSleep);
+  // A still window sleeps until an event or the next timed wake-up.
   SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
   pacer_.Restart();
 }
