@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WorkerThread.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/ResourceCache.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
@@ -382,8 +383,10 @@ void Application::WaitForNextFrame() {
     if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
     return;
   }
-  // A still window sleeps until an event or the next timed wake-up.
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+  // A still window sleeps until an event or the next timed wake-up; while art is left to make
+  // ahead, only a frame's time between pictures.
+  const bool artLeft = drawnOnce_ && engine_->Service<ResourceCache>().deferredArtLeft();
+  SDL_WaitEventTimeout(nullptr, static_cast<int>((artLeft ? kFrameSeconds : wait) * 1000));
   pacer_.Restart();
 }
 
@@ -411,6 +414,7 @@ int Application::Run(std::string_view firstScene) {
   while (!Stopping()) {
     Frame();
     OpenSoundOnceDrawn();
+    if (drawnOnce_) engine_->Service<ResourceCache>().PrepareDeferredArt();
     WaitForNextFrame();
   }
   return FinalStatus();
@@ -419,6 +423,7 @@ int Application::Run(std::string_view firstScene) {
 void Application::OpenSoundOnceDrawn() {
   // The clips loaded so far are decoded again for the device; the music starts anew on it.
   if (drewLastFrame_) engine_->Service<AudioSystem>().Open(AudioMode::Device);
+  drawnOnce_ = drawnOnce_ || drewLastFrame_;
 }
 
 int Application::FinalStatus() {

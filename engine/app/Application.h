@@ -115,6 +115,7 @@ class Application {
   bool quit_ = false;
   bool paused_ = false;
   bool drewLastFrame_ = false;
+  bool drawnOnce_ = false;  // the window has shown its first frame
   double lastRealTime_ = 0;
   FramePacer pacer_;
 };
