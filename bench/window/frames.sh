@@ -5,7 +5,8 @@
 # frame or more, from the time of every present). CPU is the whole process's, from /proc.
 #   bench/window/frames.sh [BUILD_DIR]    (default: build)
 #   GAME=/other/build/quilvane bench/window/frames.sh   measures another build of the game
-#   ROUNDS=3 bench/window/frames.sh                      repeats the whole set, in turns
+#   ROUNDS=3 bench/window/frames.sh                      repeats the whole set
+#   SHOTS=DIR bench/window/frames.sh                     keeps a screenshot of the pulsing light
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 BUILD=${1:-build}
@@ -63,19 +64,26 @@ level_window() {
   echo "$pid $win"
 }
 
+# measured_drag PID WINDOW SCALE: drags for six seconds; echoes the process's CPU meanwhile (ms/s),
+# the share of doubled present intervals and how many there were.
+measured_drag() {
+  local cpu dragger
+  : >"$PRESENTS"
+  drag "$2" "$3" 6 &
+  dragger=$!
+  sleep 0.5
+  cpu=$(cpu_ms_per_s "$1" 5)
+  wait "$dragger"
+  echo "$cpu $(doubled "$PRESENTS")"
+}
+
 row() { printf '%-40s %10s %10s %8s\n' "$1" "$2" "$3" "$4"; }
 for ((round = 1; round <= ROUNDS; round++)); do
   echo "== round $round: the bare SDL2 window, 450 x 800 and 1080 x 1920"
   : >"$PRESENTS"
   pid=$(start bare env PRESENT_TIMES_FILE="$PRESENTS" LD_PRELOAD="$PROBE" "$BARE" 450 800); PIDS+=("$pid")
   win=$(window_of "$pid"); sleep 2
-  : >"$PRESENTS"
-  drag "$win" 1 6 &
-  dragger=$!
-  sleep 0.5
-  BARE_SMALL=$(cpu_ms_per_s "$pid" 5)
-  wait "$dragger"
-  read -r BARE_DOUBLED BARE_INTERVALS < <(doubled "$PRESENTS")
+  read -r BARE_SMALL BARE_DOUBLED BARE_INTERVALS < <(measured_drag "$pid" "$win" 1)
   stop "$pid"
   pid=$(start bare_large "$BARE" 1080 1920); PIDS+=("$pid")
   window_of "$pid" >/dev/null; sleep 2
@@ -84,13 +92,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
 
   echo "== round $round: the game, level 1 at 450 x 800"
   read -r pid win < <(level_window 450 800); PIDS+=("$pid")
-  : >"$PRESENTS"
-  drag "$win" 1 6 &
-  dragger=$!
-  sleep 0.5
-  DRAG_SMALL=$(cpu_ms_per_s "$pid" 5)
-  wait "$dragger"
-  read -r GAME_DOUBLED GAME_INTERVALS < <(doubled "$PRESENTS")
+  read -r DRAG_SMALL GAME_DOUBLED GAME_INTERVALS < <(measured_drag "$pid" "$win" 1)
   sleep 1
   place_first_piece "$win"; sleep 2
   GLOW=$(cpu_ms_per_s "$pid" 5)
@@ -99,12 +101,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
 
   echo "== round $round: the game, level 1 at 1080 x 1920"
   read -r pid win < <(level_window 1080 1920); PIDS+=("$pid")
-  drag "$win" 2.4 6 &
-  dragger=$!
-  sleep 0.5
-  DRAG_LARGE=$(cpu_ms_per_s "$pid" 5)
-  [[ -n ${SHOTS:-} ]] && import -window "$win" "$SHOTS/drag_large.png"
-  wait "$dragger"
+  read -r DRAG_LARGE _ _ < <(measured_drag "$pid" "$win" 2.4)
   stop "$pid"
 
   echo
