@@ -74,7 +74,6 @@ class SdlRendererTest : public testing::RenderFixture, public ::testing::WithPar
     options.vsync = false;
     options.software = GetParam();
     options.background = Color::White();
-    options.bars = Color::Black();
     return SdlRenderer::Create(options);
   }
 
@@ -131,21 +130,31 @@ TEST_P(SdlRendererTest, RedPictureAtTheCentreShowsInTheScreenshot) {
   EXPECT_EQ(shot->PixelAt(187 + 28, 333), (Pixel{255, 255, 255, 255}));
 }
 
-TEST_P(SdlRendererTest, LetterboxBarsOnAWideWindowAndSiblingOrder) {
+// A drawable under a ScreenBleed, as a backdrop is.
+class Bleeding final : public Component, public ScreenBleed {};
+
+TEST_P(SdlRendererTest, AWideWindowCutsOffWhatPassesTheCanvasSaveBackdropsAndSiblingOrder) {
   auto renderer = Open(600, 400);
   ASSERT_TRUE(renderer);
+  // A backdrop's band, wider than the window, under the rest.
+  Square* backdrop = AddSquare({0, 150, 0}, {2000, 100}, nullptr, Color::Hex(0xffff00));
+  backdrop->gameObject()->AddComponent<Bleeding>();
   // Later siblings draw on top: blue over green.
   AddSquare({0, 0, 0}, {400, 400}, nullptr, Color::Hex(0x00ff00));
   AddSquare({0, 0, 0}, {200, 200}, nullptr, Color::Hex(0x0000ff));
-  // Reaches past the canvas's left edge: hidden by the bar.
+  // Reaches past the canvas's left edge: cut off there.
   AddSquare({-375, 0, 0}, {200, 200}, nullptr, Color::Hex(0xff0000));
   auto shot = Shot(*renderer, "wide.png");
   ASSERT_TRUE(shot);
   const float scale = 400.f / 1334;
   EXPECT_NEAR(renderer->canvas().scale(), scale, 1e-5);
   const int barWidth = static_cast<int>((600 - 750 * scale) / 2);  // about 187 pixels
-  EXPECT_EQ(shot->PixelAt(barWidth - 5, 200), (Pixel{0, 0, 0, 255}));
-  EXPECT_EQ(shot->PixelAt(600 - barWidth + 5, 200), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(shot->PixelAt(barWidth - 5, 200), (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(shot->PixelAt(600 - barWidth + 5, 200), (Pixel{255, 255, 255, 255}));
+  // The backdrop's band, 150 units above the centre, reaches both edges of the window.
+  const int band = 200 - static_cast<int>(150 * scale);
+  EXPECT_EQ(shot->PixelAt(2, band), (Pixel{255, 255, 0, 255}));
+  EXPECT_EQ(shot->PixelAt(597, band), (Pixel{255, 255, 0, 255}));
   EXPECT_EQ(shot->PixelAt(barWidth + 10, 20), (Pixel{255, 255, 255, 255}));
   EXPECT_EQ(shot->PixelAt(barWidth + 10, 200), (Pixel{255, 0, 0, 255}));  // the inner half of the red square
   EXPECT_EQ(shot->PixelAt(300, 200), (Pixel{0, 0, 255, 255}));
@@ -242,9 +251,18 @@ TEST_P(SdlRendererTest, RedrawsOnlyWhenTheFrameDiffersFromTheOneDrawn) {
     std::function<void()> make;
   };
   const std::vector<Change> changes = {
-      {"moved", [&] { square->gameObject()->SetLocalPosition({1, 0, 0}); }},
-      {"recoloured", [&] { square->color = Color{1, 1, 1, 0.5f}; }},
-      {"another picture", [&] { square->texture = Texture::Solid(4, 4, {255, 0, 0, 255}); }},
+      {"moved",
+       [&] {
+         square->gameObject()->SetLocalPosition({1, 0, 0});
+       }},
+      {"recoloured",
+       [&] {
+         square->color = Color{1, 1, 1, 0.5f};
+       }},
+      {"another picture",
+       [&] {
+         square->texture = Texture::Solid(4, 4, {255, 0, 0, 255});
+       }},
       {"hidden", [&] { square->gameObject()->SetActive(false); }},
       {"shown again", [&] { square->gameObject()->SetActive(true); }},
       {"window content lost", [&] { renderer->Invalidate(); }},
@@ -390,7 +408,8 @@ TEST_P(SdlRendererTest, AKeptBackBufferDrawnWhereItChangedEqualsTheFrameDrawnWho
       for (int x = 0; x < 375; ++x) {
         differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
         const SDL_Point p{x, y};
-        changedOutsideShown += before && !(inParts->PixelAt(x, y) == before->PixelAt(x, y)) && !SDL_PointInRect(&p, &shown[0]);
+        changedOutsideShown +=
+            before && !(inParts->PixelAt(x, y) == before->PixelAt(x, y)) && !SDL_PointInRect(&p, &shown[0]);
       }
     EXPECT_EQ(differing, 0) << "frame " << frame;
     EXPECT_EQ(changedOutsideShown, 0) << "frame " << frame;
@@ -436,9 +455,9 @@ TEST_P(SdlRendererTest, AFirstFrameDrawnStraightIntoTheWindowIsFollowedByWholeFr
   renderer->Render(engine->world());
   SDL_Surface* straight = SDL_CreateRGBSurfaceWithFormat(0, 375, 667, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_TRUE(straight);
-  ASSERT_EQ(SDL_RenderReadPixels(renderer->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, straight->pixels,
-                                 straight->pitch),
-            0);
+  ASSERT_EQ(
+      SDL_RenderReadPixels(renderer->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, straight->pixels, straight->pitch),
+      0);
   const auto first = Texture::AdoptSurface(straight);
   renderer->Present();
   const auto firstWhole = ShotDrawnWhole(0);
@@ -486,7 +505,9 @@ TEST_P(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, SdlRendererTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& drawing) { return drawing.param ? "Software" : "OpenGl"; });
+                         [](const ::testing::TestParamInfo<bool>& drawing) {
+                           return drawing.param ? "Software" : "OpenGl";
+                         });
 
 TEST(NullRendererTest, MapsPointsAndDrawsNothing) {
   NullRenderer renderer(375, 667);
