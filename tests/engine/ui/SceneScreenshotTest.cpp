@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -104,6 +105,40 @@ TEST_F(SceneScreenshotTest, DrawsImagesHexagonAndText) {
     for (int y = 667 + 500; y < 667 + 620; ++y)
       if (shot->PixelAt(x, y).r < 80) ++dark;
   EXPECT_GT(dark, 500);
+}
+
+// Drawn smaller than the canvas by the software renderer, which samples the nearest texel, a
+// label whose ink lies on its last row (an underscore) still shows wherever it falls between pixels.
+TEST_F(SceneScreenshotTest, AnUnderscoreShowsInSoftwareAtAnyPlaceBetweenPixels) {
+  RendererOptions options;
+  options.width = 450;
+  options.height = 800;
+  options.headless = true;
+  options.vsync = false;
+  options.software = true;
+  options.background = Color::White();
+  auto renderer = SdlRenderer::Create(options);
+  ASSERT_TRUE(renderer);
+  renderer->Render(engine->world());  // the scale the glyphs are rendered at
+  GameObject* label = GameObject::Create("label");
+  label->SetSize({140, 34});
+  auto* text = label->AddComponent<Text>();
+  text->SetText("_");
+  text->SetFontSize(22);
+  text->SetColor(Color::Black());
+  for (int step = 0; step < 8; ++step) {
+    const float y = static_cast<float>(step) * 0.2f;  // a few tenths of a pixel apart
+    label->SetLocalPosition({0.3f * static_cast<float>(step), y, 0});
+    renderer->Render(engine->world());
+    const auto file = dir.path() / ("underscore" + std::to_string(step) + ".png");
+    ASSERT_TRUE(renderer->SaveScreenshot(file));
+    auto shot = Texture::FromFile(file);
+    ASSERT_TRUE(shot);
+    int ink = 0;
+    for (int py = 0; py < shot->height(); ++py)
+      for (int px = 0; px < shot->width(); ++px) ink += shot->PixelAt(px, py).r < 128;
+    EXPECT_GT(ink, 3) << "at y " << y;
+  }
 }
 
 }  // namespace
