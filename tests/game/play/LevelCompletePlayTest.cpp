@@ -16,6 +16,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/app/App.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
@@ -205,6 +206,8 @@ TEST_F(LevelCompletePlayTest, AHouseVideoWatchedToTheEndDoublesTheGoldOnceAndLea
   StepTo(3);
   Shot("complete-level-end.png");
   ASSERT_EQ(AppUtil::GetSaveGold(), 2);
+  const auto reward = [&] { return part("TvReward")->GetComponent<engine::Text>()->text(); };
+  EXPECT_EQ(reward(), "+2");
   ASSERT_TRUE(Press("btnDouble"));
   ASSERT_TRUE(Shown("RewardedVideoLayer/Video")) << "the video plays";
   harness.Step(RewardedVideoLayer::kVideoSeconds + 0.2);
@@ -213,6 +216,8 @@ TEST_F(LevelCompletePlayTest, AHouseVideoWatchedToTheEndDoublesTheGoldOnceAndLea
   EXPECT_EQ(AppUtil::GetSaveGold(), 2) << "paid when the second coin arrives";
   harness.Step(0.5);
   EXPECT_EQ(AppUtil::GetSaveGold(), 4);
+  EXPECT_EQ(reward(), "+4") << "the panel shows what the level paid in all";
+  Shot("complete-level-doubled.png");
   EXPECT_TRUE(part("btnDouble")->activeSelf());
   EXPECT_FALSE(button("btnDouble")->IsInteractable());
   EXPECT_EQ(harness.audio().Count("gold"), 1) << "the double pays without the pay sound";
