@@ -25,6 +25,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/GoogleHelper.h"
 #include "game/services/RewardedVideoLayer.h"
+#include "game/services/ShareToast.h"
 #include "game/services/testing/FakeRewardedVideoService.h"
 #include "game/services/testing/RecordingAnalyticsService.h"
 #include "game/solo/CompleteCtr.h"
@@ -227,6 +228,30 @@ TEST_F(LevelCompletePlayTest, AHouseVideoWatchedToTheEndDoublesTheGoldOnceAndLea
   harness.Step(1);
   EXPECT_FALSE(Shown("RewardedVideoLayer/Video"));
   EXPECT_EQ(AppUtil::GetSaveGold(), 4);
+}
+
+// The toast of a share from the finished board leaves the panel's buttons in sight and pressable.
+// (Headless, a share only writes its log line, so the toast is shown as a window's share shows it.)
+TEST_F(LevelCompletePlayTest, TheSharedToastLeavesTheButtonsUncovered) {
+  OpenLevel(3);
+  Solve();
+  StepTo(3);
+  ShareToast::Show("Copied to clipboard");
+  harness.Step(ShareToast::kFadeInSeconds);
+  const engine::GameObject* pill = harness.Find("ShareToast/Pill");
+  ASSERT_TRUE(pill) << "the share showed its toast";
+  Shot("complete-level-shared.png");
+  const auto bounds = [](const engine::GameObject* o) {
+    const engine::Vec3 at = o->position();
+    const engine::Vec3 scale = o->lossyScale();
+    return engine::Rect{at.x - o->size().x * scale.x / 2, at.y - o->size().y * scale.y / 2, o->size().x * scale.x,
+                        o->size().y * scale.y};
+  };
+  const engine::Rect toast = bounds(pill);
+  for (const char* name : {"btnDouble", "btnNext"}) {
+    const engine::Rect button = bounds(part(name));
+    EXPECT_TRUE(toast.y + toast.height <= button.y || button.y + button.height <= toast.y) << name << " is covered";
+  }
 }
 
 class LevelCompleteFakeVideoTest : public LevelCompletePlayTest {
