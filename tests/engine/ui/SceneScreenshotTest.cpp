@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/render/SdlRenderer.h"
@@ -29,18 +30,23 @@ std::shared_ptr<Texture> Gradient(int w, int h) {
 class SceneScreenshotTest : public testing::RenderFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(StartVideo()) << SDL_GetError(); }
+  // A headless renderer of a window of w x h pixels.
+  static std::unique_ptr<SdlRenderer> Open(int w, int h, Color background, bool software = false) {
+    RendererOptions options;
+    options.width = w;
+    options.height = h;
+    options.headless = true;
+    options.vsync = false;
+    options.software = software;
+    options.background = background;
+    return SdlRenderer::Create(options);
+  }
 };
 
 // Images, a hexagon showing part of a picture, a faded group and text, drawn headless at the
 // canvas's own size. Set QUILVANE_SHOT_DIR to keep the picture for a look.
 TEST_F(SceneScreenshotTest, DrawsImagesHexagonAndText) {
-  RendererOptions options;
-  options.width = 750;
-  options.height = 1334;
-  options.headless = true;
-  options.vsync = false;
-  options.background = Color::Hex(0xf0f0f0);
-  auto renderer = SdlRenderer::Create(options);
+  auto renderer = Open(750, 1334, Color::Hex(0xf0f0f0));
   ASSERT_TRUE(renderer);
 
   auto picture = Gradient(400, 400);
@@ -110,14 +116,7 @@ TEST_F(SceneScreenshotTest, DrawsImagesHexagonAndText) {
 // Drawn smaller than the canvas by the software renderer, which samples the nearest texel, a
 // label whose ink lies on its last row (an underscore) still shows wherever it falls between pixels.
 TEST_F(SceneScreenshotTest, AnUnderscoreShowsInSoftwareAtAnyPlaceBetweenPixels) {
-  RendererOptions options;
-  options.width = 450;
-  options.height = 800;
-  options.headless = true;
-  options.vsync = false;
-  options.software = true;
-  options.background = Color::White();
-  auto renderer = SdlRenderer::Create(options);
+  auto renderer = Open(450, 800, Color::White(), true);
   ASSERT_TRUE(renderer);
   renderer->Render(engine->world());  // the scale the glyphs are rendered at
   GameObject* label = GameObject::Create("label");
