@@ -68,7 +68,7 @@ class Application {
   RendererOptions WindowOptions();
   // Opens the window and builds firstScene, the scene on a helper thread meanwhile: the driver's
   // start-up is the longest part of a window's. Until the two meet, that thread alone touches
-  // the engine. False when either fails.
+  // the engine (it is handed to that thread, and a debug build checks). False when either fails.
   bool OpenWindowAndBuild(std::string_view firstScene);
   // Follows the new renderer's window and tells the engine its size; false when there is none.
   bool StartUsingRenderer();

@@ -20,9 +20,6 @@ using engine::GameObject;
 
 namespace {
 
-// A claim after a rewarded video pays the day's gold twice.
-constexpr int kDoubled = 2;
-
 // The slide-in: overshoot right, then left, and settle, each step starting when the last ends.
 struct SlideStep {
   float x, seconds;
@@ -112,7 +109,8 @@ void DailyCtr::OnClickDoubleClaim() {
   const std::string today = AppUtil::Today();
   if (ClaimedOn(today)) return;
   AdManager::Instance().ShowRAD(
-      std::string(AdManager::signdouble), AdManager::Action(this, [this, today] { Claim(today, kDoubled); }), [] {},
+      std::string(AdManager::signdouble),
+      AdManager::Action(this, [this, today] { Claim(today, AppUtil::DailyVideoMultiplier); }), [] {},
       AdManager::Action(this, [this] { EnableDouble(); }));
 }
 
