@@ -17,9 +17,9 @@ QUILVANE_PACKAGES=(
   # SDL's offscreen video driver renders through EGL on Mesa's llvmpipe: glvnd's libEGL and
   # libGL, Mesa's EGL vendor library, the DRI drivers (swrast), and libGLES for the GLES renderer.
   libegl1 libegl-mesa0 libgl1 libgles2 libgl1-mesa-dri
-  # The tests of the installed tree validate its desktop entry and AppStream metainfo and
-  # check its man page with groff.
-  desktop-file-utils appstream groff-base
+  # The tests of the installed tree validate its desktop entry and AppStream metainfo, check
+  # its man page with groff and the Debian package with lintian.
+  desktop-file-utils appstream groff-base lintian
   # One test plays the program in a real window, on a virtual X server.
   xvfb
   # The browser build's development server, tested here too.

@@ -47,7 +47,7 @@ std::vector<fs::path> DefaultAssetFolders() {
     programFolder = base;
     SDL_free(base);
   }
-  return AssetFoldersFor(programFolder, {QUILVANE_INSTALL_BINDIR, QUILVANE_INSTALL_ASSETDIR},
+  return AssetFoldersFor(programFolder, {QUILVANE_INSTALL_GAMEDIR, QUILVANE_INSTALL_ASSETDIR},
                          {QUILVANE_ASSET_BUILD_DIR, QUILVANE_ASSET_SOURCE_DIR});
 }
 

@@ -1,5 +1,5 @@
 // Where the program finds its assets, judged from the folder it runs from: an installed program
-// (PREFIX/bin/quilvane) uses PREFIX/share/quilvane only; one in the build folder uses the assets
+// (PREFIX/games/quilvane) uses PREFIX/share/quilvane only; one in the build folder uses the assets
 // beside it and the build and source trees; anything else (tests, benchmarks) the build and source trees.
 #pragma once
 
@@ -10,7 +10,7 @@ namespace engine {
 
 // The install's own layout below its prefix, as the build configured it.
 struct InstallLayout {
-  std::filesystem::path binDir;    // e.g. "bin"
+  std::filesystem::path binDir;    // e.g. "games"
   std::filesystem::path assetDir;  // e.g. "share/quilvane"
 };
 

@@ -15,6 +15,7 @@ class GameObject;
 class Drawable;
 class AlphaGroup;
 class ClipArea;
+class ScreenBleed;
 
 class Component : public Object {
  public:
@@ -49,6 +50,7 @@ class Component : public Object {
     Drawable* drawable = nullptr;
     AlphaGroup* alphaGroup = nullptr;
     ClipArea* clipArea = nullptr;
+    ScreenBleed* screenBleed = nullptr;
     bool resolved = false;
   };
   DrawRoles& drawRoles() const { return drawRoles_; }

@@ -240,6 +240,7 @@ void InputSystem::HandleDown(int pointerId, Vec2 position) {
     Release(*old, old->data.position, false);
   }
   positions_[pointerId] = position;
+  if (pointerId != kKeyboardPointerId) ++handPresses_;
   const Ref<GameObject> hitRef = Raycast(position);
   DropFocusOnPressOutside(hitRef.get());
 

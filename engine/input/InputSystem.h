@@ -95,6 +95,9 @@ class InputSystem {
   bool IsPointerOverObject() const;
   bool IsPointerOverObject(int pointerId) const;
   int pointerCount() const { return static_cast<int>(gestures_.size()); }  // pointers held down
+  // Presses of the mouse or a finger so far, the keyboard's own aside: a press and its release
+  // handled in one frame leave no pointer held, but are counted.
+  int handPresses() const { return handPresses_; }
   bool IsPointerDown(int pointerId) const { return gestures_.count(pointerId) != 0; }
 
   float dragThreshold() const { return dragThreshold_; }
@@ -150,6 +153,7 @@ class InputSystem {
   std::deque<Event> batch_;  // being handled by the current Dispatch
   bool dispatching_ = false;
   std::map<int, std::shared_ptr<Gesture>> gestures_;
+  int handPresses_ = 0;
   std::map<int, Vec2> positions_;  // last known position of each pointer
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   float dragThreshold_ = 10.f;

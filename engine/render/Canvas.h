@@ -1,5 +1,6 @@
-// The 750 x 1334 layout canvas fitted into a window: one uniform scale, centred, with bars on the
-// two sides that are left over. Maps canvas units (x right, y up, origin at the centre) to pixels and back.
+// The 750 x 1334 layout canvas fitted into a window: one uniform scale, centred, with room left
+// over on two sides that only backdrops fill. Maps canvas units (x right, y up, origin at the
+// centre) to pixels and back.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -19,7 +20,7 @@ class Canvas {
   float scale() const { return scale_; }  // pixels per canvas unit
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
-  // The canvas's area in pixels, top-left origin, y down: everything outside it is letterbox bar.
+  // The canvas's area in pixels, top-left origin, y down: only backdrops draw outside it.
   Rect viewport() const { return viewport_; }
 
   Vec2 CanvasToPixel(Vec2 canvasPoint) const;

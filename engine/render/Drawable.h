@@ -39,4 +39,11 @@ class ClipArea {
   virtual Rect clipRect() const = 0;  // in the object's own coordinates
 };
 
+// A component whose object's subtree may draw over the whole window, past the canvas's edges,
+// where everything else is cut off (a backdrop, a dimming layer). Areas below it clip it again.
+class ScreenBleed {
+ public:
+  virtual ~ScreenBleed() = default;
+};
+
 }  // namespace engine

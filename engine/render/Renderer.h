@@ -26,8 +26,7 @@ struct RendererOptions {
   bool headless = false;  // hidden window; the application picks SDL's offscreen driver
   bool vsync = true;
   bool software = false;  // drawn by SDL's software renderer, without OpenGL (see DriverSettings)
-  Color background = Color::Hex(0x202028);  // behind the canvas's content
-  Color bars = Color::Black();              // letterbox bars outside the canvas
+  Color background = Color::Hex(0x202028);  // behind everything, and where no backdrop covers the window
 };
 
 class Renderer {

@@ -2,6 +2,8 @@
 // read by the game's camera controller through Screen:: and by Text to render sharp glyphs.
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class Engine;
@@ -12,6 +14,9 @@ class ScreenState {
   int width() const { return width_; }
   int height() const { return height_; }
   float canvasScale() const { return canvasScale_; }  // pixels per canvas unit
+  // What the whole window shows in canvas units (x, y its lower-left corner): the canvas and
+  // the room left over on two of its sides.
+  Rect visibleArea() const;
   void Set(int width, int height, float canvasScale);
 
  private:
@@ -24,6 +29,7 @@ class ScreenState {
 namespace Screen {
 int width();
 int height();
+Rect visibleArea();
 }  // namespace Screen
 
 }  // namespace engine

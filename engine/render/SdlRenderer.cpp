@@ -216,7 +216,6 @@ void SdlRenderer::DrawFrame() {
   if (cached == 0) DrawBase();
   for (size_t i = cached; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
   ApplyClip(std::nullopt);
-  FillBars();
 }
 
 void SdlRenderer::SetTarget(SDL_Texture* target) {
@@ -226,8 +225,8 @@ void SdlRenderer::SetTarget(SDL_Texture* target) {
 }
 
 void SdlRenderer::DrawBase() {
-  // One fill for the whole area: the bars go on top of it at the end of the frame. On software
-  // OpenGL a second full-window fill, mostly covered, costs as much as a layer of art.
+  // One fill for the whole area. On software OpenGL a second full-window fill, mostly covered,
+  // costs as much as a layer of art.
   SetDrawColor(renderer_, options_.background);
   if (!damage_) {
     SDL_RenderClear(renderer_);
@@ -367,24 +366,6 @@ SDL_Rect SdlRenderer::CanvasToPixels(const Rect& area, Rounding rounding) const 
   const int right = static_cast<int>(std::ceil(bottomRight.x)) + kDamageMargin;
   const int bottom = static_cast<int>(std::ceil(bottomRight.y)) + kDamageMargin;
   return {left, top, right - left, bottom - top};
-}
-
-void SdlRenderer::FillBars() {
-  // Bars go on top so that content reaching past the canvas's edge stays hidden.
-  const Rect vp = canvas_.viewport();
-  const float pw = static_cast<float>(canvas_.pixelWidth()), ph = static_cast<float>(canvas_.pixelHeight());
-  SDL_FRect bars[2];
-  int count = 0;
-  if (vp.x > 0.5f) {
-    bars[count++] = {0, 0, vp.x, ph};
-    bars[count++] = {vp.x + vp.width, 0, pw - vp.x - vp.width, ph};
-  } else if (vp.y > 0.5f) {
-    bars[count++] = {0, 0, pw, vp.y};
-    bars[count++] = {0, vp.y + vp.height, pw, ph - vp.y - vp.height};
-  }
-  if (count == 0 || !ApplyClip(std::nullopt)) return;
-  SetDrawColor(renderer_, options_.bars);
-  SDL_RenderFillRectsF(renderer_, bars, count);
 }
 
 void SdlRenderer::Present() {

@@ -1,5 +1,6 @@
 // Draws the hierarchy into an SDL window with SDL_Renderer (hidden and offscreen when headless):
-// the canvas letterboxed into the drawable area, each DrawList batch sent as one SDL_RenderGeometry.
+// the canvas fitted into the drawable area (what lies past its edges is cut off unless it is a
+// backdrop's, see ScreenBleed), each DrawList batch sent as one SDL_RenderGeometry.
 #pragma once
 
 #include <SDL.h>
@@ -81,7 +82,6 @@ class SdlRenderer final : public Renderer {
   void SubmitBatch(const DrawList::Batch& batch);
   // Clips to the batch's clip and the area being drawn; false when they leave nothing to draw.
   bool ApplyClip(const std::optional<Rect>& clip);
-  void FillBars();
   // Nearest: a clip's pixels, as the edges round; Outwards: every pixel the area touches, and a
   // margin, for a changed area.
   enum class Rounding { Nearest, Outwards };

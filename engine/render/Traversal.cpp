@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SortingLayer.h"
 
@@ -13,7 +14,8 @@ namespace {
 struct Inherited {
   float alpha = 1;
   bool blocked = false;
-  std::optional<Rect> clip;
+  // Nothing shows past the canvas's edges unless a ScreenBleed lets it.
+  std::optional<Rect> clip = Rect{-Canvas::kWidth / 2, -Canvas::kHeight / 2, Canvas::kWidth, Canvas::kHeight};
 };
 
 void Visit(GameObject& object, const Affine& parentToWorld, const Inherited& parent,
@@ -30,6 +32,7 @@ void Visit(GameObject& object, const Affine& parentToWorld, const Inherited& par
       own.alpha *= group->groupAlpha();
       own.blocked = own.blocked || !group->blocksRaycasts();
     }
+    if (roles.screenBleed) own.clip.reset();
     if (ClipArea* area = roles.clipArea) {
       const Rect bounds = BoundsInWorld(toWorld, area->clipRect());
       own.clip = own.clip ? Intersect(*own.clip, bounds) : bounds;
@@ -37,7 +40,8 @@ void Visit(GameObject& object, const Affine& parentToWorld, const Inherited& par
   }
   for (const auto& c : components) {
     if (!c->enabled()) continue;
-    if (Drawable* drawable = RolesOf(*c).drawable) visit({&object, drawable, toWorld, own.alpha, own.blocked, own.clip});
+    if (Drawable* drawable = RolesOf(*c).drawable)
+      visit({&object, drawable, toWorld, own.alpha, own.blocked, own.clip});
   }
   // Children are visited by index so that a visitor never sees a half-changed child list.
   for (int i = 0; i < object.childCount(); ++i) Visit(*object.child(i), toWorld, own, visit);
@@ -49,7 +53,7 @@ const Component::DrawRoles& RolesOf(Component& component) {
   Component::DrawRoles& roles = component.drawRoles();
   if (!roles.resolved)
     roles = {dynamic_cast<Drawable*>(&component), dynamic_cast<AlphaGroup*>(&component),
-             dynamic_cast<ClipArea*>(&component), true};
+             dynamic_cast<ClipArea*>(&component), dynamic_cast<ScreenBleed*>(&component), true};
   return roles;
 }
 

@@ -1,6 +1,7 @@
 // Walks the active hierarchy in drawing order (roots by SortingLayer, then in order; each object
 // before its children, siblings in order), handing every enabled Drawable to a visitor with its
-// world transform, the alpha of its enclosing groups and the clip rectangle of its ClipAreas. The renderer draws in this order;
+// world transform, the alpha of its enclosing groups and the clip rectangle of its ClipAreas (the
+// canvas's own rectangle unless a ScreenBleed above it lets it reach the window's edges). The renderer draws in this order;
 // pointer routing hits in reverse.
 #pragma once
 
@@ -22,7 +23,8 @@ struct DrawItem {
   Affine objectToWorld;
   float alpha;          // product of the enclosing AlphaGroups' alphas
   bool raycastBlocked;  // an enclosing AlphaGroup does not block raycasts
-  // Canvas-axis-aligned bounds of the enclosing ClipAreas (their intersection), or none.
+  // Canvas-axis-aligned bounds of the enclosing ClipAreas and the canvas (their intersection), or
+  // none under a ScreenBleed with no ClipArea below it.
   std::optional<Rect> clip;
 };
 

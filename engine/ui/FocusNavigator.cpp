@@ -25,6 +25,7 @@ namespace {
 struct RingShown {
   explicit RingShown(Engine&) {}
   bool on = false;
+  int handPresses = 0;  // InputSystem::handPresses when the ring was last shown or hidden
 };
 
 // Rows of the reading order: centres closer in height than this read as one row.
@@ -174,7 +175,11 @@ std::optional<FocusNavigator::Target> FocusNavigator::Find(const std::vector<Tar
   return std::nullopt;
 }
 
-void FocusNavigator::Show() { Engine::Get().Service<RingShown>().on = true; }
+void FocusNavigator::Show() {
+  RingShown& shown = Engine::Get().Service<RingShown>();
+  shown.on = true;
+  shown.handPresses = input().handPresses();  // only a press after this key hides it
+}
 
 void FocusNavigator::Focus(const Target& target) {
   focused_ = target.object;
@@ -398,8 +403,11 @@ void FocusNavigator::Update() {
   // The keyboard's gesture may have been ended from elsewhere (the window lost the focus).
   if (lifted_ && !in.IsPointerDown(kKeyboardPointerId)) lifted_.reset();
   RingShown& shown = Engine::Get().Service<RingShown>();
-  // A pointer pressed: the player has the mouse or a finger on the game again.
-  if (in.pointerCount() > (in.IsPointerDown(kKeyboardPointerId) ? 1 : 0)) shown.on = false;
+  // A pointer pressed, even one already released again (a click within a frame): the player
+  // has the mouse or a finger on the game again.
+  if (in.pointerCount() > (in.IsPointerDown(kKeyboardPointerId) ? 1 : 0) || in.handPresses() != shown.handPresses)
+    shown.on = false;
+  shown.handPresses = in.handPresses();
   PlaceRing();
 }
 

@@ -64,7 +64,20 @@ void Text::Rebuild(const Key& key) {
     Log::Warning(std::string("Text: cannot render \"") + key.text.substr(0, 40) + "\": " + TTF_GetError());
     return;
   }
-  texture_ = Texture::AdoptSurface(surface);
+  texture_ = Texture::AdoptSurface(WithClearEdge(surface));
+}
+
+SDL_Surface* Text::WithClearEdge(SDL_Surface* glyphs) {
+  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * kEdgePixels, glyphs->h + 2 * kEdgePixels,
+                                                       32, glyphs->format->format);
+  if (!padded) return glyphs;  // drawn as it is, its edge rows at risk
+  // Clear white, as SDL_ttf leaves the pixels between glyphs, so filtering darkens no edge.
+  SDL_FillRect(padded, nullptr, SDL_MapRGBA(padded->format, 255, 255, 255, 0));
+  SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+  SDL_Rect at{kEdgePixels, kEdgePixels, glyphs->w, glyphs->h};
+  SDL_BlitSurface(glyphs, nullptr, padded, &at);
+  SDL_FreeSurface(glyphs);
+  return padded;
 }
 
 void Text::AddQuad(DrawList& list, const Affine& objectToCanvas, Rect q, Color color) const {
@@ -88,9 +101,9 @@ void Text::PrepareFor(const Rect& r, float scale) {
       built_.wrapPixels != wrapPixels || built_.alignment != alignment_ || built_.fitPixels != fitPixels) {
     built_ = {text_, pixelSize, bold_, wrapPixels, alignment_, fitPixels};
     Rebuild(built_);
-    if (fitPixels > 0 && texture_ && texture_->width() > fitPixels) {
+    if (fitPixels > 0 && texture_ && texture_->width() - 2 * kEdgePixels > fitPixels) {
       Key fitted = built_;
-      fitted.pixelSize = std::max(1, pixelSize * fitPixels / texture_->width());
+      fitted.pixelSize = std::max(1, pixelSize * fitPixels / (texture_->width() - 2 * kEdgePixels));
       Rebuild(fitted);
     }
     builtScale_ = scale;
@@ -104,20 +117,24 @@ void Text::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
   const Color c = VertexColor(alpha);
   if (!texture_ || c.a <= 0) return;
 
-  const float w = static_cast<float>(texture_->width()) / builtScale_;
-  const float h = static_cast<float>(texture_->height()) / builtScale_;
+  // The glyphs are placed by their own size; the clear edge around them lies outside.
+  const float edge = static_cast<float>(kEdgePixels) / builtScale_;
+  const float w = static_cast<float>(texture_->width()) / builtScale_ - 2 * edge;
+  const float h = static_cast<float>(texture_->height()) / builtScale_ - 2 * edge;
   float x = r.x, y = r.y + r.height - h;
   if (alignment_ == TextAlign::Center) x = r.x + (r.width - w) / 2;
   if (alignment_ == TextAlign::Right) x = r.x + r.width - w;
   if (verticalAlignment_ == TextVerticalAlign::Middle) y = r.y + (r.height - h) / 2;
   if (verticalAlignment_ == TextVerticalAlign::Bottom) y = r.y;
+  x -= edge;
+  y -= edge;
 
   if (shadowColor_.a > 0) {
     Color shadow = shadowColor_;
     shadow.a *= alpha * color().a;
-    AddQuad(list, objectToCanvas, {x + shadowOffset_.x, y + shadowOffset_.y, w, h}, shadow);
+    AddQuad(list, objectToCanvas, {x + shadowOffset_.x, y + shadowOffset_.y, w + 2 * edge, h + 2 * edge}, shadow);
   }
-  AddQuad(list, objectToCanvas, {x, y, w, h}, c);
+  AddQuad(list, objectToCanvas, {x, y, w + 2 * edge, h + 2 * edge}, c);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 #include "engine/ui/Graphic.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 class Texture;
@@ -51,8 +53,12 @@ class Text : public Graphic {
   void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) override;
   // Rasterises the glyphs for the current text, size and rectangle unless they already are.
   void Prepare() override;
-  // The glyph texture last drawn (null for empty text); for tests and measuring.
+  // The glyph texture last drawn (null for empty text); for tests and measuring. It holds a clear
+  // edge of kEdgePixels around the glyphs: where a quad's edge falls between pixels, a renderer
+  // sampling the nearest texel (the software one) leaves out an edge row, and an underscore lies
+  // on the bottom one.
   const std::shared_ptr<Texture>& texture() const { return texture_; }
+  static constexpr int kEdgePixels = 1;
   int rebuildCount() const { return rebuildCount_; }
 
  private:
@@ -68,6 +74,8 @@ class Text : public Graphic {
   // Prepare for the rectangle r at scale pixels per canvas unit.
   void PrepareFor(const Rect& r, float scale);
   void Rebuild(const Key& key);
+  // The glyphs in a surface kEdgePixels larger on every side; takes the surface given.
+  static SDL_Surface* WithClearEdge(SDL_Surface* glyphs);
   void AddQuad(DrawList& list, const Affine& objectToCanvas, Rect quad, Color color) const;
 
   std::string text_;

@@ -164,7 +164,8 @@ std::vector<SquareCtr*> LevelBoardCtr::BuildPieces(const std::vector<Grid>& mask
       for (size_t k = 0; k < rowMasks.size(); ++k) {
         const Vec2 size = GameHelper::GetBlockWidthHeight(rowMasks[k]);
         const float y = TrayLayout::RowY(static_cast<int>(r), static_cast<int>(rows.size()), traySize.y, size.y);
-        SquareCtr* piece = CreatePiece(tray, rowMasks[k], type, size, {x - traySize.x / 2 + size.x / 4, y, 0});
+        SquareCtr* piece =
+            CreatePiece(tray, rowMasks[k], type, size, {x - TrayLayout::kInnerWidth / 2 + size.x / 4, y, 0});
         if (type == 1) playable[static_cast<size_t>(rows[r][k])] = piece;
         x += gap + size.x / 2;
       }

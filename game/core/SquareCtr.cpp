@@ -88,6 +88,14 @@ void SquareCtr::OnPointerDown(engine::PointerEventData& event) {
   piece->SetLocalScale(Vec3{1, 1, 0});
   const Vec3 at = piece->position();
   offset = {event.position.x - at.x, event.position.y - at.y, 0};
+  // A finger would hide the piece: it rides TopVec above it. A mouse's arrow hides nothing, so
+  // the piece stays where it was grabbed, the point pressed (grown with it) under the pointer.
+  if (event.pointerId == engine::kMousePointerId) {
+    offset = offset * (1 / kTrayScale);
+    lift = {};
+  } else {
+    lift = TopVec;
+  }
   FollowPointer(event.position);
   Match();
 }
@@ -168,7 +176,7 @@ std::vector<CellXY> SquareCtr::CellList(const Grid& mask) { return PieceMapping:
 
 void SquareCtr::FollowPointer(engine::Vec2 pointer) {
   GameObject* piece = gameObject();
-  piece->SetPosition({pointer.x - offset.x + TopVec.x, pointer.y - offset.y + TopVec.y, piece->position().z});
+  piece->SetPosition({pointer.x - offset.x + lift.x, pointer.y - offset.y + lift.y, piece->position().z});
 }
 
 void SquareCtr::BackToSlot() {

@@ -91,8 +91,9 @@ class SquareCtr final : public engine::Component,
   float width = 0;
   float height = 0;
   std::shared_ptr<engine::Texture> texture2d;
-  engine::Vec3 TopVec{0, 400, 0};
-  engine::Ref<PieceLook> look;  // how the playable piece shows off the board
+  engine::Vec3 TopVec{0, 400, 0};  // how far a finger lifts the piece above itself
+  engine::Vec3 lift;               // what the piece held now is lifted by: TopVec, or none for the mouse
+  engine::Ref<PieceLook> look;     // how the playable piece shows off the board
   bool CanMove = true;
   bool isHeld = false;  // picked up from its slot by a press: only then do drags move it
   bool isMoved = false;

@@ -8,7 +8,7 @@ namespace game {
 
 std::vector<std::vector<int>> TrayLayout::Rows(int pieceCount, float totalWidth) {
   const int n = pieceCount;
-  if (n <= 7 && totalWidth / 2 <= kTrayWidth) {
+  if (n <= 7 && totalWidth / 2 <= kInnerWidth) {
     std::vector<int> row;
     for (int k = 0; k < n; ++k) row.push_back(k);
     return {row};

@@ -7,6 +7,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/app/AudioUtil.h"
 #include "game/app/MotionFades.h"
@@ -26,6 +27,9 @@ struct SlideStep {
 constexpr SlideStep kSlideIn[] = {{40, 0.5f}, {-40, 0.2f}, {20, 0.1f}, {-20, 0.1f}, {0, 0.1f}};
 
 bool ClaimedOn(const std::string& date) { return engine::Prefs::GetString(AppUtil::DailyDate) == date; }
+
+// A hand-edited counter out of range counts as the nearest real streak.
+int StreakCounter() { return std::clamp(engine::Prefs::GetInt(AppUtil::DailyDays, 0), 0, DailyCtr::kDays); }
 
 // A drawn copy of an icon beside it: same parent, world position, size and look.
 GameObject* CopyIcon(const GameObject* icon) {
@@ -51,7 +55,24 @@ void DailyCtr::Start() {
   const std::string today = AppUtil::Today();
   if (!ClaimedOn(yesterday) && !ClaimedOn(today)) engine::Prefs::SetInt(AppUtil::DailyDays, 0);
   if (btDouble) btDouble->SetInteractable(false);
+  if (tvSubtitle) subtitle_ = tvSubtitle->text();
   AdManager::Instance().AddRAD(std::string(AdManager::signdouble), AdManager::Action(this, [this] { EnableDouble(); }));
+}
+
+int DailyCtr::ClaimedTiles() {
+  const int counter = StreakCounter();
+  return ClaimedOn(AppUtil::Today()) ? counter : std::min(counter, kDays - 1);
+}
+
+int DailyCtr::TodaysTile() {
+  const int counter = StreakCounter();
+  return ClaimedOn(AppUtil::Today()) ? std::max(counter - 1, 0) : std::min(counter, kDays - 1);
+}
+
+// The buttons keep taking presses after today's claim (a second one only clicks); the panel says
+// instead that there is nothing more today.
+void DailyCtr::Update() {
+  if (tvSubtitle) tvSubtitle->SetText(ClaimedOn(AppUtil::Today()) ? std::string(kClaimedToday) : subtitle_);
 }
 
 void DailyCtr::OnEnable() {
@@ -64,7 +85,8 @@ void DailyCtr::OnEnable() {
   }
   motion::Opaque(panelContent.get());
   engine::Sequence slide = engine::tween::Sequence();
-  for (const SlideStep& step : kSlideIn) slide.Append(engine::tween::LocalMoveXTo(panelContent.get(), step.x, step.seconds));
+  for (const SlideStep& step : kSlideIn)
+    slide.Append(engine::tween::LocalMoveXTo(panelContent.get(), step.x, step.seconds));
   slide.SetTarget(panelContent.get());
 }
 
@@ -100,12 +122,12 @@ void DailyCtr::OnClickClose() {
 // The doubled claim arrives a while after its press; by then a plain claim may have paid the day.
 void DailyCtr::Claim(const std::string& date, int multiplier) {
   if (ClaimedOn(date)) return;
-  // A hand-edited negative streak counts as none rather than paying less than the first day.
-  const int dayIndex = std::clamp(engine::Prefs::GetInt(AppUtil::DailyDays, 0), 0, AppUtil::DailyLastGrowingDay);
-  engine::Prefs::SetInt(AppUtil::DailyDays, dayIndex + 1);
+  const int counter = StreakCounter();
+  const int tile = std::min(counter, kDays - 1);
+  engine::Prefs::SetInt(AppUtil::DailyDays, tile + 1);
   engine::Prefs::SetString(AppUtil::DailyDate, date);
-  AppUtil::SaveAddGold(multiplier * DayGold(dayIndex));
-  GoldFlight(dayIndex);
+  AppUtil::SaveAddGold(multiplier * DayGold(counter));
+  GoldFlight(tile);
 }
 
 void DailyCtr::GoldFlight(int dayIndex) {

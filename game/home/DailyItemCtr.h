@@ -1,6 +1,10 @@
 // One day tile of the daily reward's calendar: shows, every frame, whether its day of the current
-// streak has been claimed (the check mark and the caption colours), read from the stored streak.
+// streak has been claimed (the check mark and the caption colours) and whether it is today's,
+// read from the stored streak.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -24,12 +28,18 @@ class DailyItemCtr final : public engine::Component {
   engine::Ref<engine::Text> tvName;
   engine::Ref<engine::Text> tvGold;
 
+  static constexpr float kTodayScale = 1.08f;
+  static constexpr std::string_view kTodayCaption = "Today";
+
  protected:
   void OnEnable() override;
   void Update() override;
 
  private:
   void ShowClaimed();
+
+  std::string caption_;  // tvName's scene text, for the days that are not today
+  bool captionKept_ = false;
 };
 
 }  // namespace game

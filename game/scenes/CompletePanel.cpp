@@ -81,8 +81,8 @@ GameObject* BuildCompletePanel(GameObject* ui, GameObject* goldTarget, GameObjec
   complete->btnBack = back->GetComponent<engine::Button>();
 
   complete->gold_origin = layout::Picture("gold_origin", body, kRewardCoinAt, kRewardCoinSize, "coin");
-  panel::Row("TvReward", body, kRewardLabelAt, kRewardLabelSize, "+" + std::to_string(AppUtil::CompleteSuccess),
-             kRewardFontSize);
+  complete->tvReward = panel::Row("TvReward", body, kRewardLabelAt, kRewardLabelSize,
+                                  CompleteCtr::RewardCaption(AppUtil::CompleteSuccess), kRewardFontSize);
   // The stars rise from the reward row, over it.
   GameObject* slots[3];
   GameObject* stars[3];

@@ -24,7 +24,7 @@ constexpr float kBodyY = -10;
 constexpr Vec3 kSubtitleAt{0, 282, 0};
 constexpr Vec2 kSubtitleSize{540, 60};
 // Seven days: four tiles on the first row, three on the second.
-constexpr int kDays = 7;
+constexpr int kDays = DailyCtr::kDays;
 constexpr int kTilesOnFirstRow = 4;
 constexpr Vec2 kTileSize{130, 156};
 constexpr float kTileGap = 14;
@@ -90,7 +90,7 @@ engine::GameObject* BuildDailyPanel(engine::GameObject* parent, engine::GameObje
   daily->panelContent = body;
   panel::Title(body, "DAILY REWARD");
   panel::CloseButton(body, [daily] { daily->OnClickClose(); });
-  panel::Row("TvSubtitle", body, kSubtitleAt, kSubtitleSize, "Come back every day for more gold!");
+  daily->tvSubtitle = panel::Row("TvSubtitle", body, kSubtitleAt, kSubtitleSize, "Come back every day for more gold!");
   for (int day = 0; day < kDays; ++day) daily->dailyItems.emplace_back(BuildTile(body, day));
 
   panel::TextButton("btClaim", body, kClaimAt, "button_green", "CLAIM", [daily] { daily->OnClickClaim(); }, kClaimSize);

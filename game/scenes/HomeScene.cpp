@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PolygonImage.h"
@@ -152,7 +153,7 @@ void BuildHomeScene() {
   GameObject* camera = GameObject::Create("Main Camera");
   camera->AddComponent<engine::Camera>();
   PlaceAppServices();
-  layout::Picture("Background", nullptr, {}, panel::kCanvasSize, "background_home");
+  layout::Picture("Background", nullptr, {}, panel::kCanvasSize, "background_home")->AddComponent<engine::Backdrop>();
   GameObject* home = GameObject::Create(std::string(kHomeUI));
   home->SetSize(panel::kCanvasSize);
   auto* ctr = home->AddComponent<HomeUICtr>();

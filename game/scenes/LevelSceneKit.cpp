@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Backdrop.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
@@ -105,7 +106,7 @@ Hud BuildHud(TopBadge badge) {
   camera->AddComponent<engine::Camera>();
   PlaceAppServices();
 
-  layout::Picture("Background", nullptr, {}, kCanvasSize, "background_game");
+  layout::Picture("Background", nullptr, {}, kCanvasSize, "background_game")->AddComponent<engine::Backdrop>();
   GameObject* ui = GameObject::Create(std::string(kUI));
   ui->SetSize(kCanvasSize);
   auto* hud = ui->AddComponent<UICtr>();

@@ -19,7 +19,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr Vec3 kBodyAt{0, 0, 0};
-constexpr Vec2 kBodySize{640, 820};
+constexpr Vec2 kBodySize{640, 880};  // room below the caption for the line of rules
 // The player at the top, the "vs" badge, the two rivals side by side below with the magnifier
 // circling between and over them.
 constexpr Vec3 kPlayerAt{0, 222, 0};
@@ -29,8 +29,12 @@ constexpr Vec3 kRival1At{-150, -165, 0};
 constexpr Vec3 kRival2At{150, -165, 0};
 constexpr Vec3 kMagnifierAt{0, -150, 0};
 constexpr Vec2 kMagnifierSize{110, 110};
-constexpr Vec3 kCaptionAt{0, -334, 0};
+constexpr Vec3 kCaptionAt{0, -330, 0};
 constexpr float kCaptionFontSize = 28;
+// What a versus match is, for a player who has never raced.
+constexpr Vec3 kRulesAt{0, -378, 0};
+constexpr float kRulesFontSize = 22;
+constexpr std::string_view kRules = "Solve two pictures before the robots!";
 // One slot: a hexagonal frame, the head inside it, the spinner while empty, the name below.
 constexpr Vec2 kFrameSize{188, 163};
 constexpr Vec2 kHeadSize{164, 142};
@@ -68,6 +72,7 @@ GameObject* BuildMatchPanel(GameObject* parent) {
   search->other1 = Slot("other1", body, kRival2At, "notChooiced");
   search->magnifier = layout::Picture("magnifier", body, kMagnifierAt, kMagnifierSize, "magnifier");
   panel::Row("Caption", body, kCaptionAt, {520, 44}, "Looking for two rivals...", kCaptionFontSize);
+  panel::Row("Rules", body, kRulesAt, {600, 36}, std::string(kRules), kRulesFontSize);
   root->SetActive(false);
   return root;
 }

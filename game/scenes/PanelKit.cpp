@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PolygonImage.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutKit.h"
 #include "game/app/SceneNames.h"
@@ -32,6 +33,7 @@ GameObject* RootDimmedBy(std::string name, GameObject* parent, engine::Color dim
   root->SetSize(kCanvasSize);
   engine::Image* dim = layout::Box("Dim", root, {}, kCanvasSize, dimming, layout::Art("dim", {16, 16}));
   dim->SetRaycastTarget(true);
+  dim->gameObject()->AddComponent<engine::ScreenFill>();
   return root;
 }
 }  // namespace

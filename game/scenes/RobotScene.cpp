@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/PolygonImage.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutKit.h"
@@ -132,6 +133,7 @@ void BuildRaceViews(GameObject* ui, RobotMainCtr& race) {
 
   engine::Image* flash = layout::Box("playerFlash", ui, {}, kCanvasSize, {}, layout::Art("warning_flash", kCanvasSize));
   flash->SetAlpha(0);
+  flash->gameObject()->AddComponent<engine::ScreenFill>();  // the window's edges redden, however wide
   race.playerFlash = flash;
   race.PanelReady = BuildIntro(ui);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutKit.h"
 #include "game/services/OverlayShapes.h"
@@ -80,8 +81,10 @@ void RewardedVideoLayer::Build() {
   video_ = GameObject::Create("Video", root);
   fade_ = video_->AddComponent<engine::CanvasGroup>();
   // The backdrop takes every press, so nothing of the scene below can be reached while it shows.
-  layout::Box("Backdrop", video_, {}, {engine::Canvas::kWidth, engine::Canvas::kHeight}, kBackdrop)
-      ->SetRaycastTarget(true);
+  engine::Image* backdrop =
+      layout::Box("Backdrop", video_, {}, {engine::Canvas::kWidth, engine::Canvas::kHeight}, kBackdrop);
+  backdrop->SetRaycastTarget(true);
+  backdrop->gameObject()->AddComponent<engine::ScreenFill>();
 
   layout::Box("Badge", video_, kBadgeAt, kBadgeSize, kSoftWhite,
               OverlayShapes::RoundedRect(kBadgeSize, kBadgeSize.y / 2));

@@ -13,7 +13,8 @@
 
 namespace game {
 namespace {
-constexpr float kY = -560;
+// Low on the screen, under the buttons of the panels (the level-complete panel's end at -563).
+constexpr float kY = -622;
 constexpr float kRise = 16;  // it drifts up into place as it fades in
 constexpr float kHeight = 72;
 constexpr float kPadding = 36;

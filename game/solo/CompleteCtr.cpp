@@ -9,6 +9,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/app/App.h"
 #include "game/app/AppUtil.h"
 #include "game/app/GoldPath.h"
@@ -196,6 +197,7 @@ void CompleteCtr::GoldDouble() {
   sequence.InsertCallback(payAt, [this] {
     AddSuccessCoin();
     SetInteractable(btnDouble, false);
+    if (tvReward) tvReward->SetText(RewardCaption(2 * AppUtil::CompleteSuccess));
   });
   Insert(sequence, payAt, FadeGroup(gold, 0, kGoldHideSeconds));
 }

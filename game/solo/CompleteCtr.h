@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -15,6 +16,7 @@ class AudioClip;
 class AudioSource;
 class Button;
 class GameObject;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -31,9 +33,13 @@ class CompleteCtr final : public engine::Component, public LevelCompleteHooks {
   engine::Ref<engine::GameObject> iv1, iv2, iv3;
   engine::Ref<engine::Button> btnNext;
   engine::Ref<engine::Button> btnDouble;
+  engine::Ref<engine::Text> tvReward;  // the level's reward, "+2", and "+4" once doubled
   std::shared_ptr<engine::AudioClip> addGold;  // may be absent
   std::shared_ptr<engine::AudioClip> ComStar;
   engine::Ref<engine::GameObject> PanelRate;  // may be absent
+
+  // What the panel says the level paid: "+" and the gold.
+  static std::string RewardCaption(int gold) { return "+" + std::to_string(gold); }
 
   // The sequence's times, from the call of ComleteAnim.
   static constexpr float kTitleSeconds = 0.25f;

@@ -101,7 +101,8 @@ bool GameCountCtr::HasOneSuccess() const {
 }
 
 bool GameCountCtr::needFlash() const {
-  if (PlayerSuccess()) return false;
+  // Once a robot has won there is nothing left to warn of: the result panel says it.
+  if (PlayerSuccess() || HasOneSuccess()) return false;
   return NearTheEnd(AppUtil::ROBOT1) || NearTheEnd(AppUtil::ROBOT2);
 }
 

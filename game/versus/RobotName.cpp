@@ -3,18 +3,18 @@
 namespace game {
 
 const std::array<std::string_view, 80> RobotName::names = {
-    "Paracoitus",  "Atmometer",    "Cessionary",    "Poitrel",      "Binturong",  "Bouillotte",  "FunknetIguana",
+    "Paraglider",  "Atmometer",    "Cessionary",    "Poitrel",      "Binturong",  "Bouillotte",  "FunknetIguana",
     "BtornatFoin", "Magisterium",  "Cortinate",     "Abattoir",     "Polylemma",  "Cytology",    "Pathogenesis",
     "Matutinal",   "Acrimony",     "Foolhardy",     "Abderian",     "Iridescent", "Heterology",  "Pileusle_spy",
     "Surcingle",   "Xenophilia",   "Abattoir",      "witcheroo",    "Decarchy",   "Fruticose",   "Abattoir",
     "Chasmogamy",  "Periscian",    "Luminous",      "Squabygirl",   "Blendure",   "Abattoir",    "Uxorial",
     "Asyndeton",   "Peccaminous",  "Bronchoscope",  "Galactometer", "Luminous",   "Poppysmic",   "Ragamuffin",
     "BeaupCorymb", "Anemone",      "EthylenMeatus", "ChalcogUnau",  "Ranivorous", "Codswallop",  "SophiarAuk",
-    "Epiphany",    "SmikiusVerve", "Fisticuffs",    "Evan5Twink",   "Corkscrew",  "Genteel",     "Blinker",
+    "Epiphany",    "SmikiusVerve", "Fisticuffs",    "Evan5Twirl",   "Corkscrew",  "Genteel",     "Blinker",
     "Beanpole",    "Magnificent",  "ThighbonYawp",  "CadentQuack",  "Azureser",   "Blubbering",  "Sully_nexx",
     "Lickspittle", "Jennetkull",   "Aficionado",    "Gaberlunzie",  "Glitchboo",  "Smorgasbord", "Effluvium",
-    "Yipsver",     "Brouhaha",     "Gardyloo",      "Cockatoo",     "Bamboozled", "Whizbang",    "Pooched",
-    "Bobolink",    "Gewgawwen",    "Slurrytgod",
+    "Yipsver",     "Brouhaha",     "Gardyloo",      "Kookaburra",     "Bamboozled", "Whizbang",    "Poached", 
+    "Bobolink",    "Gewgawwen",    "Slurrytpod",
 };
 
 std::string RobotName::GetRadomName(RandomSource& random) {

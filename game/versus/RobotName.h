@@ -15,7 +15,8 @@ class RobotName {
  public:
   RobotName() = delete;
 
-  // Some names stand in the table more than once and so come up more often.
+  // Some names stand in the table more than once and so come up more often. None holds a word
+  // part a family game keeps away from (a test checks every entry).
   static const std::array<std::string_view, 80> names;
 
   static std::string GetRadomName(RandomSource& random);

@@ -27,9 +27,10 @@ bool ParseHostPort(const std::string& text, std::string& host, int& port) {
 }
 
 std::string UsageText() {
-  return "Usage: quilvane-server [OPTION]...\n"
-         "Runs the online race of Quilvane: matchmaking, rooms for friends and the matches, over WebSockets.\n"
-         "\n"
+  // The form of the game's own usage text, from which the man page is made as well.
+  return "usage: quilvane-server [--listen HOST:PORT] [--redis HOST:PORT] [--tls-cert FILE --tls-key FILE]\n"
+         "       [--allow-origin ORIGIN]... [--max-per-address N] [--max-players N] [--fill-after SECONDS]\n"
+         "       [--race-time-scale F] [--help] [--version]\n"
          "  --listen HOST:PORT       address to listen on (default 127.0.0.1:7310; port 0 picks a free one)\n"
          "  --redis HOST:PORT        share one player base with other processes through this Redis\n"
          "  --tls-cert FILE          certificate chain (PEM) for wss:// connections\n"
@@ -40,10 +41,7 @@ std::string UsageText() {
          "  --fill-after SECONDS     robots fill a search's empty seats after this long (default 5)\n"
          "  --race-time-scale F      runs the robots' clock F times as long (default 1; for tests)\n"
          "  --help                   show this text\n"
-         "  --version                show the version\n"
-         "\n"
-         "Plain HTTP on the same port: GET /metrics (Prometheus) and GET /healthz.\n"
-         "Every finished match is one JSON line on standard output.\n";
+         "  --version                show the version\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

@@ -59,13 +59,16 @@ case "$check" in
     ;;
   layout)
     p=$(prefix_root)/prefix
-    for file in bin/quilvane bin/quilvane-server share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-      share/icons/hicolor/scalable/apps/$app_id.svg share/man/man6/quilvane.6 \
-      share/quilvane/ui/cell.svg share/quilvane/fonts/DejaVuSans.ttf share/quilvane/sounds share/quilvane/level; do
+    for file in games/quilvane games/quilvane-server share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+      share/icons/hicolor/scalable/apps/$app_id.svg share/man/man6/quilvane.6.gz share/man/man1/quilvane-server.1.gz \
+      share/doc/quilvane/changelog.gz share/doc/quilvane/copyright \
+      share/quilvane/ui/cell.svg share/quilvane/sounds share/quilvane/level; do
       [[ -e "$p/$file" ]] || fail "$file is not installed"
     done
-    [[ -x "$p/bin/quilvane" ]] || fail "bin/quilvane is not executable"
-    "$p/bin/quilvane-server" --version | grep -q '^quilvane-server ' || fail "the installed quilvane-server does not run"
+    [[ -x "$p/games/quilvane" ]] || fail "games/quilvane is not executable"
+    "$p/games/quilvane-server" --version | grep -q '^quilvane-server ' || fail "the installed quilvane-server does not run"
+    # The fonts are the system's (fonts-dejavu-core), which the installed program must find.
+    [[ ! -e "$p/share/quilvane/fonts" ]] || fail "the install holds its own copy of the fonts"
     if find "$p" -name '.assetgen-stamp' -o -name '.tmp-*' | grep -q .; then fail "build leftovers installed"; fi
     ;;
   icons)
@@ -85,8 +88,9 @@ case "$check" in
     ;;
   man-page)
     p=$(prefix_root)/prefix
-    page=$p/share/man/man6/quilvane.6
-    from_usage=$("$p/bin/quilvane" --help | usage_options)
+    page=$(prefix_root)/quilvane.6
+    gzip -dc "$p/share/man/man6/quilvane.6.gz" >"$page"
+    from_usage=$("$p/games/quilvane" --help | usage_options)
     from_page=$(man_options "$page")
     [[ $(wc -l <<<"$from_usage") -ge 10 ]] || fail "the usage names too few options: $from_usage"
     [[ "$from_usage" == "$from_page" ]] ||
@@ -97,7 +101,7 @@ case "$check" in
   plays)
     root=$(prefix_root)
     mkdir -p "$root/data-plays"
-    plays_from "$root/prefix/bin/quilvane" "$root/data-plays"
+    plays_from "$root/prefix/games/quilvane" "$root/data-plays"
     ;;
   moved)
     # The tree moved to another prefix still plays; with a piece of its UI art gone it stops with
@@ -105,23 +109,24 @@ case "$check" in
     root=$(prefix_root)
     cp -a "$root/prefix" "$root/moved"
     mkdir -p "$root/data-moved" "$root/data-broken"
-    plays_from "$root/moved/bin/quilvane" "$root/data-moved"
+    plays_from "$root/moved/games/quilvane" "$root/data-moved"
     rm "$root/moved/share/quilvane/ui/cell.svg"
     status=0
-    (cd / && "$root/moved/bin/quilvane" --headless --run-for 1 --data-dir "$root/data-broken") 2>"$root/broken.txt" || status=$?
+    (cd / && "$root/moved/games/quilvane" --headless --run-for 1 --data-dir "$root/data-broken") 2>"$root/broken.txt" || status=$?
     [[ $status -eq 1 ]] || fail "an install without ui/cell.svg exited with status $status, not 1"
     grep -qF "$root/moved/share/quilvane" "$root/broken.txt" ||
       fail "the missing art's path is not named: $(cat "$root/broken.txt")"
     rm -rf "$root/moved/share/quilvane"
     status=0
-    (cd / && "$root/moved/bin/quilvane" --headless --run-for 1 --data-dir "$root/data-broken") 2>"$root/broken.txt" || status=$?
+    (cd / && "$root/moved/games/quilvane" --headless --run-for 1 --data-dir "$root/data-broken") 2>"$root/broken.txt" || status=$?
     [[ $status -eq 1 ]] || fail "an install without its asset folder exited with status $status, not 1"
     grep -qF "asset folder (looked for $root/moved/share/quilvane)" "$root/broken.txt" ||
       fail "the missing asset folder is not named: $(cat "$root/broken.txt")"
     ;;
   package)
     # cpack -G DEB: the package holds the tree under /usr, depends on the Debian package of every
-    # library the game and the server link, and the game unpacked from it plays.
+    # library the game and the server link and on the fonts, passes lintian, and the game unpacked
+    # from it plays.
     root=$(prefix_root)
     (cd "$root" && "${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$root/package") >"$root/cpack.log" 2>&1 ||
       { cat "$root/cpack.log" >&2; fail "cpack failed"; }
@@ -137,14 +142,19 @@ case "$check" in
         grep -qxF "$owner" <<<"$depended" || fail "the package does not depend on $owner (for $library of $program): $depends"
       done
     done
+    grep -qxF fonts-dejavu-core <<<"$depended" || fail "the package does not depend on fonts-dejavu-core: $depends"
     contents=$(dpkg-deb -c "$deb")
-    for file in ./usr/bin/quilvane ./usr/bin/quilvane-server ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml \
-      ./usr/share/icons/hicolor/512x512/apps/$app_id.png ./usr/share/man/man6/quilvane.6 ./usr/share/quilvane/ui/cell.svg; do
+    for file in ./usr/games/quilvane ./usr/games/quilvane-server ./usr/share/applications/$app_id.desktop \
+      ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/icons/hicolor/512x512/apps/$app_id.png \
+      ./usr/share/man/man6/quilvane.6.gz ./usr/share/man/man1/quilvane-server.1.gz ./usr/share/quilvane/ui/cell.svg \
+      ./usr/share/doc/quilvane/changelog.gz ./usr/share/doc/quilvane/copyright; do
       grep -qF " $file" <<<"$contents" || fail "$file is not in the package"
     done
+    lintian --fail-on error,warning "$deb" >"$root/lintian.txt" 2>&1 ||
+      { cat "$root/lintian.txt" >&2; fail "lintian found faults in $deb"; }
     dpkg-deb -x "$deb" "$root/unpacked"
     mkdir -p "$root/data-package"
-    plays_from "$root/unpacked/usr/bin/quilvane" "$root/data-package"
+    plays_from "$root/unpacked/usr/games/quilvane" "$root/data-package"
     ;;
   *)
     fail "unknown check $check"

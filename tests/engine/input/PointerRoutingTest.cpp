@@ -165,7 +165,7 @@ TEST_F(PointerRouting, ADragMoveFindsTheElementUnderThePointerOnlyWhenAHandlerAs
     hits.push_back(e.pointerCurrentRaycast());  // asked again in the same move: no second search
   };
   input().PointerMove(0, {310, 0});
-  input().PointerMove(0, {600, 0});  // over empty space
+  input().PointerMove(0, {-250, 0});  // over empty space
   input().PointerMove(0, {5, 0});    // back over the piece itself
   Frame();
   EXPECT_EQ(hits, (std::vector<GameObject*>{target, target, nullptr, nullptr, piece, piece}));

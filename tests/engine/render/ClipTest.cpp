@@ -37,6 +37,11 @@ class Quad : public Component, public Drawable {
   bool HitTest(Vec2) const override { return false; }
 };
 
+constexpr Rect kCanvasArea{-375, -667, 750, 1334};
+
+// Lets its subtree draw past the canvas's edges.
+class Bleed final : public Component, public ScreenBleed {};
+
 class ClipTest : public testing::EngineFixture {
  protected:
   GameObject* Make(std::string name, Vec3 at, Vec2 size, GameObject* parent = nullptr, bool clips = false) {
@@ -67,13 +72,24 @@ TEST_F(ClipTest, NestedAreasIntersectAndATurnedOneGivesItsBoundingBox) {
   ASSERT_TRUE(items["outer"].clip.has_value());
   EXPECT_EQ(*items["outer"].clip, (Rect{0, -50, 200, 100})) << "an area clips its own object too";
   EXPECT_EQ(*items["row"].clip, (Rect{0, -20, 50, 70}));
-  EXPECT_FALSE(items["free"].clip.has_value());
+  EXPECT_EQ(items["free"].clip, kCanvasArea) << "nothing draws past the canvas's edges";
   const Rect box = *items["underTurned"].clip;
   EXPECT_NEAR(box.width, 100 * std::sqrt(2.f), 1e-3);
   EXPECT_NEAR(box.x, -50 * std::sqrt(2.f), 1e-3);
 
   outer->GetComponent<Clip>()->SetEnabled(false);
   EXPECT_EQ(*Items()["row"].clip, (Rect{-50, -20, 100, 100}));
+}
+
+TEST_F(ClipTest, AScreenBleedLiftsTheCanvasClipAndAreasBelowItClipAgain) {
+  GameObject* backdrop = Make("backdrop", {0, 0, 0}, {3000, 1334});
+  backdrop->AddComponent<Bleed>();
+  Make("edge", {-1000, 0, 0}, {750, 1334}, backdrop);
+  Make("masked", {0, 0, 0}, {10, 10}, Make("list", {0, 0, 0}, {100, 100}, backdrop, true));
+  auto items = Items();
+  EXPECT_FALSE(items["backdrop"].clip.has_value());
+  EXPECT_FALSE(items["edge"].clip.has_value());
+  EXPECT_EQ(items["masked"].clip, (Rect{-50, -50, 100, 100}));
 }
 
 TEST_F(ClipTest, BatchesSplitWhereTheClipChangesAndClippedAwayItemsAreLeftOut) {
@@ -88,7 +104,7 @@ TEST_F(ClipTest, BatchesSplitWhereTheClipChangesAndClippedAwayItemsAreLeftOut) {
   ASSERT_EQ(drawn.batchCount(), 2u);
   EXPECT_EQ(drawn.batches()[0].clip, (Rect{-50, -50, 100, 100}));
   EXPECT_EQ(drawn.batches()[0].indices.size(), 6u);
-  EXPECT_FALSE(drawn.batches()[1].clip.has_value());
+  EXPECT_EQ(drawn.batches()[1].clip, kCanvasArea);
   EXPECT_EQ(drawn.batches()[1].indices.size(), 3u);
 
   drawn.Clear();

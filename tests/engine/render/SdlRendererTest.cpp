@@ -76,7 +76,6 @@ class SdlRendererTest : public testing::RenderFixture, public ::testing::WithPar
     options.vsync = false;
     options.software = GetParam();
     options.background = Color::White();
-    options.bars = Color::Black();
     return SdlRenderer::Create(options);
   }
 
@@ -133,21 +132,31 @@ TEST_P(SdlRendererTest, RedPictureAtTheCentreShowsInTheScreenshot) {
   EXPECT_EQ(shot->PixelAt(187 + 28, 333), (Pixel{255, 255, 255, 255}));
 }
 
-TEST_P(SdlRendererTest, LetterboxBarsOnAWideWindowAndSiblingOrder) {
+// A drawable under a ScreenBleed, as a backdrop is.
+class Bleeding final : public Component, public ScreenBleed {};
+
+TEST_P(SdlRendererTest, AWideWindowCutsOffWhatPassesTheCanvasSaveBackdropsAndSiblingOrder) {
   auto renderer = Open(600, 400);
   ASSERT_TRUE(renderer);
+  // A backdrop's band, wider than the window, under the rest.
+  Square* backdrop = AddSquare({0, 150, 0}, {2000, 100}, nullptr, Color::Hex(0xffff00));
+  backdrop->gameObject()->AddComponent<Bleeding>();
   // Later siblings draw on top: blue over green.
   AddSquare({0, 0, 0}, {400, 400}, nullptr, Color::Hex(0x00ff00));
   AddSquare({0, 0, 0}, {200, 200}, nullptr, Color::Hex(0x0000ff));
-  // Reaches past the canvas's left edge: hidden by the bar.
+  // Reaches past the canvas's left edge: cut off there.
   AddSquare({-375, 0, 0}, {200, 200}, nullptr, Color::Hex(0xff0000));
   auto shot = Shot(*renderer, "wide.png");
   ASSERT_TRUE(shot);
   const float scale = 400.f / 1334;
   EXPECT_NEAR(renderer->canvas().scale(), scale, 1e-5);
   const int barWidth = static_cast<int>((600 - 750 * scale) / 2);  // about 187 pixels
-  EXPECT_EQ(shot->PixelAt(barWidth - 5, 200), (Pixel{0, 0, 0, 255}));
-  EXPECT_EQ(shot->PixelAt(600 - barWidth + 5, 200), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(shot->PixelAt(barWidth - 5, 200), (Pixel{255, 255, 255, 255}));
+  EXPECT_EQ(shot->PixelAt(600 - barWidth + 5, 200), (Pixel{255, 255, 255, 255}));
+  // The backdrop's band, 150 units above the centre, reaches both edges of the window.
+  const int band = 200 - static_cast<int>(150 * scale);
+  EXPECT_EQ(shot->PixelAt(2, band), (Pixel{255, 255, 0, 255}));
+  EXPECT_EQ(shot->PixelAt(597, band), (Pixel{255, 255, 0, 255}));
   EXPECT_EQ(shot->PixelAt(barWidth + 10, 20), (Pixel{255, 255, 255, 255}));
   EXPECT_EQ(shot->PixelAt(barWidth + 10, 200), (Pixel{255, 0, 0, 255}));  // the inner half of the red square
   EXPECT_EQ(shot->PixelAt(300, 200), (Pixel{0, 0, 255, 255}));
@@ -244,9 +253,18 @@ TEST_P(SdlRendererTest, RedrawsOnlyWhenTheFrameDiffersFromTheOneDrawn) {
     std::function<void()> make;
   };
   const std::vector<Change> changes = {
-      {"moved", [&] { square->gameObject()->SetLocalPosition({1, 0, 0}); }},
-      {"recoloured", [&] { square->color = Color{1, 1, 1, 0.5f}; }},
-      {"another picture", [&] { square->texture = Texture::Solid(4, 4, {255, 0, 0, 255}); }},
+      {"moved",
+       [&] {
+         square->gameObject()->SetLocalPosition({1, 0, 0});
+       }},
+      {"recoloured",
+       [&] {
+         square->color = Color{1, 1, 1, 0.5f};
+       }},
+      {"another picture",
+       [&] {
+         square->texture = Texture::Solid(4, 4, {255, 0, 0, 255});
+       }},
       {"hidden", [&] { square->gameObject()->SetActive(false); }},
       {"shown again", [&] { square->gameObject()->SetActive(true); }},
       {"window content lost", [&] { renderer->Invalidate(); }},

@@ -145,6 +145,16 @@ TEST_F(FocusNavigatorTest, TabAndArrowsMoveTheRingAndEnterClicksThroughThePointe
   EXPECT_FALSE(navigator->ringShown());
   input().PointerUp(0, {0, -600});
   Frame();
+
+  // A mouse click whose press and release come in one frame hides it too.
+  Key(SDLK_TAB);
+  EXPECT_TRUE(navigator->ringShown());
+  input().PointerDown(kMousePointerId, {0, -600});
+  input().PointerUp(kMousePointerId, {0, -600});
+  Frame();
+  EXPECT_FALSE(navigator->ringShown());
+  Key(SDLK_TAB);
+  EXPECT_TRUE(navigator->ringShown()) << "the next key shows it again";
 }
 
 TEST_F(FocusNavigatorTest, AnArrowReachesOnlyWhatLiesRoughlyThatWay) {

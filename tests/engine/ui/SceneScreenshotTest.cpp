@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -28,18 +30,23 @@ std::shared_ptr<Texture> Gradient(int w, int h) {
 class SceneScreenshotTest : public testing::RenderFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(StartVideo()) << SDL_GetError(); }
+  // A headless renderer of a window of w x h pixels.
+  static std::unique_ptr<SdlRenderer> Open(int w, int h, Color background, bool software = false) {
+    RendererOptions options;
+    options.width = w;
+    options.height = h;
+    options.headless = true;
+    options.vsync = false;
+    options.software = software;
+    options.background = background;
+    return SdlRenderer::Create(options);
+  }
 };
 
 // Images, a hexagon showing part of a picture, a faded group and text, drawn headless at the
 // canvas's own size. Set QUILVANE_SHOT_DIR to keep the picture for a look.
 TEST_F(SceneScreenshotTest, DrawsImagesHexagonAndText) {
-  RendererOptions options;
-  options.width = 750;
-  options.height = 1334;
-  options.headless = true;
-  options.vsync = false;
-  options.background = Color::Hex(0xf0f0f0);
-  auto renderer = SdlRenderer::Create(options);
+  auto renderer = Open(750, 1334, Color::Hex(0xf0f0f0));
   ASSERT_TRUE(renderer);
 
   auto picture = Gradient(400, 400);
@@ -104,6 +111,33 @@ TEST_F(SceneScreenshotTest, DrawsImagesHexagonAndText) {
     for (int y = 667 + 500; y < 667 + 620; ++y)
       if (shot->PixelAt(x, y).r < 80) ++dark;
   EXPECT_GT(dark, 500);
+}
+
+// Drawn smaller than the canvas by the software renderer, which samples the nearest texel, a
+// label whose ink lies on its last row (an underscore) still shows wherever it falls between pixels.
+TEST_F(SceneScreenshotTest, AnUnderscoreShowsInSoftwareAtAnyPlaceBetweenPixels) {
+  auto renderer = Open(450, 800, Color::White(), true);
+  ASSERT_TRUE(renderer);
+  renderer->Render(engine->world());  // the scale the glyphs are rendered at
+  GameObject* label = GameObject::Create("label");
+  label->SetSize({140, 34});
+  auto* text = label->AddComponent<Text>();
+  text->SetText("_");
+  text->SetFontSize(22);
+  text->SetColor(Color::Black());
+  for (int step = 0; step < 8; ++step) {
+    const float y = static_cast<float>(step) * 0.2f;  // a few tenths of a pixel apart
+    label->SetLocalPosition({0.3f * static_cast<float>(step), y, 0});
+    renderer->Render(engine->world());
+    const auto file = dir.path() / ("underscore" + std::to_string(step) + ".png");
+    ASSERT_TRUE(renderer->SaveScreenshot(file));
+    auto shot = Texture::FromFile(file);
+    ASSERT_TRUE(shot);
+    int ink = 0;
+    for (int py = 0; py < shot->height(); ++py)
+      for (int px = 0; px < shot->width(); ++px) ink += shot->PixelAt(px, py).r < 128;
+    EXPECT_GT(ink, 3) << "at y " << y;
+  }
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(TextTest, WrapsAtTheRectangleWidth) {
   oneLine->SetWrap(false);
   oneLine->Draw(list, Affine{}, 1);
   ASSERT_TRUE(wrapped->texture() && oneLine->texture());
-  EXPECT_LE(wrapped->texture()->width(), 200);
+  EXPECT_LE(wrapped->texture()->width(), 200 + 2 * Text::kEdgePixels);
   EXPECT_GT(wrapped->texture()->height(), 3 * oneLine->texture()->height());
   EXPECT_GT(oneLine->texture()->width(), 500);
 }
@@ -136,7 +136,8 @@ TEST_F(TextTest, AlignsTheBlockInsideTheRectangle) {
   struct Case {
     TextAlign h;
     TextVerticalAlign v;
-    // Which edges of the quad touch the rectangle (-200..200, -50..50); NaN: centred.
+    // Which edges of the glyphs touch the rectangle (-200..200, -50..50); NaN: centred. The
+    // quad reaches the clear edge around them further, at one pixel a unit.
     float left, right, bottom, top;
   };
   const float c = NAN;
@@ -152,7 +153,9 @@ TEST_F(TextTest, AlignsTheBlockInsideTheRectangle) {
     text->SetVerticalAlignment(k.v);
     DrawList l;
     text->Draw(l, Affine{}, 1);
-    const Rect q = Quad(l);
+    const float e = Text::kEdgePixels;
+    const Rect quad = Quad(l);
+    const Rect q{quad.x + e, quad.y + e, quad.width - 2 * e, quad.height - 2 * e};  // the glyphs' own
     SCOPED_TRACE(static_cast<int>(k.h));
     if (!std::isnan(k.left)) {
       EXPECT_NEAR(q.x, k.left, 1e-3);

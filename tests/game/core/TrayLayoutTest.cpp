@@ -18,8 +18,8 @@ TEST(TrayLayoutTest, RowsByPieceCountAndWidth) {
   };
   const Case cases[] = {
       {3, 600, {{0, 1, 2}}},
-      {7, 1500, {{0, 1, 2, 3, 4, 5, 6}}},         // half widths exactly fill the tray
-      {7, 1501, {{6, 0, 1}, {2, 3, 4, 5}}},       // one unit too wide: two rows
+      {7, 1400, {{0, 1, 2, 3, 4, 5, 6}}},         // half widths exactly fill the frame
+      {7, 1401, {{6, 0, 1}, {2, 3, 4, 5}}},       // one unit too wide: two rows
       {4, 1600, {{3, 0}, {1, 2}}},                // few but wide pieces
       {8, 900, {{7, 6, 0, 1}, {2, 3, 4, 5}}},     // eight always take two rows
       {9, 900, {{8, 7, 0, 1}, {2, 3, 4, 5, 6}}},  //
@@ -38,10 +38,10 @@ TEST(TrayLayoutTest, EveryPieceAppearsInExactlyOneRow) {
 }
 
 TEST(TrayLayoutTest, GapsSplitTheFreeWidthEvenly) {
-  // Three pieces of 200 full width: 300 at half size, 450 left over, four gaps.
-  EXPECT_FLOAT_EQ(TrayLayout::Gap(3, 600), 112.5f);
+  // Three pieces of 200 full width: 300 at half size, 400 of the frame's 700 left over, four gaps.
+  EXPECT_FLOAT_EQ(TrayLayout::Gap(3, 600), 100);
   const float g = TrayLayout::Gap(3, 600);
-  EXPECT_FLOAT_EQ(4 * g + 600 / 2, TrayLayout::kTrayWidth);
+  EXPECT_FLOAT_EQ(4 * g + 600 / 2, TrayLayout::kInnerWidth);
 }
 
 TEST(TrayLayoutTest, RowsSitInTheTrayHalvesAndTallPiecesMoveInwardsToStayInside) {

@@ -48,17 +48,37 @@ TEST_F(DailyCtrTest, ConsecutiveDaysPayMoreUpToTheSixthAndTheSameFromThen) {
     bool doubled;
     int pays[9];
   };
-  for (const Case& c : {Case{false, {20, 30, 40, 50, 60, 70, 70, 70, 70}},
-                        Case{true, {40, 60, 80, 100, 120, 140, 140, 140, 140}}}) {
+  for (const Case& c :
+       {Case{false, {20, 30, 40, 50, 60, 70, 70, 70, 70}}, Case{true, {40, 60, 80, 100, 120, 140, 140, 140, 140}}}) {
     SCOPED_TRACE(c.doubled ? "doubled" : "plain");
     engine::Prefs::DeleteKey(AppUtil::DailyDays);
     engine::Prefs::DeleteKey(AppUtil::DailyDate);
     for (int day = 0; day < 9; ++day) {
       OpenOnDay(1 + day);
       EXPECT_EQ(Claim(c.doubled), c.pays[day]) << "day " << day + 1;
-      EXPECT_EQ(Days(), std::min(day + 1, 6));
+      EXPECT_EQ(Days(), std::min(day + 1, DailyCtr::kDays)) << "counts up to the last tile";
       EXPECT_EQ(Date(), AppUtil::Today());
     }
+  }
+}
+
+// Which tiles show as claimed and which one is today's, for a streak counter before and after
+// today's claim: the seventh tile is claimed on the seventh day, and open again on the eighth.
+TEST_F(DailyCtrTest, TheTilesMarkTheClaimedDaysAndToday) {
+  struct Case {
+    int counter;
+    bool claimedToday;
+    int claimedTiles, todaysTile;
+  };
+  const Case cases[] = {{0, false, 0, 0}, {3, false, 3, 3}, {3, true, 3, 2}, {6, false, 6, 6},
+                        {6, true, 6, 5},  {7, false, 6, 6}, {7, true, 7, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.counter) + (c.claimedToday ? " claimed today" : " open"));
+    OpenOnDay(23);
+    engine::Prefs::SetInt(AppUtil::DailyDays, c.counter);
+    engine::Prefs::SetString(AppUtil::DailyDate, c.claimedToday ? "2026:12:23" : "2026:12:22");
+    EXPECT_EQ(DailyCtr::ClaimedTiles(), c.claimedTiles);
+    EXPECT_EQ(DailyCtr::TodaysTile(), c.todaysTile);
   }
 }
 
@@ -99,8 +119,8 @@ TEST_F(DailyCtrTest, AClaimJustBeforeMidnightAndOneJustAfterItContinueTheStreak)
 
 TEST_F(DailyCtrTest, AStoredDateInAnyOtherFormatIsAnOldClaim) {
   // 23 December in other spellings, and the 22nd likewise: none is today or yesterday.
-  for (const char* stored : {"2026-12-23", "2026/12/23", "23:12:2026", "2026:12:23 ", "26:12:23", "2026-12-22",
-                             "2026:12:2", ""}) {
+  for (const char* stored :
+       {"2026-12-23", "2026/12/23", "23:12:2026", "2026:12:23 ", "26:12:23", "2026-12-22", "2026:12:2", ""}) {
     SCOPED_TRACE(stored);
     engine::Prefs::SetString(AppUtil::DailyDate, stored);
     engine::Prefs::SetInt(AppUtil::DailyDays, 4);
@@ -115,7 +135,7 @@ TEST_F(DailyCtrTest, AStreakCounterOutOfRangeClaimsTheNearestRealDay) {
   struct Case {
     int stored, pays, after;
   };
-  for (const Case& c : {Case{-3, 20, 1}, Case{9, 70, 6}, Case{6, 70, 6}}) {
+  for (const Case& c : {Case{-3, 20, 1}, Case{9, 70, 7}, Case{6, 70, 7}, Case{7, 70, 7}}) {
     SCOPED_TRACE(c.stored);
     engine::Prefs::SetString(AppUtil::DailyDate, "2026:12:22");
     engine::Prefs::SetInt(AppUtil::DailyDays, c.stored);

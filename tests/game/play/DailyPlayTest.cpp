@@ -115,6 +115,58 @@ TEST_F(DailyPlayTest, ASecondPressOnTheSameDayOnlyClicks) {
   EXPECT_EQ(CoinsOn(1) + CoinsOn(2), 2) << "no second flight";
 }
 
+// Today's tile stands out before and after its claim; once claimed the panel says to come back
+// tomorrow, and its buttons still take presses that only click.
+TEST_F(DailyPlayTest, TodaysTileIsMarkedAndAfterItsClaimThePanelSaysComeBackTomorrow) {
+  engine::Prefs::SetInt(AppUtil::DailyDays, 2);
+  engine::Prefs::SetString(AppUtil::DailyDate, "2026:12:22");
+  Show();
+  const auto caption = [&](int day) {
+    return Find("Day" + std::to_string(day) + "/TvName")->GetComponent<engine::Text>()->text();
+  };
+  const auto subtitle = [&] { return Find("TvSubtitle")->GetComponent<engine::Text>()->text(); };
+  const std::string before = subtitle();
+  EXPECT_EQ(caption(3), DailyItemCtr::kTodayCaption);
+  EXPECT_EQ(caption(2), "Day 2");
+  EXPECT_GT(Find("Day3")->localScale().x, Find("Day2")->localScale().x);
+  EXPECT_FALSE(Find("Day3/IconTrue")->activeSelf());
+  Tap("btClaim");
+  EXPECT_EQ(Gold(), 40);
+  EXPECT_TRUE(Find("Day3/IconTrue")->activeSelf());
+  EXPECT_EQ(caption(3), DailyItemCtr::kTodayCaption) << "still today's, now claimed";
+  EXPECT_EQ(caption(4), "Day 4");
+  EXPECT_EQ(subtitle(), DailyCtr::kClaimedToday);
+  EXPECT_NE(subtitle(), before);
+  EXPECT_TRUE(Find("btClaim")->GetComponent<engine::Button>()->interactable());
+  Tap("btClaim");
+  EXPECT_EQ(Gold(), 40);
+  EXPECT_EQ(Clicks(), 2);
+
+  SetNow(Local(2026, 12, 24, 9, 0));  // the next morning, the panel still up
+  harness.Frame();
+  EXPECT_EQ(subtitle(), before);
+  EXPECT_EQ(caption(4), DailyItemCtr::kTodayCaption);
+}
+
+// A week of claims marks the seventh tile; the eighth day opens it again as today's.
+TEST_F(DailyPlayTest, TheSeventhDayMarksTheLastTileAndTheEighthOpensItAgain) {
+  engine::Prefs::SetInt(AppUtil::DailyDays, 6);
+  engine::Prefs::SetString(AppUtil::DailyDate, "2026:12:22");
+  Show();
+  EXPECT_FALSE(Find("Day7/IconTrue")->activeSelf());
+  Tap("btClaim");
+  EXPECT_EQ(Gold(), 70);
+  EXPECT_TRUE(Find("Day7/IconTrue")->activeSelf());
+  EXPECT_EQ(CoinsOn(7), 2) << "the coin flies from the seventh tile";
+  SetNow(Local(2026, 12, 24, 9, 0));
+  harness.Frame();
+  EXPECT_FALSE(Find("Day7/IconTrue")->activeSelf());
+  EXPECT_TRUE(Find("Day6/IconTrue")->activeSelf());
+  Tap("btClaim");
+  EXPECT_EQ(Gold(), 140);
+  EXPECT_TRUE(Find("Day7/IconTrue")->activeSelf());
+}
+
 TEST_F(DailyPlayTest, TheDoubleButtonWakesWithTheFirstVideoAndPaysFortyAfterIt) {
   panel()->SetActive(true);
   harness.Frame();

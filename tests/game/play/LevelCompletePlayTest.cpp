@@ -16,6 +16,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/app/App.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
@@ -24,6 +25,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/GoogleHelper.h"
 #include "game/services/RewardedVideoLayer.h"
+#include "game/services/ShareToast.h"
 #include "game/services/testing/FakeRewardedVideoService.h"
 #include "game/services/testing/RecordingAnalyticsService.h"
 #include "game/solo/CompleteCtr.h"
@@ -205,6 +207,8 @@ TEST_F(LevelCompletePlayTest, AHouseVideoWatchedToTheEndDoublesTheGoldOnceAndLea
   StepTo(3);
   Shot("complete-level-end.png");
   ASSERT_EQ(AppUtil::GetSaveGold(), 2);
+  const auto reward = [&] { return part("TvReward")->GetComponent<engine::Text>()->text(); };
+  EXPECT_EQ(reward(), "+2");
   ASSERT_TRUE(Press("btnDouble"));
   ASSERT_TRUE(Shown("RewardedVideoLayer/Video")) << "the video plays";
   harness.Step(RewardedVideoLayer::kVideoSeconds + 0.2);
@@ -213,6 +217,8 @@ TEST_F(LevelCompletePlayTest, AHouseVideoWatchedToTheEndDoublesTheGoldOnceAndLea
   EXPECT_EQ(AppUtil::GetSaveGold(), 2) << "paid when the second coin arrives";
   harness.Step(0.5);
   EXPECT_EQ(AppUtil::GetSaveGold(), 4);
+  EXPECT_EQ(reward(), "+4") << "the panel shows what the level paid in all";
+  Shot("complete-level-doubled.png");
   EXPECT_TRUE(part("btnDouble")->activeSelf());
   EXPECT_FALSE(button("btnDouble")->IsInteractable());
   EXPECT_EQ(harness.audio().Count("gold"), 1) << "the double pays without the pay sound";
@@ -222,6 +228,30 @@ TEST_F(LevelCompletePlayTest, AHouseVideoWatchedToTheEndDoublesTheGoldOnceAndLea
   harness.Step(1);
   EXPECT_FALSE(Shown("RewardedVideoLayer/Video"));
   EXPECT_EQ(AppUtil::GetSaveGold(), 4);
+}
+
+// The toast of a share from the finished board leaves the panel's buttons in sight and pressable.
+// (Headless, a share only writes its log line, so the toast is shown as a window's share shows it.)
+TEST_F(LevelCompletePlayTest, TheSharedToastLeavesTheButtonsUncovered) {
+  OpenLevel(3);
+  Solve();
+  StepTo(3);
+  ShareToast::Show("Copied to clipboard");
+  harness.Step(ShareToast::kFadeInSeconds);
+  const engine::GameObject* pill = harness.Find("ShareToast/Pill");
+  ASSERT_TRUE(pill) << "the share showed its toast";
+  Shot("complete-level-shared.png");
+  const auto bounds = [](const engine::GameObject* o) {
+    const engine::Vec3 at = o->position();
+    const engine::Vec3 scale = o->lossyScale();
+    return engine::Rect{at.x - o->size().x * scale.x / 2, at.y - o->size().y * scale.y / 2, o->size().x * scale.x,
+                        o->size().y * scale.y};
+  };
+  const engine::Rect toast = bounds(pill);
+  for (const char* name : {"btnDouble", "btnNext"}) {
+    const engine::Rect button = bounds(part(name));
+    EXPECT_TRUE(toast.y + toast.height <= button.y || button.y + button.height <= toast.y) << name << " is covered";
+  }
 }
 
 class LevelCompleteFakeVideoTest : public LevelCompletePlayTest {

@@ -50,6 +50,16 @@ TEST_F(RewardPanelsLookTest, TheDailyRewardOnItsSecondDay) {
   EXPECT_GT(coin.r, coin.b + 60) << "day 2 shows its coin";
 }
 
+TEST_F(RewardPanelsLookTest, TheDailyRewardAfterTheSecondDaysClaim) {
+  engine::Prefs::SetInt(AppUtil::DailyDays, 2);
+  engine::Prefs::SetString(AppUtil::DailyDate, "2026:12:23");
+  harness.Find(testing::kDailyPath)->SetActive(true);
+  harness.Step(1.5);
+  Shot("daily-reward-claimed.png");
+  const engine::Pixel check = Under(std::string(testing::kDailyPath) + "/Body/Day2/IconTrue", 0, 16);
+  EXPECT_GT(check.g, check.r) << "today's tile, day 2, carries its check";
+}
+
 TEST_F(RewardPanelsLookTest, TheGoldShop) {
   harness.Find(testing::kShopPath)->SetActive(true);
   harness.Step(0.5);

@@ -29,9 +29,10 @@ class SoloBot {
   // On a solved level: waits until the level-complete panel's next button takes presses, presses
   // it and lets the next level start. False when the button never became usable.
   bool NextLevel();
+  // Where a board cell's view lies on the canvas.
+  engine::Vec2 CellCentre(CellXY cell) const;
 
  private:
-  engine::Vec2 CellCentre(CellXY cell) const;
   engine::testing::Harness& harness_;
 };
 

@@ -320,12 +320,14 @@ TEST_F(SoloPlayTest, EightOrMorePiecesTakeTwoTrayRows) {
   EXPECT_EQ(rows.size(), 2u);
 }
 
-// How far the cells of tray pieces reach beyond the tray's rectangle (0 or less: inside). The
-// outline drawn around a piece's cells is no cell.
+// How far the cells of tray pieces reach beyond the tray (0 or less: inside): across, beyond the
+// inner edge of the frame drawn around it (tray.svg: 722 wide, its rim 3 units); up and down,
+// beyond its rectangle. The outline drawn around a piece's cells is no cell.
 float FarthestOutsideTheTray(engine::testing::Harness& harness, const SoloBot& bot) {
+  constexpr float kFrameInnerHalfWidth = 722.f / 2 - 3;
   const engine::GameObject* tray = harness.Find("UI/itemPanel");
   const engine::Vec3 centre = tray->position();
-  const engine::Vec2 half = tray->size() * 0.5f;
+  const engine::Vec2 half{kFrameInnerHalfWidth, tray->size().y * 0.5f};
   float farthest = -1e9f;
   for (const SquareCtr* piece : bot.Pieces())
     for (const engine::GameObject* cell : piece->gameObject()->children()) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/SdlRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/app/AppUtil.h"
 #include "game/versus/GameCountCtr.h"
@@ -64,6 +65,34 @@ TEST_F(VersusLookTest, TheWarningReddensTheScreensEdgeInMidRace) {
   const auto warned = Shot("versus_warning.png");
   ASSERT_TRUE(warned);
   EXPECT_GT(Redness(*warned, -360, 0), Redness(*calm, -360, 0) + 40);
+}
+
+// In a landscape window the warning reddens the window's own edges, beside the canvas.
+TEST_F(VersusLookTest, TheWarningReachesTheEdgesOfAWideWindow) {
+  engine::RendererOptions options;
+  options.width = 800;
+  options.height = 600;
+  options.headless = true;
+  options.vsync = false;
+  auto wide = engine::SdlRenderer::Create(options);
+  ASSERT_TRUE(wide);
+  wide->Render(harness.engine().world());  // tells the engine the window's size
+  StartMatch({2, 5}, {1, 6}, {1, 8});
+  const auto edgeRedness = [&](const std::string& name) {
+    wide->Render(harness.engine().world());
+    const std::filesystem::path file = harness.dataDir() / name;
+    if (!wide->SaveScreenshot(file)) return -1000;
+    const auto shot = engine::Texture::FromFile(file);
+    const engine::Pixel p = shot->PixelAt(2, 300);
+    return p.r - p.g;
+  };
+  const int calm = edgeRedness("wide_calm.png");
+  standings().SortMe();
+  harness.Step(2.3);  // the intro is over
+  ASSERT_TRUE(race()->flashing());
+  PlacePieces(3);
+  ASSERT_TRUE(harness.StepUntil([&] { return FlashAlpha() > 0.95f; }, 2));
+  EXPECT_GT(edgeRedness("wide_warning.png"), calm + 40);
 }
 
 TEST_F(VersusLookTest, TheRowsAfterARobotTakesTheLead) {

@@ -128,7 +128,7 @@ TEST_F(VersusPlayTest, WinningTheLastRoundShowsTheResultPanelWhichPaysFiveGoldOn
   EXPECT_EQ(AppUtil::GetSaveGold(), 7 + AppUtil::ROBOT_ONE_GOLD) << "paid once";
 }
 
-TEST_F(VersusPlayTest, AFastRobotEndsTheMatchAsADefeatAndTheOtherRobotStops) {
+TEST_F(VersusPlayTest, AFastRobotEndsTheMatchAsADefeatAndTheOtherRobotStopsAndSoDoesTheWarning) {
   engine::Prefs::SetInt(AppUtil::UserFirst, 3);
   StartMatch({2, 7}, {1, 2});
   PlacePieces(2);
@@ -142,6 +142,8 @@ TEST_F(VersusPlayTest, AFastRobotEndsTheMatchAsADefeatAndTheOtherRobotStops) {
   harness.Step(40);
   EXPECT_EQ(standings().FindPlayerWithType(AppUtil::ROBOT2)->step, robot2Steps);
   EXPECT_EQ(result->configured.size(), 1u);
+  EXPECT_FALSE(race()->flashing()) << "no warning pulses behind the result panel";
+  EXPECT_EQ(FlashAlpha(), 0);
 }
 
 TEST_F(VersusPlayTest, UndoLowersThePlayersCountAndMovesTheRowsToTheirNewRanks) {

@@ -84,7 +84,7 @@ class VersusResultPlayTest : public ::testing::Test, protected testing::VersusPa
 
 TEST_F(VersusResultPlayTest, AVictoryShowsItselfFliesTheCoinAndPaysFiveGoldOnce) {
   Standings({{AppUtil::PLAYER, "Ada", "head3", 2, 8, 1},
-             {AppUtil::ROBOT1, "Cockatoo", "head5", 2, 3, 17},
+             {AppUtil::ROBOT1, "Kookaburra", "head5", 2, 3, 17},
              {AppUtil::ROBOT2, "Genteel", "head9", 1, 6, 42}});
   EndMatch(true);
   harness.Frame();
@@ -93,7 +93,7 @@ TEST_F(VersusResultPlayTest, AVictoryShowsItselfFliesTheCoinAndPaysFiveGoldOnce)
             result().sSuccess.texture());
   EXPECT_EQ(harness.audio().Count("win"), 1);
   EXPECT_EQ(Row(1), (std::vector<std::string>{"Ada", "16", "1", "5"}));
-  EXPECT_EQ(Row(2), (std::vector<std::string>{"Cockatoo", "11", "17", "0"}));
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"Kookaburra", "11", "17", "0"}));
   EXPECT_EQ(Row(3), (std::vector<std::string>{"Genteel", "6", "42", "0"}));
   // The player's own row stands out; the robots' keep the layout's.
   const auto background = [&](int rank) {
@@ -135,7 +135,7 @@ TEST_F(VersusResultPlayTest, AVictoryShowsItselfFliesTheCoinAndPaysFiveGoldOnce)
 TEST_F(VersusResultPlayTest, WithReducedMotionTheCoinFadesInPlaceAndTheSameFiveArePaidOnTime) {
   engine::Prefs::SetInt(AppUtil::ReducedMotion, 1);
   Standings({{AppUtil::PLAYER, "Ada", "head3", 2, 8, 1},
-             {AppUtil::ROBOT1, "Cockatoo", "head5", 2, 3, 17},
+             {AppUtil::ROBOT1, "Kookaburra", "head5", 2, 3, 17},
              {AppUtil::ROBOT2, "Genteel", "head9", 1, 6, 42}});
   EndMatch(true);
   harness.Frame();
@@ -153,7 +153,7 @@ TEST_F(VersusResultPlayTest, WithReducedMotionTheCoinFadesInPlaceAndTheSameFiveA
 TEST_F(VersusResultPlayTest, ADefeatShowsItselfAndPaysNothing) {
   Standings({{AppUtil::ROBOT2, "Genteel", "head9", 2, 8, 42},
              {AppUtil::PLAYER, "Ada", "head3", 2, 5, 1},
-             {AppUtil::ROBOT1, "Cockatoo", "head5", 1, 7, 17}});
+             {AppUtil::ROBOT1, "Kookaburra", "head5", 1, 7, 17}});
   EndMatch(false);
   harness.Frame();
   EXPECT_EQ(TextOf("ivStatus/tvResult"), "DEFEAT");
@@ -179,7 +179,7 @@ TEST_F(VersusResultPlayTest, NextMatchClearsTheStandingsAndSearchesAgain) {
   engine::Prefs::SetString(AppUtil::UserName, "Ada");
   engine::Prefs::SetString(AppUtil::UserHead, "head3");
   Standings({{AppUtil::PLAYER, "Ada", "head3", 2, 8, 1},
-             {AppUtil::ROBOT1, "Cockatoo", "head5", 2, 3, 17},
+             {AppUtil::ROBOT1, "Kookaburra", "head5", 2, 3, 17},
              {AppUtil::ROBOT2, "Genteel", "head9", 1, 6, 42}});
   GameCountCtr::Instance().RobotStart();
   EndMatch(true);
@@ -203,7 +203,7 @@ TEST_F(VersusResultPlayTest, NextMatchClearsTheStandingsAndSearchesAgain) {
 }
 
 TEST_F(VersusResultPlayTest, HomeClearsTheStandingsAndGoesHome) {
-  Standings({{AppUtil::ROBOT1, "Cockatoo", "head5", 2, 8, 17},
+  Standings({{AppUtil::ROBOT1, "Kookaburra", "head5", 2, 8, 17},
              {AppUtil::PLAYER, "Ada", "head3", 1, 4, 1},
              {AppUtil::ROBOT2, "Genteel", "head9", 1, 6, 42}});
   GameCountCtr::Instance().RobotStart();

@@ -130,6 +130,7 @@ TEST_F(GameCountCtrTest, TheWarningShowsWhileThePlayerTrailsAndARobotIsFourSteps
       {"the player trails another robot while one robot is close", {{R1, 2, 2}, {P, 2, 1}, {R2, 2, 4}}, true},
       {"a missing robot is skipped", {{R1, 1, 5}, {P, 1, 4}}, false},
       {"the other robot still counts", {{R1, 2, 4}, {P, 1, 4}}, true},
+      {"a robot has won: the match is over", {{R1, 2, 8}, {R2, 2, 6}, {P, 2, 5}}, false},
   };
   for (const FlashCase& c : cases) {
     Fill(standings, c.standings);
