@@ -109,16 +109,9 @@ std::shared_ptr<Texture> RasterCache::Read(const CacheFolder& folder, const std:
     return nullptr;  // another file that hashed alike, or a stale entry
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
-  bool ok = true;
-  auto* pixels = static_cast<uint8_t*>(surface->pixels);
-  if (static_cast<size_t>(surface->pitch) == rowBytes) {
-    ok = ReadExactlyAt(fd, pixels, rowBytes * static_cast<size_t>(header.height), static_cast<off_t>(pixelsAt));
-  } else {
-    for (int y = 0; ok && y < header.height; ++y)
-      ok = ReadExactlyAt(fd, pixels + static_cast<ptrdiff_t>(y) * surface->pitch, rowBytes,
-                         static_cast<off_t>(pixelsAt + rowBytes * static_cast<size_t>(y)));
-  }
-  if (!ok) {
+  // A surface SDL makes for 4-byte pixels has its rows back to back, as the entry has.
+  if (!ReadExactlyAt(fd, surface->pixels, rowBytes * static_cast<size_t>(header.height),
+                     static_cast<off_t>(pixelsAt))) {
     SDL_FreeSurface(surface);
     return nullptr;
   }
