@@ -1,21 +1,16 @@
 // The cut of the full 5 x 8 solo board into 10 pieces, the largest count a solo level asks for,
-// on a seeded engine so every run measures the same sequence of cuts.
+// from a seeded generator so every run measures the same sequence of cuts.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Time.h"
-#include "game/core/LevelPartition.h"
+#include "game/rules/LevelPartition.h"
+#include "game/rules/SeededRandom.h"
 
 namespace {
 
 void BM_SplitFullBoardIntoTen(benchmark::State& state) {
-  engine::VirtualClock clock;
-  engine::EngineConfig config;
-  config.seed = 1;
-  config.headless = true;
-  engine::Engine engine(config, clock);  // settings stay in memory: no data folder
+  game::SeededRandom random(1);
   const game::Grid board(5, 8, 1);
-  for (auto _ : state) benchmark::DoNotOptimize(game::LevelPartition::splitDatas(board, 10));
+  for (auto _ : state) benchmark::DoNotOptimize(game::LevelPartition::splitDatas(board, 10, random));
 }
 BENCHMARK(BM_SplitFullBoardIntoTen)->Unit(benchmark::kMicrosecond);
 

@@ -8,6 +8,8 @@ QUILVANE_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   # Level pictures are decoded at the size they are shown at with libjpeg-turbo.
   libjpeg-dev
+  # Pictures from outside the game are decoded within a budget with libpng and libjpeg-turbo.
+  libpng-dev
   nlohmann-json3-dev fonts-dejavu-core tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   # The build encodes the music as Ogg Vorbis (libvorbisenc); the tests decode it (libvorbisfile).

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/FileDescriptor.h"
 #include "engine/core/TemporaryName.h"
@@ -38,7 +39,35 @@ bool ResolveLinks(const fs::path& path, fs::path& target, std::string& error) {
   return false;
 }
 
+AtomicFileCalls& Calls() {
+  static AtomicFileCalls calls = SystemFileCalls();
+  return calls;
+}
+
+// WriteAll through the seam, so a test can fail or watch each write.
+bool WriteAllThroughCalls(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const long n = Calls().write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
 }  // namespace
+
+AtomicFileCalls SystemFileCalls() {
+  return {[](int fd, const char* data, std::size_t size) -> long { return ::write(fd, data, size); },
+          [](int fd) { return ::fsync(fd); }, [](const char* from, const char* to) { return ::rename(from, to); }};
+}
+
+AtomicFileCalls ReplaceAtomicFileCalls(AtomicFileCalls calls) {
+  std::swap(calls, Calls());
+  return calls;
+}
 
 std::string WriteFileAtomically(const fs::path& path, std::string_view data) {
   fs::path target;
@@ -66,13 +95,13 @@ std::string WriteFileAtomically(const fs::path& path, std::string_view data) {
   if (fd < 0) return "cannot create a temporary in " + folder.string() + ": " + ErrnoText(errno);
   if (keepMode) ::fchmod(fd, mode);  // the umask may have narrowed it
 
-  if (!WriteAll(fd, data)) {
+  if (!WriteAllThroughCalls(fd, data)) {
     error = "cannot write " + temporary.string() + ": " + ErrnoText(errno);
-  } else if (::fsync(fd) != 0) {
+  } else if (Calls().fsync(fd) != 0) {
     error = "cannot sync " + temporary.string() + ": " + ErrnoText(errno);
   }
   if (::close(fd) != 0 && error.empty()) error = "cannot close " + temporary.string() + ": " + ErrnoText(errno);
-  if (error.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
+  if (error.empty() && Calls().rename(temporary.c_str(), target.c_str()) != 0)
     error = "cannot rename " + temporary.string() + " to " + target.string() + ": " + ErrnoText(errno);
   if (!error.empty()) {
     ::unlink(temporary.c_str());
@@ -82,7 +111,7 @@ std::string WriteFileAtomically(const fs::path& path, std::string_view data) {
   if (dirFd >= 0) {
     // The new file is in place either way; a folder that cannot be synced only loses durability
     // against power loss, so it is not reported as a failed write.
-    ::fsync(dirFd);
+    Calls().fsync(dirFd);
     ::close(dirFd);
   }
   return {};

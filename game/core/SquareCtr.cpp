@@ -6,7 +6,8 @@
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
 #include "game/core/HudHooks.h"
-#include "game/core/LevelPartition.h"
+#include "game/rules/LevelPartition.h"
+#include "game/rules/PieceMapping.h"
 
 namespace game {
 
@@ -138,7 +139,6 @@ void SquareCtr::Snap(engine::Vec2 shift) {
   GameObject* piece = gameObject();
   const Vec3 at = piece->position();
   piece->SetPosition({at.x + shift.x, at.y + shift.y, resetPos.z});
-  GameHelper::Instance().FillOrOutDataBySquareCtr(*this, true);
   CanMove = false;
   Matched = true;
   isHeld = false;  // a hint may place the piece while a finger holds it
@@ -160,19 +160,7 @@ void SquareCtr::PlayAudio(const std::shared_ptr<engine::AudioClip>& clip) {
 
 int SquareCtr::getArrayOneCount(const Grid& grid) { return LevelPartition::getArrayOneCount(grid); }
 
-std::vector<CellXY> SquareCtr::CellList(const Grid& mask) {
-  std::vector<CellXY> list;
-  for (int i = 0; i < mask.rows(); ++i) {
-    for (int j = 0; j < mask.cols(); ++j) {
-      if (mask(i, j) != 1) continue;
-      if (list.empty())
-        list.push_back({i, j});
-      else
-        list.push_back({i - list[0].x, j - list[0].y});
-    }
-  }
-  return list;
-}
+std::vector<CellXY> SquareCtr::CellList(const Grid& mask) { return PieceMapping::CellList(mask); }
 
 void SquareCtr::FollowPointer(engine::Vec2 pointer) {
   GameObject* piece = gameObject();

@@ -3,7 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "game/app/SceneNames.h"
 #include "game/core/LevelBoardCtr.h"
-#include "game/solo/MainCtr.h"
+#include "game/app/AppUtil.h"
 
 namespace game {
 namespace {
@@ -12,7 +12,7 @@ constexpr int kLevelPictures = 100;
 
 bool ScenePicturesHere(std::string_view scene) {
   if (scene == kGameScene) {
-    const int n = MainCtr::PictureNumber();
+    const int n = AppUtil::LevelPictureNumber();
     engine::Platform::AssetReady(LevelBoardCtr::PicturePath(n % kLevelPictures + 1));
     return engine::Platform::AssetReady(LevelBoardCtr::PicturePath(n));
   }

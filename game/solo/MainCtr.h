@@ -26,20 +26,18 @@ class MainCtr final : public LevelBoardCtr, public GuideHooks, public ProgressHo
   // Layout.
   engine::Ref<engine::Image> Handle;
 
-  // The number of the picture of the stored level, 1 to 100.
-  static int PictureNumber();
   void PreData();
   void StartNormal();
 
   // The tutorial.
   void StartGuidePre();
-  // Guides the next piece once `index` pieces are placed, or finishes when every one is.
-  void StartGuide(int index);
-  // The piece to guide once `index` pieces are placed: the first guided piece still in the tray;
-  // null when every one is placed.
-  SquareCtr* GetCurrentGuide(int index) const;
+  void StartGuide(int index) override;
+  // The first guided piece still in the tray.
+  SquareCtr* GetCurrentGuide(int index) const override;
   void GuideAnimStop(std::function<void()> doneBlock) override;
+  void EndHandFade() override;
   void BoardChanged() override;
+  void LevelSolved() override;
 
  protected:
   void Awake() override;

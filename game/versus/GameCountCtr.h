@@ -8,28 +8,24 @@
 
 #include "engine/core/Routine.h"
 #include "game/app/SceneSingleton.h"
+#include "game/level/StandingsHooks.h"
 #include "game/versus/PlayerData.h"
 
 namespace game {
 
 class VersusHudHooks;
 
-class GameCountCtr final : public SceneSingleton<GameCountCtr> {
+class GameCountCtr final : public SceneSingleton<GameCountCtr>, public StandingsHooks {
  public:
   static constexpr std::string_view kRobot1Routine = "EAutoRobot11";
   static constexpr std::string_view kRobot2Routine = "EAutoRobot22";
-  // A robot's wait before each step: whole seconds from the first bound up to, not including, the second.
-  static constexpr int kMinStepSeconds = 5;
-  static constexpr int kStepSecondsBound = 20;
-  // How long a robot shows its finished first round before it moves on to the second.
-  static constexpr float kRoundChangeSeconds = 1;
 
   // Index 0 leads. Records are replaced by copies when they change place, so look a participant
   // up again after anything that may re-sort.
   std::vector<std::shared_ptr<PlayerData>> players;
 
   // Stops both robots (a pending wait or round change is dropped) and empties the standings.
-  void Reset();
+  void Reset() override;
   void RobotStart();
   // One step of the robot after its wait; longorshort false first moves a robot that has just
   // finished round one on to round two.

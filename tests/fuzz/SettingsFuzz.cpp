@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "game/app/AppUtil.h"
-#include "game/core/SavedLevel.h"
+#include "game/rules/SavedLevel.h"
 #include "tests/fuzz/FuzzFolder.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/core/GameHelper.h"
 #include "game/core/HudHooks.h"
 #include "game/core/SquareCtr.h"
+#include "tests/game/rules/RulesTestKit.h"
 
 namespace game::testing {
 
@@ -42,6 +43,9 @@ class FakeGuide : public engine::Component, public GuideHooks {
     ++stops;
     doneBlock = std::move(done);
   }
+  void StartGuide(int) override {}
+  SquareCtr* GetCurrentGuide(int) const override { return nullptr; }
+  void EndHandFade() override {}
 };
 
 // The cell view as the layout builds it: 22 x 19 at scale 1, a six-sided picture control.
@@ -76,7 +80,7 @@ inline TestLevel BuildLevel() {
   level.guide = level.mainPanel->AddComponent<FakeGuide>();
   level.itemPanel = engine::GameObject::Create("itemPanel", level.ui);
   helper.UI = level.ui;
-  const Grid& board = helper.datas;
+  const Grid& board = helper.board.cells();
   helper.blocks.assign(static_cast<size_t>(board.rows()),
                        std::vector<engine::Ref<engine::GameObject>>(static_cast<size_t>(board.cols())));
   for (int i = 0; i < board.rows(); ++i) {
@@ -88,12 +92,6 @@ inline TestLevel BuildLevel() {
     }
   }
   return level;
-}
-
-inline Grid MaskOf(int rows, int cols, const std::vector<CellXY>& cells) {
-  Grid mask(rows, cols);
-  for (const CellXY c : cells) mask(c.x, c.y) = 1;
-  return mask;
 }
 
 // A piece object under parent at position, with its sound player and three sounds named after

@@ -25,9 +25,9 @@ TEST(DamagedPictureWorkerTest, IsRefusedAndLeavesNothingOfTheThreadBehind) {
   std::vector<PictureWorker::Batch> batches;
   {
     PictureWorker worker;
-    worker.Post([file] {
+    worker.Post([&dir](std::stop_token stop) {
       PictureWorker::Batch batch;
-      batch.prepared.push_back(UserPicturePrep::Prepare(file));
+      batch.prepared.push_back(UserPicturePrep::Prepare(dir.path(), "cut.png", stop));
       return batch;
     });
     while (worker.busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/testing/Harness.h"
-#include "game/core/Grid.h"
+#include "game/rules/Grid.h"
 
 namespace engine {
 class FocusNavigator;

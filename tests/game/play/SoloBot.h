@@ -6,7 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/testing/Harness.h"
-#include "game/core/Grid.h"
+#include "game/rules/Grid.h"
 
 namespace game {
 

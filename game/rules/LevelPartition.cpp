@@ -1,16 +1,13 @@
-#include "game/core/LevelPartition.h"
+#include "game/rules/LevelPartition.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <string>
 
-#include "engine/core/Log.h"
-#include "engine/core/Random.h"
-
 namespace game {
 
-std::vector<Grid> LevelPartition::splitDatas(const Grid& spArr, int count) {
+std::vector<Grid> LevelPartition::splitDatas(const Grid& spArr, int count, RandomSource& random) {
   std::vector<Grid> list;
   for (int i = 0; i < spArr.rows(); ++i) {
     for (int j = 0; j < spArr.cols(); ++j) {
@@ -25,7 +22,7 @@ std::vector<Grid> LevelPartition::splitDatas(const Grid& spArr, int count) {
   while (static_cast<int>(list.size()) > std::max(count, 1)) {
     const int size = static_cast<int>(list.size());
     // The three newest entries (the latest merges) never grow, which spreads growth over the board.
-    const int a = engine::Random::Range(0, size - 3);
+    const int a = random.Range(0, size - 3);
     std::vector<CellXY> candidates = OneBlockNeighbor(list[static_cast<size_t>(a)], spArr);
     // A board that is not connected leaves masks that touch nothing; stop with what there is.
     if (candidates.empty()) break;
@@ -132,24 +129,25 @@ int LevelPartition::getArrayOneCount(const Grid& arr) {
   return count;
 }
 
-void LevelPartition::printData(const Grid* ccc) {
-  if (!ccc) return;
-  engine::Log::Info("---------------");
+std::vector<std::string> LevelPartition::printData(const Grid* ccc) {
+  if (!ccc) return {};
+  std::vector<std::string> lines{"---------------"};
   for (int i = 0; i < ccc->rows(); ++i) {
     std::string line;
     for (int j = 0; j < ccc->cols(); ++j) {
       if (j > 0) line += ',';
       line += std::to_string((*ccc)(i, j));
     }
-    engine::Log::Info(line);
+    lines.push_back(std::move(line));
   }
-  engine::Log::Info("+++++++++++++++");
+  lines.push_back("+++++++++++++++");
+  return lines;
 }
 
-int LevelPartition::SoloPieceCount(int level) {
+int LevelPartition::SoloPieceCount(int level, RandomSource& random) {
   // Clamped like the picture number: a stored level below 1 must still give a playable board.
   const int d = std::clamp(level / 20, 0, 6);
-  return engine::Random::Range(d + 3, d + 5);
+  return random.Range(d + 3, d + 5);
 }
 
 }  // namespace game

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
-#include "engine/testing/EngineFixture.h"
-#include "game/core/LevelPartition.h"
+#include "game/rules/LevelPartition.h"
+#include "game/rules/SeededRandom.h"
 
 namespace game {
 namespace {
 
-// The random draws come from the engine's shared generator, so every test runs in a seeded engine.
-class LevelPartitionTest : public engine::testing::EngineFixture {
+// Every test draws from a seeded generator.
+class LevelPartitionTest : public ::testing::Test {
  protected:
-  void Seed(uint64_t seed) { engine->random().Seed(seed); }
+  void Seed(uint64_t seed) { random = SeededRandom(seed); }
+  SeededRandom random{1};
 };
 
 Grid Board(const std::vector<std::string>& rows) {
@@ -155,7 +155,7 @@ TEST_F(LevelPartitionTest, TheFullBoardSplitsIntoExactlyTheWantedConnectedPieces
     for (uint64_t seed = 1; seed <= 40; ++seed) {
       SCOPED_TRACE("count " + std::to_string(count) + ", seed " + std::to_string(seed));
       Seed(seed);
-      const std::vector<Grid> masks = LevelPartition::splitDatas(board, count);
+      const std::vector<Grid> masks = LevelPartition::splitDatas(board, count, random);
       EXPECT_EQ(static_cast<int>(masks.size()), count);
       ExpectPartitionOf(board, masks);
       EXPECT_EQ(board, Grid(5, 8, 1)) << "the input grid is not changed";
@@ -169,7 +169,7 @@ TEST_F(LevelPartitionTest, TheTutorialBoardSplitsIntoTwoPiecesLeavingTheCutOutCe
   for (uint64_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Seed(seed);
-    const std::vector<Grid> masks = LevelPartition::splitDatas(board, 2);
+    const std::vector<Grid> masks = LevelPartition::splitDatas(board, 2, random);
     ASSERT_EQ(masks.size(), 2u);
     EXPECT_EQ(LevelPartition::getArrayOneCount(masks[0]) + LevelPartition::getArrayOneCount(masks[1]), 26);
     ExpectPartitionOf(board, masks);
@@ -181,7 +181,7 @@ TEST_F(LevelPartitionTest, DifferentDrawsGiveDifferentCuts) {
   for (uint64_t seed = 1; seed <= 10; ++seed) {
     Seed(seed);
     std::vector<int32_t> signature;
-    for (const Grid& mask : LevelPartition::splitDatas(Grid(5, 8, 1), 5))
+    for (const Grid& mask : LevelPartition::splitDatas(Grid(5, 8, 1), 5, random))
       for (const CellXY c : CellsOf(mask)) signature.push_back(c.x * 8 + c.y);
     cuts.insert(signature);
   }
@@ -192,7 +192,7 @@ TEST_F(LevelPartitionTest, EnoughPiecesLeaveEveryCellItsOwnPieceInRowMajorOrder)
   const Grid board = Board({"011", "110"});
   const std::vector<CellXY> cells{{0, 1}, {0, 2}, {1, 0}, {1, 1}};
   for (const int count : {4, 5, 100}) {
-    const std::vector<Grid> masks = LevelPartition::splitDatas(board, count);
+    const std::vector<Grid> masks = LevelPartition::splitDatas(board, count, random);
     ASSERT_EQ(masks.size(), cells.size()) << "count " << count;
     for (size_t k = 0; k < cells.size(); ++k) EXPECT_EQ(masks[k], Mask(2, 3, {cells[k]})) << "count " << count;
   }
@@ -210,7 +210,7 @@ TEST_F(LevelPartitionTest, TheLastThreeEntriesNeverGrow) {
   int first = 0, second = 0;
   for (uint64_t seed = 1; seed <= 60; ++seed) {
     Seed(seed);
-    const std::vector<Grid> masks = LevelPartition::splitDatas(row, 4);
+    const std::vector<Grid> masks = LevelPartition::splitDatas(row, 4, random);
     if (masks == fromFirst)
       ++first;
     else if (masks == fromSecond)
@@ -226,7 +226,7 @@ TEST_F(LevelPartitionTest, WithThreeMasksLeftTheFirstAlwaysGrows) {
   // Three singles in a row, count 2: only entry 0 may grow, and its one candidate needs no pruning.
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     Seed(seed);
-    EXPECT_EQ(LevelPartition::splitDatas(Board({"111"}), 2),
+    EXPECT_EQ(LevelPartition::splitDatas(Board({"111"}), 2, random),
               (std::vector<Grid>{Mask(1, 3, {{0, 2}}), Mask(1, 3, {{0, 0}, {0, 1}})}));
   }
 }
@@ -236,12 +236,12 @@ TEST_F(LevelPartitionTest, ABoardInSeparatePartsStopsMergingWhenAPieceTouchesNot
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Seed(seed);
-    const std::vector<Grid> masks = LevelPartition::splitDatas(board, 1);
+    const std::vector<Grid> masks = LevelPartition::splitDatas(board, 1, random);
     EXPECT_GE(masks.size(), 2u);
     ExpectPartitionOf(board, masks);
   }
-  EXPECT_TRUE(LevelPartition::splitDatas(Grid(3, 3, 0), 2).empty());
-  EXPECT_EQ(LevelPartition::splitDatas(Grid(2, 2, 1), 0), std::vector<Grid>{Grid(2, 2, 1)});
+  EXPECT_TRUE(LevelPartition::splitDatas(Grid(3, 3, 0), 2, random).empty());
+  EXPECT_EQ(LevelPartition::splitDatas(Grid(2, 2, 1), 0, random), std::vector<Grid>{Grid(2, 2, 1)});
 }
 
 TEST_F(LevelPartitionTest, SoloPieceCountsGrowWithTheLevel) {
@@ -256,19 +256,17 @@ TEST_F(LevelPartitionTest, SoloPieceCountsGrowWithTheLevel) {
     std::set<int> seen;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
       Seed(seed);
-      seen.insert(LevelPartition::SoloPieceCount(c.level));
+      seen.insert(LevelPartition::SoloPieceCount(c.level, random));
     }
     EXPECT_EQ(seen, (std::set<int>{c.low, c.low + 1})) << "level " << c.level;
   }
 }
 
 TEST_F(LevelPartitionTest, PrintDataDumpsTheRowsBetweenMarkers) {
-  engine::Log::Capture log;
-  LevelPartition::printData(nullptr);
-  EXPECT_TRUE(log.lines().empty());
+  EXPECT_TRUE(LevelPartition::printData(nullptr).empty());
   const Grid grid = Board({"102", "011"});
-  LevelPartition::printData(&grid);
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"---------------", "1,0,2", "0,1,1", "+++++++++++++++"}));
+  EXPECT_EQ(LevelPartition::printData(&grid),
+            (std::vector<std::string>{"---------------", "1,0,2", "0,1,1", "+++++++++++++++"}));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // at random with smaller neighbours until the wanted count remains. Shared by both level scenes.
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "game/core/Grid.h"
+#include "game/rules/Grid.h"
+#include "game/rules/RandomSource.h"
 
 namespace game {
 
@@ -14,7 +16,8 @@ class LevelPartition {
 
   // Cells in play hold exactly 1 in spArr. Returns count masks (every cell in play its own mask
   // when count is not smaller than the cells in play); spArr is not changed.
-  static std::vector<Grid> splitDatas(const Grid& spArr, int count);
+  // The draws come from random, one per merge.
+  static std::vector<Grid> splitDatas(const Grid& spArr, int count, RandomSource& random);
 
   static std::vector<CellXY> OneBlockNeighbor(const Grid& one, const Grid& oldArr);
   static std::vector<CellXY> OnePointNeighbor(const Grid& one, int i, int j, const Grid& oldArr);
@@ -27,11 +30,11 @@ class LevelPartition {
   static std::vector<CellXY> KeepSmallestHalf(std::vector<CellXY> candidates, const std::vector<Grid>& list);
   static Grid CombineTwoBlock(const Grid& one, const Grid& two);
   static int getArrayOneCount(const Grid& arr);
-  // Diagnostic dump of a grid to the log; nothing for a missing grid.
-  static void printData(const Grid* ccc);
+  // A diagnostic dump of a grid, the lines to log: the rows between markers; none for a missing grid.
+  static std::vector<std::string> printData(const Grid* ccc);
 
   // The piece count of a solo level for the stored level number (3 or 4 at first, up to 9 or 10).
-  static int SoloPieceCount(int level);
+  static int SoloPieceCount(int level, RandomSource& random);
 };
 
 }  // namespace game

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/Grid.h"
+#include "game/rules/BoardModel.h"
+#include "game/rules/Grid.h"
 
 namespace game {
 
@@ -18,11 +19,7 @@ namespace game {
 // under the piece's first cell.
 class SavedLevel {
  public:
-  struct Placement {
-    int piece = 0;
-    CellXY anchor;
-    friend bool operator==(const Placement&, const Placement&) = default;
-  };
+  using Placement = BoardModel::Placement;
 
   int level = 0;
   std::string pack;     // the picture pack's name; empty for the numbered level pictures
@@ -42,8 +39,12 @@ class SavedLevel {
   int PieceCount() const;
   // Piece k's mask, in the order the level laid them out.
   std::vector<Grid> Masks() const;
-  // The cut of a board of that size into these masks.
-  static Grid CutOf(const std::vector<Grid>& masks, int rows, int cols);
+  // The cut, placements and steps of board, its pieces numbered as the board numbers them.
+  void SetBoard(const BoardModel& board);
+  // The level in progress on cells (1 on the cells in play): the pieces of the cut laid back in
+  // placement order, with the steps. Nothing when the cut does not cover exactly the cells in
+  // play or a placement does not fit where the ones before it left room.
+  std::optional<BoardModel> Board(const Grid& cells) const;
 
   friend bool operator==(const SavedLevel&, const SavedLevel&) = default;
 
