@@ -22,7 +22,13 @@ QUILVANE_PACKAGES=(
   desktop-file-utils appstream groff-base
   # One test plays the program in a real window, on a virtual X server.
   xvfb
+  # The browser build's development server, tested here too.
+  python3
 )
+
+# What ./web adds: the compiler and the browser the page test plays in; brotli and gzip write the
+# site's compressed files, fonttools cuts the fonts down to the characters the game needs.
+QUILVANE_WEB_PACKAGES=(emscripten chromium python3 brotli gzip fonttools)
 
 quilvane_missing_packages() {
   local package status

@@ -343,17 +343,26 @@ double Application::NextFrameDue() {
   return drewLastFrame_ ? kFrameSeconds : 0;
 }
 
+double Application::SecondsToNextFrame() {
+  const double due = NextFrameDue();
+  const double wait = due > 0 ? due : kLongestIdleSleep;
+  // Routines and delayed calls run on time whatever the pace.
+  if (wait > kFrameSeconds) return std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, wait);
+  return wait;
+}
+
+double Application::SecondsSince(Uint64 counter) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void Application::WaitForNextFrame(Uint64 frameStart) {
   if (paused_) {
     SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
     return;
   }
-  const double due = NextFrameDue();
-  double wait = due > 0 ? due : kLongestIdleSleep;
-  // Routines and delayed calls run on time whatever the pace.
-  if (wait > kFrameSeconds) wait = std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, wait);
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
+  const double wait = SecondsToNextFrame();
+  const double spent = SecondsSince(frameStart);
   if (spent >= wait) return;
   const auto ms = static_cast<int>((wait - spent) * 1000);
   // A still window sleeps until an event or the next timed wake-up; a moving one keeps to at

@@ -89,9 +89,13 @@ class Application {
   // How soon the next frame should be drawn without an event: a frame's time while something
   // moves, longer while only slow decorations do, 0 when nothing moves (sleep until woken).
   double NextFrameDue();
-  // Paces a windowed run: at most 60 frames a second while something moves, 15 while only slow
-  // decorations do, otherwise asleep until an event or the next routine or delayed call falls due; while
-  // paused, until an event.
+  // The seconds from one frame's start to the next one's, unless an event comes first: a frame's
+  // time while something moves, a 15th of a second while only slow decorations do, otherwise
+  // until the next routine or delayed call falls due (a quarter second at most).
+  double SecondsToNextFrame();
+  static double SecondsSince(Uint64 counter);
+  // Paces a windowed run: asleep for SecondsToNextFrame, or until an event; while paused, until
+  // an event.
   void WaitForNextFrame(Uint64 frameStart);
   // A window opens the sound device once its first frame is drawn, so that a machine without one
   // (whose failed open takes a while) shows that frame as soon as it can.

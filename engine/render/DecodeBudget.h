@@ -4,12 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
+
+#include "engine/core/StopToken.h"
 
 namespace engine {
 
 struct DecodeBudget {
-  std::stop_token stop;
+  engine::StopToken stop;
   std::int64_t mostWork = 0;  // pixels x scans (JPEG) or passes (PNG)
   int mostScans = 0;          // a JPEG's scans
   bool stopped = false;       // set when the decode gave up because a stop was asked for

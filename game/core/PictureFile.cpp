@@ -227,11 +227,11 @@ PictureFile::Header PictureFile::Inspect(SDL_RWops* stream) {
   return header;
 }
 
-PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file, std::stop_token stop, FitFor fit) {
+PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file, engine::StopToken stop, FitFor fit) {
   return LoadAt(AT_FDCWD, file.string(), std::move(stop), fit);
 }
 
-PictureFile::Decoded PictureFile::LoadAt(int folder, const std::string& name, std::stop_token stop, FitFor fit) {
+PictureFile::Decoded PictureFile::LoadAt(int folder, const std::string& name, engine::StopToken stop, FitFor fit) {
   Decoded decoded;
   engine::SafeFile::Contents contents = engine::SafeFile::Read(folder, name, kMaxBytes);
   decoded.bytes = contents.bytes;
@@ -253,7 +253,7 @@ PictureFile::Decoded PictureFile::LoadAt(int folder, const std::string& name, st
   return decoded;
 }
 
-void PictureFile::Decode(Decoded& decoded, std::stop_token stop, FitFor fit) {
+void PictureFile::Decode(Decoded& decoded, engine::StopToken stop, FitFor fit) {
   if (decoded.data.empty()) {
     decoded.problem = Problem::NotAPicture;
     return;

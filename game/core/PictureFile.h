@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/StopToken.h"
 
 struct SDL_RWops;
 struct SDL_Surface;
@@ -63,9 +64,9 @@ class PictureFile {
   // The picture decoded after every check, and upright; a surface only when the problem is None.
   // Stopped as soon as stop is asked for (between rows and scans). Touches no engine state, so it
   // may run on any thread.
-  static Decoded Load(const std::filesystem::path& file, std::stop_token stop = {}, FitFor fit = {0, 0});
+  static Decoded Load(const std::filesystem::path& file, engine::StopToken stop = {}, FitFor fit = {0, 0});
   // The same for name inside the open folder.
-  static Decoded LoadAt(int folder, const std::string& name, std::stop_token stop = {}, FitFor fit = {0, 0});
+  static Decoded LoadAt(int folder, const std::string& name, engine::StopToken stop = {}, FitFor fit = {0, 0});
 
   // A few friendly words on why a file was refused, to follow its name: "is not a PNG or JPEG".
   static std::string_view Why(Problem problem);
@@ -76,7 +77,7 @@ class PictureFile {
   // Whether the JPEG's compressed data reaches its end marker.
   static bool JpegComplete(SDL_RWops* stream);
   // Checks the file's bytes and decodes them.
-  static void Decode(Decoded& decoded, std::stop_token stop, FitFor fit);
+  static void Decode(Decoded& decoded, engine::StopToken stop, FitFor fit);
 };
 
 }  // namespace game

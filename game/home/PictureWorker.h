@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/StopToken.h"
 #include "game/home/UserPicturePrep.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ class PictureWorker {
     std::string coverName;
     std::shared_ptr<engine::Texture> cover;
   };
-  using Job = std::function<Batch(std::stop_token)>;
+  using Job = std::function<Batch(engine::StopToken)>;
 
   PictureWorker() = default;
   // Jobs not yet started are dropped, and the one running is asked to stop.
@@ -60,7 +60,7 @@ class PictureWorker {
   std::deque<Job> jobs_;
   std::vector<Batch> finished_;
   bool running_ = false;  // a job is under way
-  std::stop_source stop_;
+  engine::StopSource stop_;
   std::thread thread_;  // started with the first job
 };
 

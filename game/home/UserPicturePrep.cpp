@@ -92,7 +92,7 @@ void UserPicturePrep::FitAndStore(Prepared& prepared, SDL_Surface* decoded, int 
 }
 
 UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& folder, const std::string& name,
-                                                   std::stop_token stop) {
+                                                   engine::StopToken stop) {
   Prepared prepared;
   prepared.name = name;
   int error = 0;
@@ -128,7 +128,7 @@ UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& 
 }
 
 UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dropped,
-                                                 const std::filesystem::path& folder, std::stop_token stop) {
+                                                 const std::filesystem::path& folder, engine::StopToken stop) {
   Prepared prepared;
   prepared.name = dropped.filename().string();
   // The player dropped what a link shows them: the file itself is read (a path that does not
@@ -158,7 +158,7 @@ UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dr
   return prepared;
 }
 
-std::shared_ptr<engine::Texture> UserPicturePrep::Cover(const std::filesystem::path& copy, std::stop_token stop) {
+std::shared_ptr<engine::Texture> UserPicturePrep::Cover(const std::filesystem::path& copy, engine::StopToken stop) {
   const PictureFile::Decoded decoded = PictureFile::Load(copy, std::move(stop));
   if (!decoded.picture) return nullptr;
   return engine::Texture::AdoptSurface(PictureFit::Fit(decoded.picture.get(), kCoverWidth, kCoverHeight));

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stop_token>
 #include <string>
 
+#include "engine/core/StopToken.h"
 #include "game/core/PictureFile.h"
 
 namespace engine {
@@ -41,16 +41,16 @@ class UserPicturePrep {
 
   // The picture called name in the pictures folder; its copy in the cache is reused while it is
   // newer than the file. Gives up (Stopped) as soon as stop is asked for.
-  static Prepared Prepare(const std::filesystem::path& folder, const std::string& name, std::stop_token stop = {});
+  static Prepared Prepare(const std::filesystem::path& folder, const std::string& name, engine::StopToken stop = {});
   // A file from elsewhere: checked first, then copied into the folder under a name of its own
   // (never over a file already there) and prepared. A refused file is not copied.
   static Prepared Adopt(const std::filesystem::path& dropped, const std::filesystem::path& folder,
-                        std::stop_token stop = {});
+                        engine::StopToken stop = {});
 
   // Where the prepared copy of the picture called name in the folder lives.
   static std::filesystem::path CopyPath(const std::filesystem::path& folder, const std::string& name);
   // The tile's cover made from a prepared copy; null when the copy cannot be read.
-  static std::shared_ptr<engine::Texture> Cover(const std::filesystem::path& copy, std::stop_token stop = {});
+  static std::shared_ptr<engine::Texture> Cover(const std::filesystem::path& copy, engine::StopToken stop = {});
 
  private:
   // Fits the decoded picture, writes it to the cache and measures it.

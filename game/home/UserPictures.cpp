@@ -73,7 +73,7 @@ void UserPictures::Rescan() {
   rescanWanted_ = false;
   scanning_ = true;
   scannedFolderTime_ = FolderTime(Folder());
-  worker_->Post([folder = Folder()](std::stop_token) { return Scan(folder); });
+  worker_->Post([folder = Folder()](engine::StopToken) { return Scan(folder); });
 }
 
 void UserPictures::RescanIfChanged() {
@@ -83,7 +83,7 @@ void UserPictures::RescanIfChanged() {
 void UserPictures::Add(const std::filesystem::path& file) {
   engine::Log::Info("UserPictures: dropped " + engine::Platform::Printable(file.string()));
   if (Folder().empty()) return;
-  worker_->Post([file, folder = Folder()](std::stop_token stop) {
+  worker_->Post([file, folder = Folder()](engine::StopToken stop) {
     Batch batch;
     batch.kind = Batch::Kind::Dropped;
     batch.prepared.push_back(UserPicturePrep::Adopt(file, folder, std::move(stop)));
@@ -199,7 +199,7 @@ void UserPictures::Refresh() {
   coverName_ = first->first;
   cover_.reset();
   worker_->PostFirst(
-      [name = coverName_, copy = UserPicturePrep::CopyPath(Folder(), first->first)](std::stop_token stop) {
+      [name = coverName_, copy = UserPicturePrep::CopyPath(Folder(), first->first)](engine::StopToken stop) {
         Batch batch;
         batch.kind = Batch::Kind::Cover;
         batch.coverName = name;
@@ -210,7 +210,7 @@ void UserPictures::Refresh() {
 
 void UserPictures::Prepare(const std::string& name, bool first) {
   if (!preparing_.insert(name).second) return;
-  auto job = [folder = Folder(), name](std::stop_token stop) {
+  auto job = [folder = Folder(), name](engine::StopToken stop) {
     Batch batch;
     if (!stop.stop_requested()) batch.prepared.push_back(UserPicturePrep::Prepare(folder, name, std::move(stop)));
     return batch;
@@ -252,7 +252,7 @@ void UserPictures::SaveIndexWhenChanged() {
     if (Settled(prepared)) index[name] = {prepared.bytes, prepared.modifiedNs, prepared.problem, prepared.hardToTell};
   indexChanged_ = false;
   saving_ = true;
-  worker_->Post([folder = Folder(), index = std::move(index)](std::stop_token) {
+  worker_->Post([folder = Folder(), index = std::move(index)](engine::StopToken) {
     int error = 0;
     const SafeFile::Fd pictures = SafeFile::OpenFolder(folder, error);
     const SafeFile::Fd cache = pictures ? PictureCache::Open(pictures.get(), error) : SafeFile::Fd();

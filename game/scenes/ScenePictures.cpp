@@ -1,9 +1,11 @@
 #include "game/scenes/ScenePictures.h"
 
 #include "engine/platform/Platform.h"
+#include "game/app/AppUtil.h"
+#include "game/app/AudioUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/core/LevelBoardCtr.h"
-#include "game/app/AppUtil.h"
+#include "game/versus/HeadPicture.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,9 @@ bool ScenePicturesHere(std::string_view scene) {
     bool all = true;
     // Every one is asked for at once rather than one after another.
     for (int n = 1; n <= kLevelPictures; ++n) all = engine::Platform::AssetReady(LevelBoardCtr::PicturePath(n)) && all;
+    for (int n = 1; n <= kHeadCount; ++n) all = engine::Platform::AssetReady(HeadPath(HeadName(n))) && all;
+    for (const std::string_view sound : {AudioUtil::kRobotWinSound, AudioUtil::kRobotFailSound})
+      all = engine::Platform::AssetReady(sound) && all;
     return all;
   }
   return true;

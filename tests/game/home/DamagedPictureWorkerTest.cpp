@@ -25,7 +25,7 @@ TEST(DamagedPictureWorkerTest, IsRefusedAndLeavesNothingOfTheThreadBehind) {
   std::vector<PictureWorker::Batch> batches;
   {
     PictureWorker worker;
-    worker.Post([&dir](std::stop_token stop) {
+    worker.Post([&dir](engine::StopToken stop) {
       PictureWorker::Batch batch;
       batch.prepared.push_back(UserPicturePrep::Prepare(dir.path(), "cut.png", stop));
       return batch;

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <stop_token>
 #include <string>
 
+#include "engine/core/StopToken.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/FileText.h"
 #include "engine/testing/TempDir.h"
@@ -232,7 +232,7 @@ TEST_F(UserPicturePrepTest, ALinkInTheFolderIsRefusedButADroppedLinkBringsItsFil
 TEST_F(UserPicturePrepTest, AStopEndsTheDecodingAndIsNoRefusalWhileAProgressivePhotoIsTaken) {
   fixtures::WritePng(folder / "large.png", 3000, 2000, fixtures::Busy);
   fixtures::WriteProgressiveJpeg(folder / "progressive.jpg", 900, 700, fixtures::Busy, 63);
-  std::stop_source stop;
+  engine::StopSource stop;
   stop.request_stop();
   const UserPicturePrep::Prepared stopped = UserPicturePrep::Prepare(folder, "large.png", stop.get_token());
   EXPECT_EQ(stopped.problem, Problem::Stopped);

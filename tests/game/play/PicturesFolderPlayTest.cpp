@@ -51,7 +51,8 @@ class PicturesFolderPlayTest : public ::testing::Test {
     harness->Frame();
     ASSERT_TRUE(WaitForPictures());
   }
-  // The worker runs in real time while the clock is virtual: frames pass until it is idle.
+  // The worker runs in real time while the clock is virtual: frames pass until it is idle and
+  // stays idle over the next frame, which may post the work that the last results called for.
   bool WaitForPictures() {
     for (int i = 0; i < 4000; ++i) {
       harness->Frame();
