@@ -56,7 +56,6 @@ class PicturesFolderPlayTest : public ::testing::Test {
   bool WaitForPictures() {
     for (int i = 0; i < 4000; ++i) {
       harness->Frame();
-      // Idle across a frame: the frame that takes a finished job may post the next one.
       if (!UserPictures::Instance().busy()) {
         harness->Frame();
         if (!UserPictures::Instance().busy()) return true;
