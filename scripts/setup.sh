@@ -139,6 +139,18 @@ quilvane_configure() {
   cmake -S "$root" -B "$root/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release "$@"
 }
 
+# Configures a checking build of its own (a sanitizer's: Debug, Ninja, no benchmarks, warnings as
+# errors when CI=true) in the folder given, with the further -D settings given, when it has none
+# yet; later runs only build what changed.
+quilvane_configure_checking_build() {
+  local root=$1 build=$2
+  shift 2
+  if [[ ! -f "$build/build.ninja" ]]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILVANE_BENCH=OFF \
+      -DQUILVANE_WERROR="$([[ "${CI:-}" == "true" ]] && echo ON || echo OFF)" "$@"
+  fi
+}
+
 quilvane_jobs() {
   nproc 2>/dev/null || echo 2
 }

@@ -8,10 +8,7 @@ source "$root/scripts/setup.sh"
 
 build="$root/build-sanitize"
 quilvane_setup
-if [[ ! -f "$build/build.ninja" ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-    -DQUILVANE_SANITIZE=ON -DQUILVANE_BENCH=OFF -DQUILVANE_WERROR="$([[ "${CI:-}" == "true" ]] && echo ON || echo OFF)"
-fi
+quilvane_configure_checking_build "$root" "$build" -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUILVANE_SANITIZE=ON
 cmake --build "$build" -j"$(quilvane_jobs)"
 
 # intercept_tls_get_addr=0: LeakSanitizer otherwise scans the dynamic thread-local blocks it saw

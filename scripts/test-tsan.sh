@@ -8,10 +8,7 @@ source "$root/scripts/setup.sh"
 
 build="$root/build-tsan"
 quilvane_setup
-if [[ ! -f "$build/build.ninja" ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-    -DQUILVANE_TSAN=ON -DQUILVANE_BENCH=OFF -DQUILVANE_WERROR="$([[ "${CI:-}" == "true" ]] && echo ON || echo OFF)"
-fi
+quilvane_configure_checking_build "$root" "$build" "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DQUILVANE_TSAN=ON
 cmake --build "$build" -j"$(quilvane_jobs)"
 
 export TSAN_OPTIONS="suppressions=$root/tools/sanitize/tsan.supp:print_suppressions=0:second_deadlock_stack=1"

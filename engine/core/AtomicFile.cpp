@@ -8,7 +8,6 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/FileDescriptor.h"
 #include "engine/core/TemporaryName.h"
 
 namespace engine {

@@ -107,21 +107,21 @@ std::shared_ptr<Texture> RasterCache::Read(const CacheFolder& folder, const std:
   std::string stored(key.size(), '\0');
   if (!ReadExactlyAt(fd, stored.data(), stored.size(), sizeof header) || stored != key)
     return nullptr;  // another file that hashed alike, or a stale entry
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  bool ok = true;
-  auto* pixels = static_cast<uint8_t*>(surface->pixels);
-  if (static_cast<size_t>(surface->pitch) == rowBytes) {
-    ok = ReadExactlyAt(fd, pixels, rowBytes * static_cast<size_t>(header.height), static_cast<off_t>(pixelsAt));
-  } else {
-    for (int y = 0; ok && y < header.height; ++y)
-      ok = ReadExactlyAt(fd, pixels + static_cast<ptrdiff_t>(y) * surface->pitch, rowBytes,
-                         static_cast<off_t>(pixelsAt + rowBytes * static_cast<size_t>(y)));
-  }
-  if (!ok) {
-    SDL_FreeSurface(surface);
+  // Read straight into the surface's pixels, which SDL would otherwise clear first, to no use.
+  const size_t pixelBytes = rowBytes * static_cast<size_t>(header.height);
+  void* pixels = SDL_malloc(pixelBytes);
+  if (!pixels) return nullptr;
+  if (!ReadExactlyAt(fd, pixels, pixelBytes, static_cast<off_t>(pixelsAt))) {
+    SDL_free(pixels);
     return nullptr;
   }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, header.width, header.height, 32,
+                                                            static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    SDL_free(pixels);
+    return nullptr;
+  }
+  surface->flags &= ~SDL_PREALLOC;  // the surface owns them now: SDL frees them with it
   return Texture::AdoptSurface(surface);
 }
 
