@@ -4,10 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -48,9 +49,14 @@ std::string RandomSuffix() {
   return suffix;
 }
 
+AtomicFileCalls& Calls() {
+  static AtomicFileCalls calls = SystemFileCalls();
+  return calls;
+}
+
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
+    const long n = Calls().write(fd, data.data(), data.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -61,6 +67,16 @@ bool WriteAll(int fd, std::string_view data) {
 }
 
 }  // namespace
+
+AtomicFileCalls SystemFileCalls() {
+  return {[](int fd, const char* data, std::size_t size) -> long { return ::write(fd, data, size); },
+          [](int fd) { return ::fsync(fd); }, [](const char* from, const char* to) { return ::rename(from, to); }};
+}
+
+AtomicFileCalls ReplaceAtomicFileCalls(AtomicFileCalls calls) {
+  std::swap(calls, Calls());
+  return calls;
+}
 
 std::string WriteFileAtomically(const fs::path& path, std::string_view data) {
   fs::path target;
@@ -90,11 +106,11 @@ std::string WriteFileAtomically(const fs::path& path, std::string_view data) {
 
   if (!WriteAll(fd, data)) {
     error = "cannot write " + temporary.string() + ": " + ErrnoText(errno);
-  } else if (::fsync(fd) != 0) {
+  } else if (Calls().fsync(fd) != 0) {
     error = "cannot sync " + temporary.string() + ": " + ErrnoText(errno);
   }
   if (::close(fd) != 0 && error.empty()) error = "cannot close " + temporary.string() + ": " + ErrnoText(errno);
-  if (error.empty() && ::rename(temporary.c_str(), target.c_str()) != 0)
+  if (error.empty() && Calls().rename(temporary.c_str(), target.c_str()) != 0)
     error = "cannot rename " + temporary.string() + " to " + target.string() + ": " + ErrnoText(errno);
   if (!error.empty()) {
     ::unlink(temporary.c_str());
@@ -104,7 +120,7 @@ std::string WriteFileAtomically(const fs::path& path, std::string_view data) {
   if (dirFd >= 0) {
     // The new file is in place either way; a folder that cannot be synced only loses durability
     // against power loss, so it is not reported as a failed write.
-    ::fsync(dirFd);
+    Calls().fsync(dirFd);
     ::close(dirFd);
   }
   return {};

@@ -2,11 +2,26 @@
 // the new one, and so that nothing planted in the folder (a link, a stale temporary) is written through.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// The system calls a save makes to write, flush (the data, then the folder) and rename, so that a
+// test can see their order and make one of them fail. Each returns what the system call does.
+struct AtomicFileCalls {
+  std::function<long(int fd, const char* data, std::size_t size)> write;
+  std::function<int(int fd)> fsync;
+  std::function<int(const char* from, const char* to)> rename;
+};
+// The system's own calls.
+AtomicFileCalls SystemFileCalls();
+// Every save from now on makes these calls; returns the ones it made before. Only while no other
+// thread is saving.
+AtomicFileCalls ReplaceAtomicFileCalls(AtomicFileCalls calls);
 
 // Writes data to a new temporary beside the file (a unique name, created exclusively, never
 // through a link), flushes it to disk and renames it over the file. When the file is a symbolic

@@ -1,7 +1,10 @@
 // The game's tuning constants, the names of its stored keys and the few questions asked of the
 // stored state (music, sound and motion switches, tutorial pending, rate prompt) in one static class.
+// Every amount of gold the game pays or charges and the robots' pace are here, so that the
+// economy can be read and tuned in one place.
 #pragma once
 
+#include <array>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -14,10 +17,38 @@ class AppUtil {
  public:
   AppUtil() = delete;
 
-  // Versus tuning.
+  // Gold paid.
+  // A solved solo level; the level-complete panel's video pays it once more (the x2).
+  static constexpr int CompleteSuccess = 2;
+  // The versus result, by the player's place: first, second, third.
   static constexpr int ROBOT_ONE_GOLD = 5;
   static constexpr int ROBOT_TWO_GOLD = 0;
   static constexpr int ROBOT_THREE_GOLD = 0;
+  // The gold shop's video.
+  static constexpr int ShopVideoGold = 10;
+  // The daily reward on day index d (the streak so far): DailyFirstGold + DailyGrowthGold * d,
+  // growing up to d = DailyLastGrowingDay and staying there; a claim after a video pays
+  // DailyVideoMultiplier times as much.
+  static constexpr int DailyFirstGold = 20;
+  static constexpr int DailyGrowthGold = 10;
+  static constexpr int DailyLastGrowingDay = 5;
+  static constexpr int DailyVideoMultiplier = 2;
+
+  // Gold charged.
+  // One hint.
+  static constexpr int HelpCoin = 25;
+  // Unlocking a picture pack, in the order of the pack catalogue (Sea, Night, Gardens, Cities,
+  // Mountains, Patterns).
+  static constexpr std::array<int, 6> PackPrices{50, 100, 150, 200, 250, 300};
+
+  // The robots' pace: each waits a whole number of seconds from RobotMinStepSeconds up to, not
+  // including, RobotStepSecondsBound (5 to 19) before its next piece.
+  static constexpr int RobotMinStepSeconds = 5;
+  static constexpr int RobotStepSecondsBound = 20;
+  // How long a robot shows its finished first round before it moves on to the second.
+  static constexpr float RobotRoundChangeSeconds = 1;
+
+  // Versus rules.
   static constexpr int ROBOT_FRAGMENT = 8;
   static constexpr int ROBOT_WARN_COUNT = 4;
   static constexpr int ROBOT_MAX_LEVEL = 2;
@@ -34,9 +65,7 @@ class AppUtil {
   static constexpr int ItemOneHeight = 19;
   static constexpr float Item2Top = 2.0f;
 
-  // Economy and flow.
-  static constexpr int HelpCoin = 25;
-  static constexpr int CompleteSuccess = 2;
+  // Flow.
   static constexpr int MaxLayer = 2;
   static constexpr int ShowRateCount = 20;
 

@@ -19,9 +19,6 @@ using engine::GameObject;
 
 namespace {
 
-// A claim after a rewarded video pays the day's gold twice.
-constexpr int kDoubled = 2;
-
 // The slide-in: overshoot right, then left, and settle, each step starting when the last ends.
 struct SlideStep {
   float x, seconds;
@@ -90,7 +87,8 @@ void DailyCtr::OnClickDoubleClaim() {
   const std::string today = AppUtil::Today();
   if (ClaimedOn(today)) return;
   AdManager::Instance().ShowRAD(
-      std::string(AdManager::signdouble), AdManager::Action(this, [this, today] { Claim(today, kDoubled); }), [] {},
+      std::string(AdManager::signdouble),
+      AdManager::Action(this, [this, today] { Claim(today, AppUtil::DailyVideoMultiplier); }), [] {},
       AdManager::Action(this, [this] { EnableDouble(); }));
 }
 
@@ -103,7 +101,7 @@ void DailyCtr::OnClickClose() {
 void DailyCtr::Claim(const std::string& date, int multiplier) {
   if (ClaimedOn(date)) return;
   // A hand-edited negative streak counts as none rather than paying less than the first day.
-  const int dayIndex = std::clamp(engine::Prefs::GetInt(AppUtil::DailyDays, 0), 0, kLastGrowingDay);
+  const int dayIndex = std::clamp(engine::Prefs::GetInt(AppUtil::DailyDays, 0), 0, AppUtil::DailyLastGrowingDay);
   engine::Prefs::SetInt(AppUtil::DailyDays, dayIndex + 1);
   engine::Prefs::SetString(AppUtil::DailyDate, date);
   AppUtil::SaveAddGold(multiplier * DayGold(dayIndex));

@@ -2,11 +2,13 @@
 // video, flies a coin from the day's tile to the gold counter, and slides its content in and out.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/app/AppUtil.h"
 
 namespace engine {
 class Button;
@@ -30,9 +32,10 @@ class DailyCtr final : public engine::Component {
   void OnClickClose();
 
   // The gold a claim pays on day index d (0-based) without the video: it grows up to the sixth
-  // day and stays there; a streak counter c claims day index min(c, 5).
-  static constexpr int kLastGrowingDay = 5;
-  static constexpr int DayGold(int dayIndex) { return 20 + 10 * (dayIndex < kLastGrowingDay ? dayIndex : kLastGrowingDay); }
+  // day and stays there; a streak counter c claims day index min(c, AppUtil::DailyLastGrowingDay).
+  static constexpr int DayGold(int dayIndex) {
+    return AppUtil::DailyFirstGold + AppUtil::DailyGrowthGold * std::min(dayIndex, AppUtil::DailyLastGrowingDay);
+  }
 
   // Where the hidden content waits, so that the next showing slides in from the left.
   static constexpr float kHiddenX = -750;

@@ -64,13 +64,13 @@ void GoldCtr::Land(GameObject* icon, int type) {
     engine::tween::ScaleTo(icon, 1, kFadeSeconds);
     if (type == kVideoOffer && Origin_Gold_10) icon->SetPosition(Origin_Gold_10->position());
   }
-  AppUtil::SaveAddGold(kVideoGold);
+  AppUtil::SaveAddGold(AppUtil::ShopVideoGold);
   AudioUtil::Instance().GetGold();
   if (icon) Fade(icon, 1, kFadeSeconds);
 }
 
 void GoldCtr::OnDestroy() {
-  if (unpaidFlights > 0) AppUtil::SaveAddGold(unpaidFlights * kVideoGold);
+  if (unpaidFlights > 0) AppUtil::SaveAddGold(unpaidFlights * AppUtil::ShopVideoGold);
   unpaidFlights = 0;
 }
 

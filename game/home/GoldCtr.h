@@ -25,7 +25,6 @@ class GoldCtr final : public engine::Component {
   void GoldAnimation(engine::GameObject* icon, int type);
 
   static constexpr int kVideoOffer = 1;
-  static constexpr int kVideoGold = 10;
   static constexpr float kFlySeconds = 1;
   static constexpr float kFlyScale = 1.2f;
   static constexpr float kFadeSeconds = 0.25f;

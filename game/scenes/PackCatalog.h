@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/app/AppUtil.h"
+
 namespace game {
 
 struct PackInfo {
@@ -16,14 +18,16 @@ struct PackInfo {
   int price;
 };
 
+// The prices are kept with the rest of the economy in AppUtil.
 inline constexpr std::array<PackInfo, 6> kPacks{{
-    {"sea", "Sea", 16, 50},
-    {"night", "Night", 12, 100},
-    {"gardens", "Gardens", 20, 150},
-    {"cities", "Cities", 16, 200},
-    {"mountains", "Mountains", 14, 250},
-    {"patterns", "Patterns", 18, 300},
+    {"sea", "Sea", 16, AppUtil::PackPrices[0]},
+    {"night", "Night", 12, AppUtil::PackPrices[1]},
+    {"gardens", "Gardens", 20, AppUtil::PackPrices[2]},
+    {"cities", "Cities", 16, AppUtil::PackPrices[3]},
+    {"mountains", "Mountains", 14, AppUtil::PackPrices[4]},
+    {"patterns", "Patterns", 18, AppUtil::PackPrices[5]},
 }};
+static_assert(kPacks.size() == AppUtil::PackPrices.size(), "one price per pack");
 
 // Resource paths (no extension): picture k counts from 1.
 inline std::string PackPicturePath(const PackInfo& pack, int k) {

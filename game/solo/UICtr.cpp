@@ -156,8 +156,6 @@ void UICtr::ItemPannelHiden() {
   }
 }
 
-void UICtr::SuccessAddCoin() { AppUtil::SaveAddGold(AppUtil::CompleteSuccess); }
-
 void UICtr::OnBackClick() {
   AudioUtil::Instance().PlayBtnClickAudio();
   DoneBackClick();

@@ -48,7 +48,6 @@ class UICtr final : public engine::Component, public HudHooks, public VersusHudH
   void RobotSort() override;
 
   void ItemPannelHiden();
-  void SuccessAddCoin();
 
   // Buttons.
   void OnBackClick();

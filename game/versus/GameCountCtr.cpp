@@ -32,14 +32,15 @@ void GameCountCtr::AutoRobot2() { RobotStep(Robot2()); }
 
 engine::Routine GameCountCtr::RobotWait(Robot robot, bool longorshort) {
   if (!longorshort) {
-    co_await engine::WaitForSeconds{kRoundChangeSeconds};
+    co_await engine::WaitForSeconds{AppUtil::RobotRoundChangeSeconds};
     // The rows move at the next progress event, not now.
     if (std::shared_ptr<PlayerData> record = FindPlayerWithType(robot.type)) {
       record->level = 2;
       record->step = 0;
     }
   }
-  co_await engine::WaitForSeconds{static_cast<float>(engine::Random::Range(kMinStepSeconds, kStepSecondsBound))};
+  co_await engine::WaitForSeconds{
+      static_cast<float>(engine::Random::Range(AppUtil::RobotMinStepSeconds, AppUtil::RobotStepSecondsBound))};
   RobotStep(robot);
 }
 

@@ -18,11 +18,6 @@ class GameCountCtr final : public SceneSingleton<GameCountCtr> {
  public:
   static constexpr std::string_view kRobot1Routine = "EAutoRobot11";
   static constexpr std::string_view kRobot2Routine = "EAutoRobot22";
-  // A robot's wait before each step: whole seconds from the first bound up to, not including, the second.
-  static constexpr int kMinStepSeconds = 5;
-  static constexpr int kStepSecondsBound = 20;
-  // How long a robot shows its finished first round before it moves on to the second.
-  static constexpr float kRoundChangeSeconds = 1;
 
   // Index 0 leads. Records are replaced by copies when they change place, so look a participant
   // up again after anything that may re-sort.

@@ -35,6 +35,11 @@ void RecordingAnalyticsService::SetRemoteValue(const std::string& key, bool valu
   remote_[key] = value;
 }
 
+void RecordingAnalyticsService::SetHeldValue(const std::string& key, bool value) {
+  const std::lock_guard lock(mutex_);
+  fetched_[key] = value;
+}
+
 void RecordingAnalyticsService::Fetch(std::chrono::seconds cacheExpiration) {
   const std::lock_guard lock(mutex_);
   fetches_.push_back(cacheExpiration);

@@ -27,6 +27,8 @@ class RecordingAnalyticsService final : public AnalyticsService {
   bool CompleteDependencyCheck(DependencyStatus status);
   // What a fetch brings: values that take effect at the next Fetch.
   void SetRemoteValue(const std::string& key, bool value);
+  // A value the service answers already, before any fetch (as one kept from an earlier run).
+  void SetHeldValue(const std::string& key, bool value);
 
   // Copies of what was recorded, safe to read while a completion runs elsewhere.
   std::vector<std::string> events() const;

@@ -8,25 +8,18 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/testing/FileText.h"
 #include "engine/testing/TempDir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void WriteText(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
@@ -60,7 +53,7 @@ TEST_F(PrefsStoreTest, ValuesSurviveARestartAsAFlatJsonObject) {
     EXPECT_TRUE(store.Flush());
   }
   const fs::path file = dataDir / "settings.json";
-  auto json = nlohmann::json::parse(ReadText(file));
+  auto json = nlohmann::json::parse(testing::FileText(file));
   ASSERT_TRUE(json.is_object());
   EXPECT_EQ(json.size(), 5u);
   EXPECT_TRUE(json["level"].is_number_integer());
@@ -112,7 +105,7 @@ TEST_F(PrefsStoreTest, DeletionsArePersisted) {
   PrefsStore store(dir.path());
   EXPECT_FALSE(store.HasKey("b"));
   EXPECT_FALSE(store.HasKey("c"));
-  EXPECT_TRUE(nlohmann::json::parse(ReadText(settings())).empty());
+  EXPECT_TRUE(nlohmann::json::parse(testing::FileText(settings())).empty());
 }
 
 TEST_F(PrefsStoreTest, FlushWithNothingChangedWritesNothing) {
@@ -170,14 +163,14 @@ TEST_P(PrefsCorruptFileTest, IsMovedAsideWithOneLogLineAndTheStoreStartsFromDefa
   EXPECT_FALSE(store.HasKey("a"));
   EXPECT_FALSE(fs::exists(settings()));
   ASSERT_EQ(CorruptCopies().size(), 1u);
-  EXPECT_EQ(ReadText(CorruptCopies()[0]), GetParam().content);
+  EXPECT_EQ(testing::FileText(CorruptCopies()[0]), GetParam().content);
 
   // The next write starts a good file and keeps the corrupt one for inspection.
   store.SetInt("a", 1);
   EXPECT_TRUE(store.Flush());
   EXPECT_EQ(PrefsStore(dir.path()).GetInt("a"), 1);
   ASSERT_EQ(CorruptCopies().size(), 1u);
-  EXPECT_EQ(ReadText(CorruptCopies()[0]), GetParam().content);
+  EXPECT_EQ(testing::FileText(CorruptCopies()[0]), GetParam().content);
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
@@ -228,7 +221,7 @@ TEST_F(PrefsStoreTest, EachCorruptFileIsKeptBesideTheEarlierOnes) {
   const std::vector<fs::path> copies = CorruptCopies();
   ASSERT_EQ(copies.size(), 3u);
   std::vector<std::string> contents;
-  for (const auto& copy : copies) contents.push_back(ReadText(copy));
+  for (const auto& copy : copies) contents.push_back(testing::FileText(copy));
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"first bad", "second bad", "third bad"}));
 }
@@ -286,7 +279,7 @@ TEST_F(PrefsStoreTest, EntriesOfAnotherJsonTypeAreKeptAsTheyAreAndReadAsTheDefau
   store.SetInt("coins", 3);
   store.SetInt("flag", 1);  // a value the game sets replaces the one it could not read
   ASSERT_TRUE(store.Flush());
-  const auto json = nlohmann::json::parse(ReadText(settings()));
+  const auto json = nlohmann::json::parse(testing::FileText(settings()));
   EXPECT_EQ(json["Level"], "7");
   EXPECT_EQ(json["big"], 3000000000u);
   EXPECT_EQ(json["fraction"], 1.5);
@@ -296,6 +289,25 @@ TEST_F(PrefsStoreTest, EntriesOfAnotherJsonTypeAreKeptAsTheyAreAndReadAsTheDefau
   EXPECT_EQ(json["flag"], 1);
   EXPECT_EQ(json["coins"], 3);
   EXPECT_TRUE(CorruptCopies().empty());
+}
+
+TEST_F(PrefsStoreTest, ARewrittenFileKeepsItsPermissions) {
+  // Modes the usual umask would narrow, and one narrower than a new file gets.
+  const mode_t umaskBefore = ::umask(022);
+  for (const fs::perms mode :
+       {fs::perms::owner_read | fs::perms::owner_write,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write,
+        fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    WriteText(settings(), "{\"Gold\": 1}");
+    fs::permissions(settings(), mode);
+    PrefsStore store(dir.path());
+    store.SetInt("Gold", 2);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(PrefsStore(dir.path()).GetInt("Gold"), 2) << "really rewritten";
+    EXPECT_EQ(fs::status(settings()).permissions(), mode);
+  }
+  ::umask(umaskBefore);
 }
 
 TEST_F(PrefsStoreTest, AWriteNeverFollowsALinkPlantedAsTheTemporary) {
@@ -309,7 +321,7 @@ TEST_F(PrefsStoreTest, AWriteNeverFollowsALinkPlantedAsTheTemporary) {
     store.SetInt("coins", 9);
     ASSERT_TRUE(store.Flush());
   }
-  EXPECT_EQ(ReadText(outside), "precious");
+  EXPECT_EQ(testing::FileText(outside), "precious");
   EXPECT_EQ(PrefsStore(dir.path() / "data").GetInt("coins"), 9);
   EXPECT_TRUE(fs::exists(outside));
 }
@@ -327,7 +339,7 @@ TEST_F(PrefsStoreTest, ASymlinkedFileStaysALinkAndItsTargetIsReplaced) {
     ASSERT_TRUE(store.Flush());
   }
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(nlohmann::json::parse(ReadText(synced))["Level"], 5);
+  EXPECT_EQ(nlohmann::json::parse(testing::FileText(synced))["Level"], 5);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "synced"), fs::directory_iterator{}), 1)
       << "no temporary is left beside the target";
 }
@@ -370,7 +382,7 @@ TEST_F(PrefsStoreTest, AWriteHandedToTheWriterThreadLandsInOrderAndIsNotLostOnCl
     store.FlushInBackground();
     EXPECT_FALSE(store.dirty());
     store.WaitForBackgroundWrites();
-    EXPECT_EQ(nlohmann::json::parse(ReadText(settings())).value("level", 0), 1);
+    EXPECT_EQ(nlohmann::json::parse(testing::FileText(settings())).value("level", 0), 1);
 
     // Handed over faster than the disk takes them: the file ends with the newest.
     for (int level = 2; level <= 50; ++level) {
@@ -378,7 +390,7 @@ TEST_F(PrefsStoreTest, AWriteHandedToTheWriterThreadLandsInOrderAndIsNotLostOnCl
       store.FlushInBackground();
     }
     store.WaitForBackgroundWrites();
-    EXPECT_EQ(nlohmann::json::parse(ReadText(settings())).value("level", 0), 50);
+    EXPECT_EQ(nlohmann::json::parse(testing::FileText(settings())).value("level", 0), 50);
 
     store.SetInt("level", 51);
     store.FlushInBackground();

@@ -1,9 +1,12 @@
 // A camera photo read upright: every EXIF orientation turns or mirrors the decoded picture so that
-// what was the photo's top-left corner ends where the camera meant it.
+// what was the photo's top-left corner ends where the camera meant it. And the size limits of a
+// player's picture, to the pixel and to the byte.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "engine/render/Texture.h"
@@ -41,8 +44,8 @@ TEST(PictureFile, ACameraPhotoIsTurnedUprightByItsOrientation) {
   const engine::testing::TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.orientation);
-    const auto file = fixtures::WriteJpeg(dir.path() / ("photo" + std::to_string(c.orientation) + ".jpg"), 200, 100,
-                                          Quadrants);
+    const auto file =
+        fixtures::WriteJpeg(dir.path() / ("photo" + std::to_string(c.orientation) + ".jpg"), 200, 100, Quadrants);
     fixtures::AddExifOrientation(file, c.orientation);
     PictureFile::Decoded decoded = PictureFile::Load(file);
     ASSERT_EQ(decoded.problem, PictureFile::Problem::None);
@@ -52,6 +55,45 @@ TEST(PictureFile, ACameraPhotoIsTurnedUprightByItsOrientation) {
     EXPECT_EQ(picture->height(), c.height);
     EXPECT_TRUE(Near(picture->PixelAt(10, 10), c.topLeft));
     EXPECT_TRUE(Near(picture->PixelAt(c.width - 10, 10), c.topRight));
+  }
+}
+
+TEST(PictureFile, APictureAtTheLimitsIsTakenAndOnePixelOrOneByteMoreIsRefused) {
+  using Problem = PictureFile::Problem;
+  static_assert(PictureFile::kMaxPixels == 10000 * 5000);
+  struct PixelCase {
+    uint32_t width, height;
+    Problem problem;
+  };
+  const PixelCase pixelCases[] = {
+      {10000, 5000, Problem::None},
+      {5000, 10000, Problem::None},
+      {50'000'000, 1, Problem::None},
+      {1, 50'000'000, Problem::None},
+      {50'000'001, 1, Problem::TooManyPixels},
+      {1, 50'000'001, Problem::TooManyPixels},
+      {10001, 5000, Problem::TooManyPixels},
+  };
+  const engine::testing::TempDir dir;
+  for (const PixelCase& c : pixelCases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const auto file = fixtures::WritePngHeader(dir.path() / "sides.png", c.width, c.height);
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(PictureFile::Probe(stream).problem, c.problem);
+    SDL_RWclose(stream);
+  }
+
+  struct ByteCase {
+    std::uintmax_t bytes;
+    Problem problem;
+  };
+  for (const ByteCase& c :
+       {ByteCase{PictureFile::kMaxBytes, Problem::None}, ByteCase{PictureFile::kMaxBytes + 1, Problem::TooManyBytes}}) {
+    SCOPED_TRACE(c.bytes);
+    const auto file = fixtures::WritePng(dir.path() / "heavy.png", 64, 64, fixtures::Busy);
+    std::filesystem::resize_file(file, c.bytes);  // sparse: costs no disk; a PNG ends at its last chunk
+    EXPECT_EQ(PictureFile::Load(file).problem, c.problem);
   }
 }
 

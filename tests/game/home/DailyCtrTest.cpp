@@ -74,6 +74,16 @@ TEST_F(DailyCtrTest, ASkippedDayStartsTheStreakAgainAtTheNextSetUp) {
   EXPECT_EQ(Days(), 1);
 }
 
+TEST_F(DailyCtrTest, ReopenedOnTheDayOfAClaimTheStreakGoesOnTheNextDay) {
+  OpenOnDay(10, 9);
+  ASSERT_EQ(Claim(), 20);
+  OpenOnDay(10, 21);  // the home screen opened again later that day
+  EXPECT_EQ(Days(), 1) << "claimed today: the set-up keeps the streak";
+  EXPECT_EQ(Claim(), 0);
+  OpenOnDay(11);
+  EXPECT_EQ(Claim(), 30);
+}
+
 TEST_F(DailyCtrTest, AClaimJustBeforeMidnightAndOneJustAfterItContinueTheStreak) {
   OpenOn(Local(2026, 12, 23, 23, 59));
   EXPECT_EQ(Claim(), 20);

@@ -55,6 +55,28 @@ TEST_F(GoogleHelperTest, TheSwitchReadsFalseUntilTheCheckSucceedsThenFollowsTheF
   EXPECT_FALSE(AppUtil::ShowRate()) << "the shell asks the wrapper through the remote switch";
 }
 
+// Outside the fixture: each case needs a service that holds the value before any wrapper exists.
+TEST(GoogleHelperHeldValueTest, TheSwitchReadsFalseUntilTheServiceIsReadyEvenWhenItHoldsTrueAlready) {
+  for (const Status status : {Status::Available, Status::UnavailablePermission}) {
+    SCOPED_TRACE(AnalyticsService::Name(status));
+    Harness harness;
+    auto held = std::make_shared<RecordingAnalyticsService>();
+    held->SetHeldValue("willRemove", true);
+    held->SetRemoteValue("willRemove", true);  // and the fetch brings it again
+    GoogleHelper::UseService(held);
+    GoogleHelper& wrapper = GoogleHelper::Instance();
+    EXPECT_FALSE(wrapper.GetBoolConfig("willRemove")) << "before the wrapper starts";
+    harness.Frame();
+    EXPECT_FALSE(wrapper.GetBoolConfig("willRemove")) << "while the check is under way";
+    EXPECT_TRUE(AppUtil::ShowRate());
+    const engine::Log::Capture log;
+    std::thread([&] { EXPECT_TRUE(held->CompleteDependencyCheck(status)); }).join();
+    const bool ready = status == Status::Available;
+    EXPECT_EQ(wrapper.GetBoolConfig("willRemove"), ready);
+    EXPECT_EQ(AppUtil::ShowRate(), !ready);
+  }
+}
+
 TEST_F(GoogleHelperTest, AFailedCheckLogsItsStatusAndLeavesTheSwitchOffForTheRun) {
   service->SetRemoteValue("willRemove", true);
   harness.Frame();
