@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "bench/FrameCost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "bench/FrameCost.h"
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
@@ -36,7 +36,7 @@ void BM_GameSceneLoadToFirstFrame(benchmark::State& state) {
     engine::Scenes::Load(std::string(game::kGameScene));
     bench::DrawFinishedFrame(harness);  // the load is carried out at the end of this frame
     bench::DrawFinishedFrame(harness);  // the scene's first frame: starts, the board and the tray built
-    pieces += game::GameHelper::Instance().BlockCount;
+    pieces += game::GameHelper::Instance().board.PieceCount();
   }
   state.counters["pieces"] = benchmark::Counter(pieces, benchmark::Counter::kAvgIterations);
 }

@@ -21,8 +21,8 @@ QUILVANE_PACKAGES=(
   # One test plays the program in a real window, on a virtual X server.
   xvfb
   # quilvane-server: WebSockets on Boost.Beast/Asio, TLS with OpenSSL, the shared player base in
-  # Redis (hiredis); its tests start a Redis server of their own.
-  libboost-dev libssl-dev libhiredis-dev redis-server
+  # Redis (hiredis); its tests start a Redis server of their own and make a certificate with openssl.
+  libboost-dev libssl-dev libhiredis-dev redis-server openssl
 )
 
 quilvane_missing_packages() {

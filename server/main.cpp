@@ -33,17 +33,19 @@ std::unique_ptr<boost::asio::ssl::context> LoadTls(const NetSettings& net) {
   return tls;
 }
 
-// Waits for the players to be closed, or for the deadline, then ends the event loop.
-void StopWhenClosed(boost::asio::io_context& io, boost::asio::steady_timer& timer, Metrics& metrics,
+// Waits for the players to be closed, or for the deadline, then drops whoever is left and ends the
+// event loop.
+void StopWhenClosed(boost::asio::io_context& io, boost::asio::steady_timer& timer, Metrics& metrics, Lobby& lobby,
                     Backplane& backplane, std::chrono::steady_clock::time_point deadline) {
   if (metrics.players() == 0 || std::chrono::steady_clock::now() >= deadline) {
+    lobby.DropAll();
     backplane.Stop();
     io.stop();
     return;
   }
   timer.expires_after(kStopPoll);
-  timer.async_wait([&io, &timer, &metrics, &backplane, deadline](const boost::system::error_code& error) {
-    if (!error) StopWhenClosed(io, timer, metrics, backplane, deadline);
+  timer.async_wait([&io, &timer, &metrics, &lobby, &backplane, deadline](const boost::system::error_code& error) {
+    if (!error) StopWhenClosed(io, timer, metrics, lobby, backplane, deadline);
   });
 }
 
@@ -84,9 +86,12 @@ int Serve(const Options& options) {
     gate.Stop();
     listener->Stop();
     lobby.Shutdown();
-    StopWhenClosed(io, stopTimer, metrics, *backplane, std::chrono::steady_clock::now() + kStopDeadline);
+    StopWhenClosed(io, stopTimer, metrics, lobby, *backplane, std::chrono::steady_clock::now() + kStopDeadline);
   });
   io.run();
+  // The dropped connections' last handlers run now, while the gate and lobby they point to still exist.
+  io.restart();
+  io.run_for(kStopPoll);
   return 0;
 }
 

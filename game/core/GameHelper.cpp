@@ -35,26 +35,46 @@ void GameHelper::AwakeInstance() {
 }
 
 void GameHelper::Reset() {
-  squares = {};
   chooiceBlocksXY = {};
   blocks = {};
-  BlockCount = 0;
-  StepCount = 0;
-  datas = InitData(AppUtil::ShowGuide() ? 1 : 0);
+  NewBoard(InitData(AppUtil::ShowGuide() ? 1 : 0));
+}
+
+void GameHelper::NewBoard(Grid cells) {
+  board = BoardModel(std::move(cells));
+  // The tutorial's two pieces fill its board: one laid anywhere but its own place leaves the
+  // other no room, so there each piece fits only where it belongs.
+  board.SetOwnPlaceOnly(AppUtil::ShowGuide());
+  pieceViews_.clear();
 }
 
 Grid GameHelper::InitData(int type) const {
   const bool guide = AppUtil::ShowGuide();
-  Grid grid(guide ? AppUtil::LevelGuideRow : AppUtil::LevelMinRow,
-            guide ? AppUtil::LevelGuideCol : AppUtil::LevelMinCol, 1);
-  if (type == 1) {
-    const int r = grid.rows() - 1;
-    const int c = grid.cols() - 1;
-    const CellXY cutOut[] = {{0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, c}, {r, 0}, {r, 1}, {r, c - 1}, {r, c}};
-    for (const CellXY cell : cutOut)
-      if (grid.Contains(cell.x, cell.y)) grid(cell.x, cell.y) = 0;
-  }
-  return grid;
+  return BoardModel::Shape(guide ? AppUtil::LevelGuideRow : AppUtil::LevelMinRow,
+                           guide ? AppUtil::LevelGuideCol : AppUtil::LevelMinCol, type == 1);
+}
+
+void GameHelper::AddPieces(const std::vector<SquareCtr*>& pieces) {
+  for (SquareCtr* piece : pieces)
+    if (piece) PieceOf(*piece);
+}
+
+int GameHelper::PieceOf(SquareCtr& s) {
+  const auto known = std::find(pieceViews_.begin(), pieceViews_.end(), engine::Ref<SquareCtr>(&s));
+  if (known != pieceViews_.end()) return static_cast<int>(known - pieceViews_.begin());
+  pieceViews_.emplace_back(&s);
+  return board.AddPiece({s.points.begin(), s.points.begin() + CellCount(s)});
+}
+
+SquareCtr* GameHelper::PieceView(int piece) const {
+  return piece >= 0 && static_cast<size_t>(piece) < pieceViews_.size() ? pieceViews_[static_cast<size_t>(piece)].get()
+                                                                       : nullptr;
+}
+
+std::vector<engine::Ref<SquareCtr>> GameHelper::squares() const {
+  std::vector<engine::Ref<SquareCtr>> placed;
+  for (const BoardModel::Placement& p : board.placements()) placed.emplace_back(PieceView(p.piece));
+  return placed;
 }
 
 bool GameHelper::iSInBlocks(int i, int j) const {
@@ -98,55 +118,43 @@ CellXY GameHelper::FindTheNearestIndex(const SquareCtr& s) const {
   return nearest;
 }
 
-CellXY GameHelper::MapCell(const SquareCtr& s, CellXY anchor, int k) { return MapCell(s.points, anchor, k); }
-
-CellXY GameHelper::MapCell(const std::vector<CellXY>& points, CellXY anchor, int k) {
-  return PieceMapping::MapCell(points, anchor, k);
+CellXY GameHelper::MapCell(const SquareCtr& s, CellXY anchor, int k) {
+  return PieceMapping::MapCell(s.points, anchor, k);
 }
 
 int GameHelper::CellCount(const SquareCtr& s) {
   return std::clamp(s.positionCount, 0, static_cast<int>(s.points.size()));
 }
 
-bool GameHelper::PlaySet(SquareCtr& square, bool origin) const {
+bool GameHelper::PlaySet(SquareCtr& square, bool origin) {
   const CellXY anchor = origin ? square.MatchedXY : FindTheNearestIndex(square);
-  if (!datas.Contains(anchor.x, anchor.y)) return false;
+  if (!board.cells().Contains(anchor.x, anchor.y)) return false;
   if (!origin) {
     const GameObject* first = square.FirstBlock.get();
     const GameObject* view = BlockView(anchor);
     if (!first || !view || Vec3::Distance(first->position(), view->position()) > width) return false;
-    // The tutorial's two pieces fill its board: one laid anywhere but its own place leaves the
-    // other no room, so there each piece fits only where it belongs.
-    if (AppUtil::ShowGuide() && anchor != square.firstXY) return false;
   }
-  return FitsAt(datas, square.points, CellCount(square), anchor);
+  return board.Fits(PieceOf(square), anchor);
 }
 
-bool GameHelper::FitsAt(const Grid& board, const std::vector<CellXY>& points, int count, CellXY anchor) {
-  return PieceMapping::FitsAt(board, points, count, anchor);
-}
-
-void GameHelper::FillOrOutDataBySquareCtr(const SquareCtr& s, bool fill) {
-  const CellXY anchor = s.Matched ? s.MatchedXY : FindTheNearestIndex(s);
-  for (int k = 0; k < CellCount(s); ++k) {
-    const CellXY cell = MapCell(s, anchor, k);
-    if (datas.Contains(cell.x, cell.y) && datas(cell.x, cell.y) >= 1) datas(cell.x, cell.y) = fill ? 2 : 1;
-  }
+void GameHelper::FillOrOutDataBySquareCtr(SquareCtr& s, bool fill) {
+  board.Mark(PieceOf(s), s.Matched ? s.MatchedXY : FindTheNearestIndex(s), fill);
 }
 
 void GameHelper::StepEnd(SquareCtr& s) {
   if (HudHooks* h = hud()) h->LightShowOrStop(true);
-  ++StepCount;
-  squares.emplace_back(&s);
+  if (!board.Place(PieceOf(s), s.MatchedXY)) {
+    engine::Log::Warning("GameHelper: a piece was dropped where it does not fit; not booked");
+    return;
+  }
   BoardChanged();
   if (s.iSCorrect())
     if (HudHooks* h = hud()) h->StepOne();
   if (AppUtil::ShowGuide()) {
-    if (HudHooks* h = hud()) h->StartGuide(static_cast<int>(squares.size()));
+    if (HudHooks* h = hud()) h->StartGuide(static_cast<int>(board.placements().size()));
     return;
   }
-  FillOrOutDataBySquareCtr(s, true);
-  if (BlockCount != 0 && BlockCount == static_cast<int>(squares.size()) && isAllCorrect()) {
+  if (board.IsSolved()) {
     if (HudHooks* h = hud()) h->LightShowOrStop(false);
     // Saturates: a stored level at the int limit stays there instead of overflowing.
     const int solved = engine::Prefs::GetInt(AppUtil::Level, 1);
@@ -157,14 +165,14 @@ void GameHelper::StepEnd(SquareCtr& s) {
 
 void GameHelper::CancelOneStep() {
   // Pieces of an unloaded scene are gone; they have nothing left to take back.
-  while (!squares.empty() && !squares.back()) squares.pop_back();
-  if (squares.empty()) return;
-  SquareCtr& s = *squares.back();
+  while (!board.placements().empty() && !PieceView(board.placements().back().piece)) board.Undo();
+  if (board.placements().empty()) return;
+  SquareCtr& s = *PieceView(board.placements().back().piece);
   StepCancel(s);
   s.Reset();
   BoardChanged();
   if (HudHooks* h = hud()) h->StepOne();
-  if (AppUtil::ShowGuide() && squares.empty()) {
+  if (AppUtil::ShowGuide() && board.placements().empty()) {
     if (GuideHooks* g = guide())
       g->GuideAnimStop([] {
         // Looked up when the hand has faded: the HUD may be gone by then.
@@ -173,11 +181,7 @@ void GameHelper::CancelOneStep() {
   }
 }
 
-void GameHelper::StepCancel(SquareCtr& s) {
-  FillOrOutDataBySquareCtr(s, false);
-  const auto placed = std::find(squares.begin(), squares.end(), engine::Ref<SquareCtr>(&s));
-  if (placed != squares.end()) squares.erase(placed);
-}
+void GameHelper::StepCancel(SquareCtr& s) { board.TakeBack(PieceOf(s)); }
 
 void GameHelper::MatchChooice(const SquareCtr& s, bool origin) {
   chooiceBlocksXY.clear();
@@ -185,23 +189,13 @@ void GameHelper::MatchChooice(const SquareCtr& s, bool origin) {
   for (int k = 0; k < CellCount(s); ++k) chooiceBlocksXY.push_back(MapCell(s, anchor, k));
 }
 
-bool GameHelper::isAllCorrect() const {
-  return std::all_of(squares.begin(), squares.end(),
-                     [](const engine::Ref<SquareCtr>& s) { return !s || s->iSCorrect(); });
-}
+bool GameHelper::isAllCorrect() const { return board.AllInOwnPlace(); }
 
-int GameHelper::stepSuccess() const {
-  return static_cast<int>(std::count_if(squares.begin(), squares.end(),
-                                        [](const engine::Ref<SquareCtr>& s) { return s && s->iSCorrect(); }));
-}
+int GameHelper::stepSuccess() const { return board.InOwnPlaceCount(); }
 
-int GameHelper::StarCount() const {
-  if (StepCount == BlockCount) return 3;
-  if (StepCount > BlockCount + 3) return 1;
-  return 2;
-}
+int GameHelper::StarCount() const { return board.Stars(); }
 
-bool GameHelper::CanHelpSquare(SquareCtr& s) const {
+bool GameHelper::CanHelpSquare(SquareCtr& s) {
   s.MatchedXY = s.firstXY;
   return PlaySet(s, true);
 }
@@ -227,10 +221,14 @@ void GameHelper::HelpSquare(SquareCtr& s) {
 }
 
 bool GameHelper::LayBack(SquareCtr& s, CellXY anchor) {
+  const int piece = PieceOf(s);
+  if (!board.LayBack(piece, anchor)) return false;
   const std::optional<engine::Vec2> shift = PrepareLanding(s, anchor);
-  if (!shift) return false;
+  if (!shift) {
+    board.TakeBack(piece);
+    return false;
+  }
   s.Snap(*shift);
-  squares.emplace_back(&s);
   return true;
 }
 

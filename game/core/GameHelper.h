@@ -1,6 +1,7 @@
-// The board model of the level being played and the keeper of its rules: cell states, placed
-// pieces, steps, the landing highlight, the board's cell views, the chosen picture pack, and the
-// hex geometry and picture cutting that the level scenes and pieces share.
+// The level being played between its rules and its views: it holds the board model (cell states,
+// pieces, placements, steps) and drives the piece views and the HUD from it, keeps the landing
+// highlight, the board's cell views and the chosen picture pack, and the hex geometry and picture
+// cutting that the level scenes and pieces share.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "game/app/SceneSingleton.h"
+#include "game/rules/BoardModel.h"
 #include "game/rules/Grid.h"
 
 namespace engine {
@@ -34,11 +36,10 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   using BlockViews = std::vector<std::vector<engine::Ref<engine::GameObject>>>;
 
   engine::Ref<engine::GameObject> UI;
-  std::vector<engine::Ref<SquareCtr>> squares;  // placed pieces in placement order
   std::vector<CellXY> chooiceBlocksXY;
-  int BlockCount = 0;
-  int StepCount = 0;
-  Grid datas;
+  // The rules' model of the level: its piece count, cells, placements and steps. Model piece k is
+  // the k-th piece view registered (by AddPieces, or the first time the rules meet a piece).
+  BoardModel board;
   // The chosen picture pack as picture paths (loaded only for the level that shows one), or empty.
   std::vector<std::string> imgs;
   // That pack's name (its tile caption and stored key); empty with the numbered level pictures.
@@ -46,12 +47,22 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   BlockViews blocks;
 
   void Reset();
+  // A fresh model on the cells given (1 in play, 0 out), with no pieces, placements or counts.
+  void NewBoard(Grid cells);
   Grid InitData(int type) const;
-  Grid CopyDatas() const { return datas; }
+  Grid CopyDatas() const { return board.cells(); }
+  // The level's playable pieces in the order of the masks they were cut as: model pieces 0, 1, ...
+  void AddPieces(const std::vector<SquareCtr*>& pieces);
+  // The model's index of the piece view, which joins the model when the rules first meet it.
+  int PieceOf(SquareCtr& s);
+  // The view of model piece k, or null when it has none (or it is gone).
+  SquareCtr* PieceView(int piece) const;
+  // The placed pieces in placement order.
+  std::vector<engine::Ref<SquareCtr>> squares() const;
   bool iSInBlocks(int i, int j) const;
   CellXY FindTheNearestIndex(const SquareCtr& s) const;
-  bool PlaySet(SquareCtr& square, bool origin) const;
-  void FillOrOutDataBySquareCtr(const SquareCtr& s, bool fill);
+  bool PlaySet(SquareCtr& square, bool origin);
+  void FillOrOutDataBySquareCtr(SquareCtr& s, bool fill);
   void StepEnd(SquareCtr& s);
   void CancelOneStep();
   void StepCancel(SquareCtr& s);
@@ -60,18 +71,14 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   bool isAllCorrect() const;
   int stepSuccess() const;
   int StarCount() const;
-  bool CanHelpSquare(SquareCtr& s) const;
+  bool CanHelpSquare(SquareCtr& s);
   void HelpSquare(SquareCtr& s);
   // Lays s back where a stored level had it, its first cell on anchor, as placed but without
-  // booking a step; false when there is no board cell view there.
+  // counting a step; false when there is no board cell view there or it does not fit.
   bool LayBack(SquareCtr& s, CellXY anchor);
 
   // Where the piece's cell k lands when its first cell lies on anchor (the hex column stagger applied).
   static CellXY MapCell(const SquareCtr& s, CellXY anchor, int k);
-  // The same for the cell list `points` (entry 0 absolute, the others offsets from it).
-  static CellXY MapCell(const std::vector<CellXY>& points, CellXY anchor, int k);
-  // Whether the first `count` cells of `points`, the first on anchor, all land on free cells of board.
-  static bool FitsAt(const Grid& board, const std::vector<CellXY>& points, int count, CellXY anchor);
 
   // Geometry.
   static engine::Sprite GetOneBlockSprite(engine::Rect rect, int i, int j,
@@ -107,6 +114,7 @@ class GameHelper final : public SceneSingleton<GameHelper> {
 
   float width = 0;
   float height = 0;
+  std::vector<engine::Ref<SquareCtr>> pieceViews_;  // [model piece]
 };
 
 }  // namespace game

@@ -1,10 +1,12 @@
-// The calls the puzzle core makes upwards into the running level scene. The HUD and the level
-// scene controller implement them, so the core needs no scene code.
+// The calls the puzzle core and the HUD make upwards into the running level scene. The HUD and
+// the level scene controller implement them, so neither needs the scene's code.
 #pragma once
 
 #include <functional>
 
 namespace game {
+
+class SquareCtr;
 
 // Implemented by the HUD on the level scene's "UI" object.
 class HudHooks {
@@ -16,12 +18,19 @@ class HudHooks {
   virtual void Success() = 0;
 };
 
-// Implemented by the solo scene controller on "mainPanel": hides the tutorial's hand, then runs
-// doneBlock (which may be empty).
+// The tutorial's guidance, implemented by the solo scene controller on "mainPanel".
 class GuideHooks {
  public:
   virtual ~GuideHooks() = default;
+  // Hides the tutorial's hand, then runs doneBlock (which may be empty).
   virtual void GuideAnimStop(std::function<void()> doneBlock) = 0;
+  // Guides the next piece once `index` pieces are placed, or finishes when every one is.
+  virtual void StartGuide(int index) = 0;
+  // The piece to guide once `index` pieces are placed; null when every one is placed.
+  virtual SquareCtr* GetCurrentGuide(int index) const = 0;
+  // A hide of the hand still fading out cancels every tween when it ends: this lets it end now,
+  // running what it was to run, before something starts tweens of its own.
+  virtual void EndHandFade() = 0;
 };
 
 }  // namespace game

@@ -167,12 +167,13 @@ std::vector<SquareCtr*> LevelBoardCtr::BuildPieces(const std::vector<Grid>& mask
       }
     }
   }
+  GameHelper::Instance().AddPieces(playable);
   return playable;
 }
 
 void LevelBoardCtr::PaintLandingHighlight() const {
   const GameHelper& helper = GameHelper::Instance();
-  const Grid& board = helper.datas;
+  const Grid& board = helper.board.cells();
   if (board.empty()) return;
   for (int i = 0; i < board.rows(); ++i)
     for (int j = 0; j < board.cols(); ++j)

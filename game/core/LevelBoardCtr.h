@@ -61,8 +61,8 @@ class LevelBoardCtr : public engine::Component {
   // Cell size, panel position, the board rectangle, the chosen picture loaded for it, a fresh grid
   // of cell views and the three layers. Returns the board copy to cut.
   Grid BuildBoard();
-  // Lays out the pieces cut as masks in the tray, static copies first. Returns the playable
-  // pieces in the order of masks.
+  // Lays out the pieces cut as masks in the tray, static copies first, and makes the playable ones
+  // the board model's pieces in the order of masks. Returns them in that order.
   std::vector<SquareCtr*> BuildPieces(const std::vector<Grid>& masks);
   SquareCtr* CreatePiece(engine::GameObject* tray, const Grid& mask, int type, engine::Vec2 size,
                          engine::Vec3 trayPosition);

@@ -139,7 +139,6 @@ void SquareCtr::Snap(engine::Vec2 shift) {
   GameObject* piece = gameObject();
   const Vec3 at = piece->position();
   piece->SetPosition({at.x + shift.x, at.y + shift.y, resetPos.z});
-  GameHelper::Instance().FillOrOutDataBySquareCtr(*this, true);
   CanMove = false;
   Matched = true;
   isHeld = false;  // a hint may place the piece while a finger holds it

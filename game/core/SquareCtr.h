@@ -50,7 +50,8 @@ class SquareCtr final : public engine::Component,
   void SetOffset();
   void Match();
   void MatchEnd(engine::Vec2 offset);
-  // MatchEnd without booking the placement: shifted by offset, its cells covered, marked placed.
+  // MatchEnd without booking the placement: shifted by offset and marked placed; the board
+  // model covers its cells when it books it.
   void Snap(engine::Vec2 offset);
   void Reset();
   bool iSCorrect() const { return MatchedXY == firstXY; }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "game/rules/PieceMapping.h"
+
 namespace game {
 namespace {
 
@@ -217,13 +219,29 @@ std::vector<Grid> SavedLevel::Masks() const {
   return masks;
 }
 
-Grid SavedLevel::CutOf(const std::vector<Grid>& masks, int rows, int cols) {
-  Grid cut(rows, cols);
-  for (size_t k = 0; k < masks.size(); ++k)
-    for (int i = 0; i < rows; ++i)
-      for (int j = 0; j < cols; ++j)
-        if (masks[k].Contains(i, j) && masks[k](i, j) == 1) cut(i, j) = static_cast<int>(k) + 1;
-  return cut;
+void SavedLevel::SetBoard(const BoardModel& board) {
+  cut = Grid(board.cells().rows(), board.cells().cols());
+  for (int k = 0; k < board.AddedPieces(); ++k) {
+    const std::vector<CellXY>& points = board.PieceCells(k);
+    for (int c = 0; c < static_cast<int>(points.size()); ++c) {
+      const CellXY cell = PieceMapping::MapCell(points, points[0], c);
+      if (cut.Contains(cell.x, cell.y)) cut(cell.x, cell.y) = k + 1;
+    }
+  }
+  placed = board.placements();
+  steps = board.Steps();
+}
+
+std::optional<BoardModel> SavedLevel::Board(const Grid& cells) const {
+  if (cut.rows() != cells.rows() || cut.cols() != cells.cols()) return std::nullopt;
+  for (int i = 0; i < cells.rows(); ++i)
+    for (int j = 0; j < cells.cols(); ++j)
+      if ((cut(i, j) > 0) != (cells(i, j) == BoardModel::kFree)) return std::nullopt;
+  BoardModel board(cells, Masks());
+  for (const Placement& p : placed)
+    if (!board.LayBack(p.piece, p.anchor)) return std::nullopt;
+  board.SetSteps(steps);
+  return board;
 }
 
 }  // namespace game

@@ -39,8 +39,12 @@ class SavedLevel {
   int PieceCount() const;
   // Piece k's mask, in the order the level laid them out.
   std::vector<Grid> Masks() const;
-  // The cut of a board of that size into these masks.
-  static Grid CutOf(const std::vector<Grid>& masks, int rows, int cols);
+  // The cut, placements and steps of board, its pieces numbered as the board numbers them.
+  void SetBoard(const BoardModel& board);
+  // The level in progress on cells (1 on the cells in play): the pieces of the cut laid back in
+  // placement order, with the steps. Nothing when the cut does not cover exactly the cells in
+  // play or a placement does not fit where the ones before it left room.
+  std::optional<BoardModel> Board(const Grid& cells) const;
 
   friend bool operator==(const SavedLevel&, const SavedLevel&) = default;
 

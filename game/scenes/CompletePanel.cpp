@@ -11,9 +11,9 @@
 #include "game/app/AppUtil.h"
 #include "game/app/LayoutKit.h"
 #include "game/app/SceneNames.h"
+#include "game/level/UICtr.h"
 #include "game/scenes/PanelKit.h"
 #include "game/solo/CompleteCtr.h"
-#include "game/solo/UICtr.h"
 
 namespace game {
 namespace {

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/app/LayoutKit.h"
+#include "game/level/UICtr.h"
 #include "game/scenes/CompletePanel.h"
 #include "game/scenes/LevelSceneKit.h"
 #include "game/scenes/RatePanel.h"
 #include "game/solo/MainCtr.h"
-#include "game/solo/UICtr.h"
 
 namespace game {
 namespace {

@@ -12,12 +12,12 @@
 #include "game/app/LayoutKit.h"
 #include "game/app/SceneNames.h"
 #include "game/core/LevelBoardCtr.h"
+#include "game/level/UICtr.h"
 #include "game/scenes/AppServices.h"
 #include "game/scenes/GoldShopPanel.h"
 #include "game/scenes/KeyboardPlay.h"
 #include "game/scenes/SettingPanel.h"
 #include "game/scenes/Templates.h"
-#include "game/solo/UICtr.h"
 
 namespace game::level_scene {
 namespace {

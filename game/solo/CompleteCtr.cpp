@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Shortcuts.h"
@@ -14,8 +15,8 @@
 #include "game/app/AudioUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
+#include "game/level/StandingsHooks.h"
 #include "game/services/AdManager.h"
-#include "game/versus/GameCountCtr.h"
 
 namespace game {
 
@@ -163,7 +164,8 @@ void CompleteCtr::ShowRatePanel() {
 
 void CompleteCtr::OnNextClick() {
   AudioUtil::Instance().PlayBtnClickAudio();
-  GameCountCtr::Instance().Reset();
+  // Whatever a match left in the standings stops and goes.
+  if (auto* standings = engine::Engine::Get().world().FindObjectOfType<StandingsHooks>()) standings->Reset();
   engine::Scenes::Load(std::string(kGameScene));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "game/level/LevelCompleteHooks.h"
 
 namespace engine {
 class AudioClip;
@@ -18,7 +19,7 @@ class GameObject;
 
 namespace game {
 
-class CompleteCtr final : public engine::Component {
+class CompleteCtr final : public engine::Component, public LevelCompleteHooks {
  public:
   // Layout.
   engine::Ref<engine::Button> btnBack;
@@ -64,7 +65,7 @@ class CompleteCtr final : public engine::Component {
     static constexpr float kDoublePayAt = 0.3f;
   };
 
-  void ComleteAnim();
+  void ComleteAnim() override;
   void OnNextClick();
   void OnDoubleClick();
   void PlayStar();

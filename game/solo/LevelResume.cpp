@@ -1,6 +1,5 @@
 #include "game/solo/LevelResume.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -27,63 +26,35 @@ std::optional<SavedLevel> LevelResume::Stored(const Grid& board) const {
   if (saved->level != level_ || saved->pack != pack_ || saved->picture != picture_ || saved->tutorial != tutorial_)
     return std::nullopt;
 
-  const auto unfit = [] {
+  if (!saved->Board(board)) {
     engine::Log::Info("LevelResume: the stored level in progress does not fit this board; starting afresh");
     return std::nullopt;
-  };
-  if (saved->cut.rows() != board.rows() || saved->cut.cols() != board.cols()) return unfit();
-  for (int i = 0; i < board.rows(); ++i)
-    for (int j = 0; j < board.cols(); ++j)
-      if ((saved->cut(i, j) > 0) != (board(i, j) == 1)) return unfit();
-
-  Grid covered = board;
-  const std::vector<Grid> masks = saved->Masks();
-  for (const SavedLevel::Placement& placement : saved->placed) {
-    const std::vector<CellXY> points = SquareCtr::CellList(masks[static_cast<size_t>(placement.piece)]);
-    const int count = static_cast<int>(points.size());
-    if (!GameHelper::FitsAt(covered, points, count, placement.anchor)) return unfit();
-    for (int k = 0; k < count; ++k) {
-      const CellXY cell = GameHelper::MapCell(points, placement.anchor, k);
-      covered(cell.x, cell.y) = 2;
-    }
   }
   return saved;
-}
-
-void LevelResume::Track(const std::vector<Grid>& masks, const std::vector<SquareCtr*>& pieces) {
-  cut_ = masks.empty() ? Grid() : SavedLevel::CutOf(masks, masks.front().rows(), masks.front().cols());
-  pieces_.assign(pieces.begin(), pieces.end());
 }
 
 void LevelResume::Restore(const SavedLevel& saved) const {
   GameHelper& helper = GameHelper::Instance();
   for (const SavedLevel::Placement& placement : saved.placed) {
-    const size_t k = static_cast<size_t>(placement.piece);
-    SquareCtr* piece = k < pieces_.size() ? pieces_[k].get() : nullptr;
+    SquareCtr* piece = helper.PieceView(placement.piece);
     if (!piece || !helper.LayBack(*piece, placement.anchor))
       engine::Log::Warning("LevelResume: a stored piece has no place to go back to");
   }
-  helper.StepCount = saved.steps;
+  helper.board.SetSteps(saved.steps);
   // The light pulses from the first placement of a level until it is solved.
   if (saved.steps > 0)
     if (HudHooks* hud = helper.hud()) hud->LightShowOrStop(true);
 }
 
 void LevelResume::Save() const {
-  if (cut_.empty()) return;
-  const GameHelper& helper = GameHelper::Instance();
+  const BoardModel& board = GameHelper::Instance().board;
+  if (board.AddedPieces() == 0) return;
   SavedLevel saved;
   saved.level = level_;
   saved.pack = pack_;
   saved.picture = picture_;
   saved.tutorial = tutorial_;
-  saved.cut = cut_;
-  saved.steps = helper.StepCount;
-  for (const engine::Ref<SquareCtr>& placed : helper.squares) {
-    const auto found = std::find(pieces_.begin(), pieces_.end(), placed);
-    if (!placed || found == pieces_.end()) continue;
-    saved.placed.push_back({static_cast<int>(found - pieces_.begin()), placed->MatchedXY});
-  }
+  saved.SetBoard(board);
   engine::Prefs::SetString(AppUtil::LevelInProgress, saved.Format());
 }
 

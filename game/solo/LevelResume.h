@@ -4,15 +4,11 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "engine/core/Ref.h"
 #include "game/rules/Grid.h"
 #include "game/rules/SavedLevel.h"
 
 namespace game {
-
-class SquareCtr;
 
 class LevelResume {
  public:
@@ -23,11 +19,10 @@ class LevelResume {
   // The stored level in progress when it is this level on this board and each of its placements
   // still fits there in turn; nothing otherwise, and the level starts fresh.
   std::optional<SavedLevel> Stored(const Grid& board) const;
-  // The level's playable pieces, piece k cut as masks[k]; what Save writes from then on.
-  void Track(const std::vector<Grid>& masks, const std::vector<SquareCtr*>& pieces);
-  // Lays the stored placements back on the board model (pieces as Track gave them) with its steps.
+  // Lays the stored placements back on the board model, whose piece k was cut as the stored
+  // level's mask k, with its steps.
   void Restore(const SavedLevel& saved) const;
-  // Stores the board model's placed pieces and steps.
+  // Stores the board model's cut, placed pieces and steps.
   void Save() const;
   // Once solved, a level starts fresh.
   static void Forget();
@@ -37,8 +32,6 @@ class LevelResume {
   std::string pack_;
   std::string picture_;
   bool tutorial_ = false;
-  Grid cut_;
-  std::vector<engine::Ref<SquareCtr>> pieces_;
 };
 
 }  // namespace game

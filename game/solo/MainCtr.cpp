@@ -46,15 +46,16 @@ void MainCtr::StartNormal() {
   EngineRandom random;
   const int count =
       saved ? saved->PieceCount() : LevelPartition::SoloPieceCount(engine::Prefs::GetInt(AppUtil::Level, 1), random);
-  GameHelper::Instance().BlockCount = count;
-  const std::vector<Grid> masks = saved ? saved->Masks() : LevelPartition::splitDatas(board, count, random);
-  resume_.Track(masks, BuildPieces(masks));
+  GameHelper::Instance().board.SetPieceCount(count);
+  BuildPieces(saved ? saved->Masks() : LevelPartition::splitDatas(board, count, random));
   if (saved) resume_.Restore(*saved);
 }
 
 void MainCtr::Update() { PaintLandingHighlight(); }
 
 void MainCtr::BoardChanged() { resume_.Save(); }
+
+void MainCtr::LevelSolved() { LevelResume::Forget(); }
 
 // The tutorial: two pieces, only the guided one movable, its place highlighted and a hand sliding
 // between the piece and the middle of its place.
@@ -63,7 +64,7 @@ void MainCtr::StartGuidePre() {
   const Grid board = BuildBoard();
   const std::optional<SavedLevel> saved = resume_.Stored(board);
   GameHelper& helper = GameHelper::Instance();
-  helper.BlockCount = saved ? saved->PieceCount() : 2;
+  helper.board.SetPieceCount(saved ? saved->PieceCount() : 2);
   GameObject* tray = Tray();
   const Vec2 traySize = tray ? tray->size() : Vec2{TrayLayout::kTrayWidth, 0};
   EngineRandom random;
@@ -97,9 +98,9 @@ void MainCtr::StartGuidePre() {
   }
   std::vector<SquareCtr*> guided;
   for (const engine::Ref<SquareCtr>& piece : needGuides) guided.push_back(piece.get());
-  resume_.Track(masks, guided);
+  helper.AddPieces(guided);
   if (saved) resume_.Restore(*saved);
-  StartGuide(static_cast<int>(helper.squares.size()));
+  StartGuide(static_cast<int>(helper.board.placements().size()));
 }
 
 void MainCtr::StartGuide(int index) {
@@ -125,8 +126,8 @@ void MainCtr::StartGuide(int index) {
   if (!targetView) return;
 
   // A hide still fading out (the piece was pressed and dropped within one frame) would cancel this
-  // guidance when it ends; let it end now, running what it was to run.
-  engine::tween::Kill(Handle.get(), true);
+  // guidance when it ends.
+  EndHandFade();
   GameObject* hand = Handle->gameObject();
   const Vec3 from = piece->gameObject()->position();
   const Vec3 to = targetView->position();
@@ -146,6 +147,10 @@ SquareCtr* MainCtr::GetCurrentGuide(int index) const {
   for (const engine::Ref<SquareCtr>& piece : needGuides)
     if (piece && !piece->Matched) return piece.get();
   return nullptr;
+}
+
+void MainCtr::EndHandFade() {
+  if (Handle) engine::tween::Kill(Handle.get(), true);
 }
 
 void MainCtr::GuideAnimStop(std::function<void()> doneBlock) {

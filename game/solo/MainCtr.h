@@ -33,13 +33,13 @@ class MainCtr final : public LevelBoardCtr, public GuideHooks, public ProgressHo
 
   // The tutorial.
   void StartGuidePre();
-  // Guides the next piece once `index` pieces are placed, or finishes when every one is.
-  void StartGuide(int index);
-  // The piece to guide once `index` pieces are placed: the first guided piece still in the tray;
-  // null when every one is placed.
-  SquareCtr* GetCurrentGuide(int index) const;
+  void StartGuide(int index) override;
+  // The first guided piece still in the tray.
+  SquareCtr* GetCurrentGuide(int index) const override;
   void GuideAnimStop(std::function<void()> doneBlock) override;
+  void EndHandFade() override;
   void BoardChanged() override;
+  void LevelSolved() override;
 
  protected:
   void Awake() override;

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
-#include "game/versus/VersusHudHooks.h"
+#include "game/level/VersusHudHooks.h"
 
 namespace game {
 

@@ -8,13 +8,14 @@
 
 #include "engine/core/Routine.h"
 #include "game/app/SceneSingleton.h"
+#include "game/level/StandingsHooks.h"
 #include "game/versus/PlayerData.h"
 
 namespace game {
 
 class VersusHudHooks;
 
-class GameCountCtr final : public SceneSingleton<GameCountCtr> {
+class GameCountCtr final : public SceneSingleton<GameCountCtr>, public StandingsHooks {
  public:
   static constexpr std::string_view kRobot1Routine = "EAutoRobot11";
   static constexpr std::string_view kRobot2Routine = "EAutoRobot22";
@@ -24,7 +25,7 @@ class GameCountCtr final : public SceneSingleton<GameCountCtr> {
   std::vector<std::shared_ptr<PlayerData>> players;
 
   // Stops both robots (a pending wait or round change is dropped) and empties the standings.
-  void Reset();
+  void Reset() override;
   void RobotStart();
   // One step of the robot after its wait; longorshort false first moves a robot that has just
   // finished round one on to round two.

@@ -1,20 +1,25 @@
 #include "game/versus/RobotMainCtr.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
 #include "game/app/AppUtil.h"
 #include "game/app/MotionFades.h"
+#include "game/app/SceneNames.h"
 #include "game/core/EngineRandom.h"
 #include "game/core/GameHelper.h"
+#include "game/level/UICtr.h"
 #include "game/rules/LevelPartition.h"
 #include "game/versus/GameCountCtr.h"
 #include "game/versus/PlayerCtr.h"
 #include "game/versus/ReadyGOCtr.h"
+#include "game/versus/VersusResultHooks.h"
 
 namespace game {
 
@@ -69,7 +74,7 @@ void RobotMainCtr::PreData() {
 void RobotMainCtr::StartNormal() {
   const Grid board = BuildBoard();
   const int count = engine::Random::Range(AppUtil::ROBOT_FRAGMENT, AppUtil::ROBOT_FRAGMENT + 1);
-  GameHelper::Instance().BlockCount = count;
+  GameHelper::Instance().board.SetPieceCount(count);
   EngineRandom random;
   BuildPieces(LevelPartition::splitDatas(board, count, random));
 }
@@ -144,5 +149,38 @@ void RobotMainCtr::Update() {
   StartOrStopFlash(GameCountCtr::Instance().needFlash());
   PaintLandingHighlight();
 }
+
+void RobotMainCtr::PlayerSolved() {
+  GameCountCtr& standings = GameCountCtr::Instance();
+  const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER);
+  if (!me) return;
+  if (me->level != AppUtil::ROBOT_MAX_LEVEL) {
+    // A delayed call of the HUD's, which dies with it.
+    if (UICtr* hud = UI ? UI->GetComponent<UICtr>() : nullptr)
+      hud->Invoke(std::string(UICtr::kNextLevelCall), kNextRoundDelay, [hud] { hud->GONextLevel(); });
+    return;
+  }
+  me->step = AppUtil::ROBOT_FRAGMENT;
+  EndMatch();
+}
+
+void RobotMainCtr::EndMatch() {
+  GameObject* resultPanel = UI ? UI->FindChild(kPanelResult) : nullptr;
+  if (resultPanel) resultPanel->SetActive(true);
+  GameCountCtr& standings = GameCountCtr::Instance();
+  const bool won = standings.PlayerSuccess();
+  if (won) {
+    const int wins = engine::Prefs::GetInt(AppUtil::UserFirst, 0) + 1;
+    engine::Prefs::SetInt(AppUtil::UserFirst, wins);
+    if (const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER)) me->first = wins;
+  }
+  if (auto* result = resultPanel ? resultPanel->GetComponent<VersusResultHooks>() : nullptr) {
+    result->ConfigStatus(won);
+    result->ShowAnim(won);
+  }
+  GameHelper::Instance().Reset();
+}
+
+void RobotMainCtr::Leave() { GameCountCtr::Instance().Reset(); }
 
 }  // namespace game

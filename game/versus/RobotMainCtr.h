@@ -1,11 +1,13 @@
 // The versus scene's controller on "mainPanel": the round intro, each round's 8-piece board built
 // like a solo level (rebuilt in place for round two), the player's progress fed to the standings,
-// the status rows moved to their ranks, and the warning flash while a robot is about to win.
+// the status rows moved to their ranks, the warning flash while a robot is about to win, and the
+// race's turns that the HUD hands on: the next round and the end of the match.
 #pragma once
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/core/LevelBoardCtr.h"
+#include "game/level/RaceHooks.h"
 
 namespace engine {
 class GameObject;
@@ -14,7 +16,7 @@ class Image;
 
 namespace game {
 
-class RobotMainCtr final : public LevelBoardCtr {
+class RobotMainCtr final : public LevelBoardCtr, public RaceHooks {
  public:
   // Layout.
   engine::Ref<engine::GameObject> player;
@@ -23,6 +25,8 @@ class RobotMainCtr final : public LevelBoardCtr {
   engine::Ref<engine::GameObject> robot2;
   engine::Ref<engine::GameObject> PanelReady;
 
+  // How long a solved first round stays on screen before the second is built.
+  static constexpr float kNextRoundDelay = 0.5f;
   // How long after the round-two board is built its intro starts.
   static constexpr float kRoundTwoIntroDelay = 0.25f;
   static constexpr float kRowMoveSeconds = 0.25f;
@@ -37,9 +41,14 @@ class RobotMainCtr final : public LevelBoardCtr {
   void PreData();
   void StartNormal();
   // The player's progress after a correct drop or an undo: the pieces in their own places.
-  void stepOne();
-  void NextLevel();
-  void RobotBeginSort();
+  void stepOne() override;
+  // The HUD's next-round call shortly, or the end of the match after the last round.
+  void PlayerSolved() override;
+  void NextLevel() override;
+  void RobotBeginSort() override;
+  void EndMatch() override;
+  // Stops the robots and forgets the participants.
+  void Leave() override;
   void RobotMoveAni(int type, int sort);
   void StartOrStopFlash(bool start);
 

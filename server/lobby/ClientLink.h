@@ -11,6 +11,8 @@ class ClientLink {
   virtual void Send(std::string text) = 0;
   // Closes once what was sent so far has gone out.
   virtual void Close() = 0;
+  // Closes the connection at once, whatever is still on its way.
+  virtual void Drop() = 0;
 };
 
 }  // namespace server

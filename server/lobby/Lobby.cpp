@@ -273,6 +273,11 @@ void Lobby::WatchTick() {
   });
 }
 
+void Lobby::DropAll() {
+  for (auto& [conn, client] : clients_) client.link->Drop();
+  clients_.clear();
+}
+
 void Lobby::Shutdown() {
   stopping_ = true;
   matchTimer_.cancel();

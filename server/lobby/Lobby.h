@@ -46,6 +46,8 @@ class Lobby final : public Outbox {
   void Closed(uint64_t conn);
   // Tells every player the server stops, closes them, and takes no one new.
   void Shutdown();
+  // Closes every connection at once and forgets it: the last step of a stop.
+  void DropAll();
   bool stopping() const { return stopping_; }
 
   void Send(const PeerRef& to, const nlohmann::json& message) override;

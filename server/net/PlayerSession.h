@@ -53,6 +53,11 @@ class PlayerSession final : public ClientLink, public std::enable_shared_from_th
     if (outgoing_.size() == 1) Write();
   }
 
+  void Drop() override {
+    closing_ = true;
+    beast::get_lowest_layer(ws_).close();
+  }
+
   void Close() override {
     if (closing_) return;
     closing_ = true;

@@ -8,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,18 @@ using Graph = std::map<std::string, std::set<std::string>>;
 
 // Each folder and the folders it stands on directly, as game/CMakeLists.txt links them.
 const Graph kStandsOn{
-    {"rules", {}},        {"app", {}},          {"services", {"app"}}, {"core", {"services", "rules"}},
-    {"versus", {"core"}}, {"solo", {"versus"}}, {"home", {"solo"}},    {"scenes", {"home"}},
+    {"rules", {}},
+    {"app", {}},
+    {"services", {"app"}},
+    {"core", {"services", "rules"}},
+    {"level", {"core"}},
+    {"solo", {"level"}},
+    {"versus", {"level"}},
+    {"home", {"core"}},
+    {"scenes", {"home", "solo", "versus"}},
 };
-// The folders that may use the engine.
-const std::set<std::string> kOnTheEngine{"app", "services", "core", "versus", "solo", "home", "scenes"};
+// The folders that may use the engine: all but the rules.
+const std::set<std::string> kOnTheEngine{"app", "services", "core", "level", "solo", "versus", "home", "scenes"};
 
 std::set<std::string> Below(const std::string& folder) {
   std::set<std::string> reached;
@@ -62,6 +70,34 @@ TEST(LayeringTest, EveryGameFolderIncludesOnlyWhatItStandsOn) {
   EXPECT_GT(files, 50) << "the game's sources were not found under " << root;
   EXPECT_EQ(seen.size(), kStandsOn.size()) << "a folder of the graph holds no source";
   EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+// The build's libraries link the same graph, and nothing that must stay off the engine reaches it.
+TEST(LayeringTest, TheBuildLinksEachFolderToWhatItStandsOn) {
+  const std::filesystem::path build = std::filesystem::path(QUILVANE_ASSET_SOURCE_DIR).parent_path() / "game";
+  std::ifstream file(build / "CMakeLists.txt");
+  const std::regex layer(R"(^game_layer\((\w+)([^)]*)\))");
+  Graph links;
+  std::set<std::string> onEngine;
+  std::string line;
+  std::smatch found;
+  while (std::getline(file, line)) {
+    if (!std::regex_search(line, found, layer)) continue;
+    std::set<std::string>& below = links[found[1]];
+    std::istringstream deps(found[2]);
+    for (std::string dep; deps >> dep;) {
+      if (dep == "engine")
+        onEngine.insert(found[1]);
+      else if (dep.rfind("game_", 0) == 0)
+        below.insert(dep.substr(5));
+    }
+  }
+  EXPECT_EQ(links, kStandsOn);
+  for (const auto& [folder, below] : kStandsOn) {
+    if (kOnTheEngine.count(folder)) continue;
+    EXPECT_FALSE(onEngine.count(folder)) << folder;
+    for (const std::string& under : Below(folder)) EXPECT_FALSE(onEngine.count(under)) << folder << " via " << under;
+  }
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ class FakeGuide : public engine::Component, public GuideHooks {
     ++stops;
     doneBlock = std::move(done);
   }
+  void StartGuide(int) override {}
+  SquareCtr* GetCurrentGuide(int) const override { return nullptr; }
+  void EndHandFade() override {}
 };
 
 // The cell view as the layout builds it: 22 x 19 at scale 1, a six-sided picture control.
@@ -77,7 +80,7 @@ inline TestLevel BuildLevel() {
   level.guide = level.mainPanel->AddComponent<FakeGuide>();
   level.itemPanel = engine::GameObject::Create("itemPanel", level.ui);
   helper.UI = level.ui;
-  const Grid& board = helper.datas;
+  const Grid& board = helper.board.cells();
   helper.blocks.assign(static_cast<size_t>(board.rows()),
                        std::vector<engine::Ref<engine::GameObject>>(static_cast<size_t>(board.cols())));
   for (int i = 0; i < board.rows(); ++i) {

@@ -37,7 +37,8 @@ class BoardRulesTest : public engine::testing::EngineFixture {
   }
 
   SquareCtr* Piece(const std::vector<CellXY>& cells, Vec3 tray = {0, -500, 0}) {
-    SquareCtr* piece = MakePiece(level.itemPanel, MaskOf(helper->datas.rows(), helper->datas.cols(), cells), tray);
+    SquareCtr* piece =
+        MakePiece(level.itemPanel, MaskOf(helper->board.cells().rows(), helper->board.cells().cols(), cells), tray);
     piece->gameObject()->SetLocalScale(0.5f);  // as in the tray
     return piece;
   }
@@ -58,24 +59,24 @@ class TutorialRulesTest : public BoardRulesTest {
 };
 
 TEST_F(BoardRulesTest, TheModelIsReadyWithTheSoloBoardOnceItExists) {
-  EXPECT_EQ(helper->datas, Grid(5, 8, 1));
+  EXPECT_EQ(helper->board.cells(), Grid(5, 8, 1));
   EXPECT_NE(GoogleHelper::Existing(), nullptr) << "the play-time counter is started";
 
   helper->chooiceBlocksXY = {{1, 1}};
-  helper->BlockCount = 4;
-  helper->StepCount = 6;
-  helper->datas(0, 0) = 2;
+  helper->board.SetPieceCount(4);
+  helper->board.SetSteps(6);
+  helper->board.Mark(helper->PieceOf(*Piece({{0, 0}})), {0, 0}, true);
   helper->Reset();
   EXPECT_TRUE(helper->chooiceBlocksXY.empty());
   EXPECT_TRUE(helper->blocks.empty());
-  EXPECT_EQ(helper->BlockCount, 0);
-  EXPECT_EQ(helper->StepCount, 0);
-  EXPECT_EQ(helper->datas, Grid(5, 8, 1));
+  EXPECT_EQ(helper->board.PieceCount(), 0);
+  EXPECT_EQ(helper->board.Steps(), 0);
+  EXPECT_EQ(helper->board.cells(), Grid(5, 8, 1));
   EXPECT_EQ(helper->UI.get(), level.ui) << "the HUD stays";
 }
 
 TEST_F(TutorialRulesTest, TheTutorialBoardHasTwentySixCellsInItsShape) {
-  const Grid& board = helper->datas;
+  const Grid& board = helper->board.cells();
   ASSERT_EQ(board.rows(), 5);
   ASSERT_EQ(board.cols(), 7);
   const std::vector<std::vector<int>> inPlay{
@@ -148,13 +149,14 @@ TEST_F(BoardRulesTest, APieceFitsOnlyNearACellAndOnFreeCellsInPlay) {
   };
   SquareCtr* piece = Piece({{0, 0}, {1, 0}});
   for (const Case& c : cases) {
-    helper->datas = Grid(5, 8, 1);
-    c.board(helper->datas);
+    Grid cells(5, 8, 1);
+    c.board(cells);
+    helper->NewBoard(cells);
     MoveFirstCellTo(*piece, CellCentre(c.cell) - Vec3{c.dx, 0, 0});
     EXPECT_EQ(helper->PlaySet(*piece, false), c.fits) << c.name;
   }
 
-  helper->datas = Grid(5, 8, 1);
+  helper->NewBoard(Grid(5, 8, 1));
   piece->MatchedXY = {3, 6};
   EXPECT_TRUE(helper->PlaySet(*piece, true)) << "the anchor given, no distance test";
   piece->MatchedXY = {4, 6};
@@ -162,25 +164,27 @@ TEST_F(BoardRulesTest, APieceFitsOnlyNearACellAndOnFreeCellsInPlay) {
 }
 
 TEST_F(BoardRulesTest, MarkingCoversAndFreesOnlyCellsInPlayOnTheBoard) {
+  Grid cells(5, 8, 1);
+  cells(3, 3) = 0;
+  helper->NewBoard(cells);
   SquareCtr* piece = Piece({{0, 0}, {1, 0}, {1, 1}});
-  helper->datas(3, 3) = 0;
   piece->Matched = true;
   piece->MatchedXY = {2, 3};  // its cells land on (2, 3), (3, 3) and (4, 4)
   helper->FillOrOutDataBySquareCtr(*piece, true);
-  EXPECT_EQ(CellsHolding(helper->datas, 2), (std::vector<CellXY>{{2, 3}, {4, 4}}));
-  EXPECT_EQ(helper->datas(3, 3), 0);
+  EXPECT_EQ(CellsHolding(helper->board.cells(), 2), (std::vector<CellXY>{{2, 3}, {4, 4}}));
+  EXPECT_EQ(helper->board.cells()(3, 3), 0);
   helper->FillOrOutDataBySquareCtr(*piece, false);
-  EXPECT_TRUE(CellsHolding(helper->datas, 2).empty());
-  EXPECT_EQ(helper->datas(3, 3), 0);
+  EXPECT_TRUE(CellsHolding(helper->board.cells(), 2).empty());
+  EXPECT_EQ(helper->board.cells()(3, 3), 0);
 
   piece->MatchedXY = {4, 7};  // two of its cells beyond the bottom edge
   helper->FillOrOutDataBySquareCtr(*piece, true);
-  EXPECT_EQ(CellsHolding(helper->datas, 2), (std::vector<CellXY>{{4, 7}}));
+  EXPECT_EQ(CellsHolding(helper->board.cells(), 2), (std::vector<CellXY>{{4, 7}}));
 
   piece->Matched = false;  // unplaced: the nearest cell is the anchor
   MoveFirstCellTo(*piece, CellCentre({0, 5}));
   helper->FillOrOutDataBySquareCtr(*piece, true);
-  EXPECT_EQ(CellsHolding(helper->datas, 2), (std::vector<CellXY>{{0, 5}, {1, 5}, {2, 6}, {4, 7}}));
+  EXPECT_EQ(CellsHolding(helper->board.cells(), 2), (std::vector<CellXY>{{0, 5}, {1, 5}, {2, 6}, {4, 7}}));
 }
 
 TEST_F(BoardRulesTest, TheHighlightListsTheMappedCellsWithoutBoundsTests) {
@@ -199,7 +203,7 @@ TEST_F(BoardRulesTest, TheHighlightListsTheMappedCellsWithoutBoundsTests) {
 
 TEST_F(BoardRulesTest, TheLastCorrectPlacementSolvesTheLevelAndStoresTheNextLevel) {
   engine::Prefs::SetInt(AppUtil::Level, 7);
-  helper->BlockCount = 2;
+  helper->board.SetPieceCount(2);
   SquareCtr* left = Piece(Columns(5, 0, 3));
   SquareCtr* right = Piece(Columns(5, 4, 7));
   EXPECT_TRUE(helper->isAllCorrect()) << "nothing placed";
@@ -212,14 +216,14 @@ TEST_F(BoardRulesTest, TheLastCorrectPlacementSolvesTheLevelAndStoresTheNextLeve
   Place(*right, {0, 4});
   EXPECT_EQ(level.hud->calls, (Calls{"LightShow", "StepOne", "LightShow", "StepOne", "LightStop", "Success"}));
   EXPECT_EQ(level.hud->levelAtSuccess, 8) << "stored before the HUD hears of it";
-  EXPECT_EQ(helper->StepCount, 2);
+  EXPECT_EQ(helper->board.Steps(), 2);
   EXPECT_EQ(helper->StarCount(), 3);
-  EXPECT_EQ(CellsHolding(helper->datas, 2).size(), 40u);
+  EXPECT_EQ(CellsHolding(helper->board.cells(), 2).size(), 40u);
 }
 
 TEST_F(BoardRulesTest, ALevelStoredAtTheIntLimitStaysThereWhenSolved) {
   engine::Prefs::SetInt(AppUtil::Level, INT_MAX);
-  helper->BlockCount = 2;
+  helper->board.SetPieceCount(2);
   SquareCtr* left = Piece(Columns(5, 0, 3));
   SquareCtr* right = Piece(Columns(5, 4, 7));
   Place(*left, {0, 0});
@@ -229,7 +233,7 @@ TEST_F(BoardRulesTest, ALevelStoredAtTheIntLimitStaysThereWhenSolved) {
 }
 
 TEST_F(BoardRulesTest, SwappedPiecesOfOneShapeDoNotSolveTheLevel) {
-  helper->BlockCount = 2;
+  helper->board.SetPieceCount(2);
   SquareCtr* left = Piece(Columns(5, 0, 3));
   SquareCtr* right = Piece(Columns(5, 4, 7));
   Place(*left, {0, 4});
@@ -237,7 +241,7 @@ TEST_F(BoardRulesTest, SwappedPiecesOfOneShapeDoNotSolveTheLevel) {
   ASSERT_TRUE(helper->PlaySet(*right, false)) << "the same shape fits in the other's place";
   Place(*right, {0, 0});
   EXPECT_EQ(level.hud->calls, (Calls{"LightShow", "LightShow"}));
-  EXPECT_EQ(CellsHolding(helper->datas, 2).size(), 40u);
+  EXPECT_EQ(CellsHolding(helper->board.cells(), 2).size(), 40u);
   EXPECT_FALSE(helper->isAllCorrect());
   EXPECT_EQ(helper->stepSuccess(), 0);
   EXPECT_FALSE(engine::Prefs::HasKey(AppUtil::Level));
@@ -248,7 +252,7 @@ TEST_F(BoardRulesTest, SwappedPiecesOfOneShapeDoNotSolveTheLevel) {
   Place(*right, {0, 4});
   EXPECT_EQ(level.hud->calls.back(), "Success");
   EXPECT_EQ(engine::Prefs::GetInt(AppUtil::Level, 0), 2) << "from the default level 1";
-  EXPECT_EQ(helper->StepCount, 4) << "taking back lowers no count";
+  EXPECT_EQ(helper->board.Steps(), 4) << "taking back lowers no count";
   EXPECT_EQ(helper->StarCount(), 2);
 }
 
@@ -257,14 +261,14 @@ TEST_F(BoardRulesTest, StarsFollowTheExtraPlacements) {
     int pieces, steps, stars;
   };
   for (const Case c : {Case{4, 4, 3}, Case{4, 5, 2}, Case{4, 7, 2}, Case{4, 8, 1}, Case{10, 20, 1}}) {
-    helper->BlockCount = c.pieces;
-    helper->StepCount = c.steps;
+    helper->board.SetPieceCount(c.pieces);
+    helper->board.SetSteps(c.steps);
     EXPECT_EQ(helper->StarCount(), c.stars) << c.pieces << " pieces, " << c.steps << " steps";
   }
 }
 
 TEST_F(BoardRulesTest, UndoTakesBackTheLastPlacementFirst) {
-  helper->BlockCount = 3;
+  helper->board.SetPieceCount(3);
   SquareCtr* left = Piece(Columns(5, 0, 3), {-200, -500, 0});
   SquareCtr* right = Piece(Columns(5, 4, 7), {200, -500, 0});
   Place(*left, {0, 0});
@@ -273,29 +277,29 @@ TEST_F(BoardRulesTest, UndoTakesBackTheLastPlacementFirst) {
 
   helper->CancelOneStep();
   EXPECT_EQ(level.hud->calls, Calls{"StepOne"});
-  EXPECT_EQ(CellsHolding(helper->datas, 2), Columns(5, 0, 3));
+  EXPECT_EQ(CellsHolding(helper->board.cells(), 2), Columns(5, 0, 3));
   EXPECT_FALSE(right->Matched);
   EXPECT_EQ(right->MatchedXY, (CellXY{-1, -1}));
   EXPECT_TRUE(right->canMove());
   EXPECT_EQ(right->gameObject()->position(), (Vec3{200, -500, 0}));
   EXPECT_EQ(right->gameObject()->localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
   EXPECT_TRUE(left->Matched);
-  ASSERT_EQ(helper->squares.size(), 1u);
-  EXPECT_EQ(helper->squares[0].get(), left);
-  EXPECT_EQ(helper->StepCount, 2);
+  ASSERT_EQ(helper->squares().size(), 1u);
+  EXPECT_EQ(helper->squares()[0].get(), left);
+  EXPECT_EQ(helper->board.Steps(), 2);
 
   Place(*right, {0, 4});
-  EXPECT_EQ(helper->StepCount, 3) << "placing again is one more step";
+  EXPECT_EQ(helper->board.Steps(), 3) << "placing again is one more step";
 }
 
 TEST_F(BoardRulesTest, UndoWithNothingPlacedChangesNothing) {
   helper->CancelOneStep();
   EXPECT_TRUE(level.hud->calls.empty());
-  EXPECT_EQ(helper->datas, Grid(5, 8, 1));
+  EXPECT_EQ(helper->board.cells(), Grid(5, 8, 1));
 }
 
 TEST_F(BoardRulesTest, UndoPassesOverPiecesThatAreGone) {
-  helper->BlockCount = 3;
+  helper->board.SetPieceCount(3);
   SquareCtr* left = Piece(Columns(5, 0, 3));
   SquareCtr* right = Piece(Columns(5, 4, 7));
   Place(*left, {0, 0});
@@ -305,17 +309,17 @@ TEST_F(BoardRulesTest, UndoPassesOverPiecesThatAreGone) {
 
   helper->CancelOneStep();
   EXPECT_FALSE(left->Matched);
-  EXPECT_TRUE(helper->squares.empty());
+  EXPECT_TRUE(helper->squares().empty());
 }
 
 TEST_F(BoardRulesTest, RulesWorkWithoutAHud) {
   helper->UI = nullptr;
-  helper->BlockCount = 1;
+  helper->board.SetPieceCount(1);
   SquareCtr* piece = Piece(Columns(5, 0, 7));
   Place(*piece, {0, 0});
   EXPECT_EQ(engine::Prefs::GetInt(AppUtil::Level, 0), 2);
   helper->CancelOneStep();
-  EXPECT_EQ(helper->datas, Grid(5, 8, 1));
+  EXPECT_EQ(helper->board.cells(), Grid(5, 8, 1));
   EXPECT_EQ(helper->hud(), nullptr);
   EXPECT_EQ(helper->guide(), nullptr);
 }
@@ -323,7 +327,7 @@ TEST_F(BoardRulesTest, RulesWorkWithoutAHud) {
 TEST_F(BoardRulesTest, TheHintPlacesAPieceWhoseOwnPlaceIsFree) {
   SquareCtr* left = Piece(Columns(5, 0, 3));
   SquareCtr* right = Piece(Columns(5, 4, 7), {150, -450, 0});
-  helper->BlockCount = 2;
+  helper->board.SetPieceCount(2);
   Place(*left, {0, 4});  // in the right piece's place
   EXPECT_FALSE(helper->CanHelpSquare(*right));
   EXPECT_EQ(right->MatchedXY, right->firstXY) << "the assignment stays";
@@ -340,25 +344,25 @@ TEST_F(BoardRulesTest, TheHintPlacesAPieceWhoseOwnPlaceIsFree) {
   EXPECT_EQ(right->gameObject()->GetSiblingIndex(), level.itemPanel->childCount() - 1);
   EXPECT_TRUE(right->Matched);
   EXPECT_FALSE(right->canMove());
-  EXPECT_EQ(CellsHolding(helper->datas, 2), Columns(5, 4, 7));
-  EXPECT_EQ(helper->StepCount, 2);
-  EXPECT_EQ(helper->squares.back().get(), right);
+  EXPECT_EQ(CellsHolding(helper->board.cells(), 2), Columns(5, 4, 7));
+  EXPECT_EQ(helper->board.Steps(), 2);
+  EXPECT_EQ(helper->squares().back().get(), right);
 }
 
 TEST_F(TutorialRulesTest, TutorialPlacementsGuideTheNextPieceAndNeverSolve) {
-  helper->BlockCount = 2;
-  const std::vector<CellXY> inPlay = CellsHolding(helper->datas, 1);
+  helper->board.SetPieceCount(2);
+  const std::vector<CellXY> inPlay = CellsHolding(helper->board.cells(), 1);
   SquareCtr* top = Piece({inPlay.begin(), inPlay.begin() + 9});
   SquareCtr* rest = Piece({inPlay.begin() + 9, inPlay.end()});
   Place(*top, top->firstXY);
   Place(*rest, rest->firstXY);
   EXPECT_EQ(level.hud->calls, (Calls{"LightShow", "StepOne", "StartGuide 1", "LightShow", "StepOne", "StartGuide 2"}));
   EXPECT_FALSE(engine::Prefs::HasKey(AppUtil::Level));
-  EXPECT_EQ(CellsHolding(helper->datas, 2).size(), 26u);
+  EXPECT_EQ(CellsHolding(helper->board.cells(), 2).size(), 26u);
 }
 
 TEST_F(TutorialRulesTest, UndoOfTheOnlyPlacedPieceRestartsTheGuidance) {
-  const std::vector<CellXY> inPlay = CellsHolding(helper->datas, 1);
+  const std::vector<CellXY> inPlay = CellsHolding(helper->board.cells(), 1);
   SquareCtr* top = Piece({inPlay.begin(), inPlay.begin() + 9});
   SquareCtr* rest = Piece({inPlay.begin() + 9, inPlay.end()});
   Place(*top, top->firstXY);
@@ -373,7 +377,7 @@ TEST_F(TutorialRulesTest, UndoOfTheOnlyPlacedPieceRestartsTheGuidance) {
   ASSERT_TRUE(level.guide->doneBlock);
   level.guide->doneBlock();
   EXPECT_EQ(level.hud->calls, (Calls{"StepOne", "StartGuide 0"}));
-  EXPECT_EQ(helper->datas, helper->InitData(1));
+  EXPECT_EQ(helper->board.cells(), helper->InitData(1));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class PieceTouchTest : public ::testing::Test {
   }
   void Build() {
     level = testing::BuildLevel();
-    const int rows = helper->datas.rows(), cols = helper->datas.cols();
+    const int rows = helper->board.cells().rows(), cols = helper->board.cells().cols();
     piece = MakePiece(level.itemPanel, MaskOf(rows, cols, {{1, 2}, {2, 2}}), kSlot);
     other = MakePiece(level.itemPanel, MaskOf(rows, cols, {{3, 5}}), {150, -450, 0});
     copy = MakePiece(level.itemPanel, MaskOf(rows, cols, {{3, 3}}), {0, -600, 0}, 2);
@@ -97,9 +97,9 @@ TEST_F(PieceTouchTest, ATapLiftsThePieceAboveTheFingerAndPutsItBack) {
   harness->PointerUp(Flat(kSlot));
   harness->Frame();
   ExpectInSlot(*piece, kSlot);
-  EXPECT_EQ(helper->StepCount, 0);
+  EXPECT_EQ(helper->board.Steps(), 0);
   EXPECT_TRUE(helper->chooiceBlocksXY.empty());
-  EXPECT_EQ(helper->datas, Grid(5, 8, 1));
+  EXPECT_EQ(helper->board.cells(), Grid(5, 8, 1));
 }
 
 TEST_F(PieceTouchTest, ADropFarFromTheBoardFliesBackToTheSlot) {
@@ -109,8 +109,8 @@ TEST_F(PieceTouchTest, ADropFarFromTheBoardFliesBackToTheSlot) {
   ExpectInSlot(*piece, kSlot);
   EXPECT_EQ(Played("PieceFlying"), 1);
   EXPECT_EQ(Played("PiecePlaced"), 0);
-  EXPECT_EQ(helper->StepCount, 0);
-  EXPECT_EQ(helper->datas, Grid(5, 8, 1));
+  EXPECT_EQ(helper->board.Steps(), 0);
+  EXPECT_EQ(helper->board.cells(), Grid(5, 8, 1));
   EXPECT_TRUE(helper->chooiceBlocksXY.empty());
 }
 
@@ -126,9 +126,9 @@ TEST_F(PieceTouchTest, ADropNearAFittingPlaceSnapsTheFirstCellOntoItsCentre) {
   EXPECT_NEAR(piece->FirstBlock->position().y, centre.y, 1e-3);
   EXPECT_TRUE(piece->Matched);
   EXPECT_TRUE(piece->iSCorrect());
-  EXPECT_EQ(helper->datas(1, 2), 2);
-  EXPECT_EQ(helper->datas(2, 2), 2);
-  EXPECT_EQ(helper->StepCount, 1);
+  EXPECT_EQ(helper->board.cells()(1, 2), 2);
+  EXPECT_EQ(helper->board.cells()(2, 2), 2);
+  EXPECT_EQ(helper->board.Steps(), 1);
   EXPECT_EQ(Played("PiecePlaced"), 1);
   EXPECT_EQ(Played("PieceFlying"), 0);
   EXPECT_TRUE(helper->chooiceBlocksXY.empty());
@@ -137,7 +137,7 @@ TEST_F(PieceTouchTest, ADropNearAFittingPlaceSnapsTheFirstCellOntoItsCentre) {
   const Vec3 placed = piece->gameObject()->position();
   harness->Drag(FirstCell(*piece), {300, -500});
   EXPECT_EQ(piece->gameObject()->position(), placed) << "a placed piece ignores touches";
-  EXPECT_EQ(helper->StepCount, 1);
+  EXPECT_EQ(helper->board.Steps(), 1);
   EXPECT_EQ(Played("PieceRemoved"), 1);
 }
 
@@ -151,8 +151,8 @@ TEST_F(PieceTouchTest, APlacedPieceMadeMovableAgainStillStaysPut) {
   harness->Drag(FirstCell(*piece), {300, -500});
   EXPECT_EQ(piece->gameObject()->position(), placed);
   EXPECT_TRUE(piece->Matched);
-  EXPECT_EQ(helper->StepCount, 1);
-  EXPECT_EQ(helper->squares.size(), 1u);
+  EXPECT_EQ(helper->board.Steps(), 1);
+  EXPECT_EQ(helper->squares().size(), 1u);
 }
 
 TEST_F(PieceTouchTest, AStaticTrayCopyNeverMoves) {
@@ -161,7 +161,7 @@ TEST_F(PieceTouchTest, AStaticTrayCopyNeverMoves) {
   harness->Drag(FirstCell(*copy), Flat(CellCentre({3, 3})));
   EXPECT_EQ(copy->gameObject()->position(), slot);
   EXPECT_TRUE(harness->audio().played().empty());
-  EXPECT_EQ(helper->StepCount, 0);
+  EXPECT_EQ(helper->board.Steps(), 0);
 }
 
 TEST_F(PieceTouchTest, WithSoundEffectsOffNoPieceSoundPlays) {
@@ -176,7 +176,7 @@ TEST_F(PieceTouchTest, AHintedPlacementPlaysNoSound) {
   Open(false);
   helper->HelpSquare(*other);
   EXPECT_TRUE(other->Matched);
-  EXPECT_EQ(helper->datas(3, 5), 2);
+  EXPECT_EQ(helper->board.cells()(3, 5), 2);
   EXPECT_TRUE(harness->audio().played().empty());
 }
 

@@ -95,7 +95,8 @@ TEST_F(AutoPlayerLevelTest, APieceWhoseDropsKeepFailingIsLeftAloneAndTheOthersAr
   OpenLevel(30);
   auto pieces = bot.Pieces();
   SquareCtr& blocked = *pieces[0];
-  GameHelper::Instance().datas(blocked.firstXY.x, blocked.firstXY.y) = 2;  // its place is taken
+  GameHelper& helper = GameHelper::Instance();
+  helper.board.Mark(helper.PieceOf(blocked), blocked.firstXY, true);  // its place is taken
   harness.Step(40);
   for (size_t k = 1; k < pieces.size(); ++k) EXPECT_TRUE(pieces[k]->Matched) << "piece " << k;
   EXPECT_FALSE(blocked.Matched);

@@ -18,10 +18,10 @@
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
+#include "game/level/UICtr.h"
 #include "game/scenes/Scenes.h"
 #include "game/services/GoogleHelper.h"
 #include "game/services/testing/RecordingAnalyticsService.h"
-#include "game/solo/UICtr.h"
 #include "tests/game/play/SoloBot.h"
 
 namespace game {
@@ -50,7 +50,7 @@ class HudButtonsPlayTest : public ::testing::Test {
     harness.LoadScene(std::string(kGameScene));
     harness.Frame();
   }
-  static int Placed() { return static_cast<int>(GameHelper::Instance().squares.size()); }
+  static int Placed() { return static_cast<int>(GameHelper::Instance().squares().size()); }
   bool Shown(const char* path) {
     const engine::GameObject* object = harness.Find(path);
     return object && object->activeInHierarchy();
@@ -107,15 +107,16 @@ TEST_F(HudButtonsPlayTest, AHintWithNoPieceThatFitsItsOwnPlaceChargesNothing) {
     const std::vector<SquareCtr*> pieces = bot.Pieces();
     const GameHelper& helper = GameHelper::Instance();
     for (SquareCtr* blocker : pieces) {
-      for (int r = 0; r < helper.datas.rows(); ++r) {
-        for (int col = 0; col < helper.datas.cols(); ++col) {
+      for (int r = 0; r < helper.board.cells().rows(); ++r) {
+        for (int col = 0; col < helper.board.cells().cols(); ++col) {
           const CellXY anchor{r, col};
           if (anchor == blocker->firstXY) continue;
           std::vector<CellXY> covered;
           bool fits = true;
           for (int k = 0; k < blocker->positionCount && fits; ++k) {
             const CellXY cell = GameHelper::MapCell(*blocker, anchor, k);
-            fits = cell.x >= 0 && cell.y >= 0 && cell.x < helper.datas.rows() && cell.y < helper.datas.cols();
+            fits = cell.x >= 0 && cell.y >= 0 && cell.x < helper.board.cells().rows() &&
+                   cell.y < helper.board.cells().cols();
             covered.push_back(cell);
           }
           bool blocksAll = fits;
@@ -136,7 +137,7 @@ TEST_F(HudButtonsPlayTest, AHintWithNoPieceThatFitsItsOwnPlaceChargesNothing) {
           harness.Step(0.2);
           EXPECT_EQ(AppUtil::GetSaveGold(), 100);
           EXPECT_EQ(Placed(), 1);
-          EXPECT_EQ(helper.StepCount, 1);
+          EXPECT_EQ(helper.board.Steps(), 1);
           EXPECT_FALSE(Shown("UI/PanelGold"));
           return;
         }
@@ -153,8 +154,8 @@ TEST_F(HudButtonsPlayTest, BackLeavesTheLevelForTheHomeScreenAndResetsTheBoardMo
   ASSERT_TRUE(harness.Tap("UI/btn_back"));
   EXPECT_EQ(engine::Scenes::Active(), std::string(kHomeScene));
   EXPECT_EQ(Placed(), 0);
-  EXPECT_EQ(GameHelper::Instance().BlockCount, 0);
-  EXPECT_EQ(GameHelper::Instance().StepCount, 0);
+  EXPECT_EQ(GameHelper::Instance().board.PieceCount(), 0);
+  EXPECT_EQ(GameHelper::Instance().board.Steps(), 0);
 }
 
 TEST_F(HudButtonsPlayTest, TheCompletePanelsBackButtonAlsoLeadsHomeOnceTheStarsAreIn) {

@@ -237,12 +237,12 @@ TEST_F(KeyboardPlayTest, ALiftedPieceStepsCellByCellShowingWhereItWouldLand) {
   Shot("keyboard-lifted.png");
 
   // Escape puts it back in its slot: nothing placed, no step counted.
-  const int steps = helper.StepCount;
+  const int steps = helper.board.Steps();
   harness.PressKey(SDLK_ESCAPE);
   EXPECT_FALSE(piece->isLifted());
   EXPECT_TRUE(piece->isInSlot());
   EXPECT_FALSE(piece->Matched);
-  EXPECT_EQ(helper.StepCount, steps);
+  EXPECT_EQ(helper.board.Steps(), steps);
   EXPECT_TRUE(helper.chooiceBlocksXY.empty());
   EXPECT_EQ(harness.engine().scenes().activeScene(), kGameScene)
       << "the Escape went to the piece, not to the back button";
@@ -257,8 +257,8 @@ TEST_F(KeyboardPlayTest, EnterDropsAsAReleaseDoesSnappingWhereItFitsFlyingBackWh
   EXPECT_TRUE(first->Matched);
   EXPECT_TRUE(first->iSCorrect());
   const GameHelper& helper = GameHelper::Instance();
-  EXPECT_EQ(helper.StepCount, 1);
-  EXPECT_EQ(helper.datas(first->firstXY.x, first->firstXY.y), 2);
+  EXPECT_EQ(helper.board.Steps(), 1);
+  EXPECT_EQ(helper.board.cells()(first->firstXY.x, first->firstXY.y), 2);
 
   // Another piece dropped onto the placed one does not fit there: back to its slot, no step.
   SquareCtr* second = WaitingPiece(first);
@@ -267,7 +267,7 @@ TEST_F(KeyboardPlayTest, EnterDropsAsAReleaseDoesSnappingWhereItFitsFlyingBackWh
   harness.PressKey(SDLK_RETURN);
   EXPECT_FALSE(second->Matched);
   EXPECT_TRUE(second->isInSlot());
-  EXPECT_EQ(helper.StepCount, 1);
+  EXPECT_EQ(helper.board.Steps(), 1);
   // The focus stays with the tray: the ring is on a piece that can still be lifted.
   ASSERT_TRUE(keys.focused());
   EXPECT_TRUE(keys.focused()->GetComponent<SquareCtr>());

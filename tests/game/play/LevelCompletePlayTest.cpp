@@ -127,9 +127,9 @@ TEST_F(LevelCompletePlayTest, TheTutorialEndsOnThePanelWhichPaysTwoGoldAtOneSeco
   ASSERT_EQ(engine::Scenes::Active(), std::string(kGameScene));
   EXPECT_TRUE(GameCountCtr::Instance().players.empty()) << "next clears the versus standings";
   EXPECT_FALSE(panel()->activeSelf()) << "a fresh scene with the panel hidden";
-  EXPECT_EQ(GameHelper::Instance().datas.cols(), 8) << "a numbered level";
+  EXPECT_EQ(GameHelper::Instance().board.cells().cols(), 8) << "a numbered level";
   EXPECT_EQ(GetInt("Level", 1), 1);
-  EXPECT_EQ(GameHelper::Instance().BlockCount, static_cast<int>(bot.Pieces().size()));
+  EXPECT_EQ(GameHelper::Instance().board.PieceCount(), static_cast<int>(bot.Pieces().size()));
   EXPECT_EQ(AppUtil::GetSaveGold(), AppUtil::CompleteSuccess);
 }
 

@@ -22,8 +22,8 @@
 #include "engine/ui/Image.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
-#include "game/rules/SavedLevel.h"
 #include "game/core/SquareCtr.h"
+#include "game/rules/SavedLevel.h"
 #include "game/scenes/PackCatalog.h"
 #include "game/scenes/Scenes.h"
 #include "game/solo/MainCtr.h"
@@ -140,9 +140,9 @@ class ResumePlayTest : public ::testing::Test {
     std::sort(state.pieces.begin(), state.pieces.end(), [](const PieceState& a, const PieceState& b) {
       return std::tie(a.home.x, a.home.y) < std::tie(b.home.x, b.home.y);
     });
-    state.blockCount = helper().BlockCount;
-    state.steps = helper().StepCount;
-    state.board = helper().datas;
+    state.blockCount = helper().board.PieceCount();
+    state.steps = helper().board.Steps();
+    state.board = helper().board.cells();
     state.picture = level()->picturePath();
     return state;
   }
@@ -159,12 +159,10 @@ class ResumePlayTest : public ::testing::Test {
   bool PlaceOneElsewhere() {
     for (SquareCtr* piece : bot->Pieces()) {
       if (piece->Matched) continue;
-      for (int i = 0; i < helper().datas.rows(); ++i) {
-        for (int j = 0; j < helper().datas.cols(); ++j) {
+      for (int i = 0; i < helper().board.cells().rows(); ++i) {
+        for (int j = 0; j < helper().board.cells().cols(); ++j) {
           const CellXY anchor{i, j};
-          if (anchor == piece->firstXY ||
-              !GameHelper::FitsAt(helper().datas, piece->points, piece->positionCount, anchor))
-            continue;
+          if (anchor == piece->firstXY || !helper().board.Fits(helper().PieceOf(*piece), anchor)) continue;
           bot->DragToCell(*piece, anchor);
           return piece->Matched && piece->MatchedXY == anchor;
         }
@@ -177,7 +175,7 @@ class ResumePlayTest : public ::testing::Test {
       if (count == 0) return;
       if (piece->Matched) continue;
       // Only where its own place is still free: a piece laid elsewhere may cover it.
-      if (!GameHelper::FitsAt(helper().datas, piece->points, piece->positionCount, piece->firstXY)) continue;
+      if (!helper().board.Fits(helper().PieceOf(*piece), piece->firstXY)) continue;
       bot->DragToOwnPlace(*piece);
       ASSERT_TRUE(piece->Matched);
       --count;
@@ -278,8 +276,8 @@ TEST_F(ResumePlayTest, AResumedLevelSolvedGivesTheStarsItsMovesEarned) {
   LeaveByBack();
   Kill();
   Open(12);
-  ASSERT_EQ(helper().StepCount, 2);
-  const int pieces = helper().BlockCount;
+  ASSERT_EQ(helper().board.Steps(), 2);
+  const int pieces = helper().board.PieceCount();
   bot->SolveLevel();
   ASSERT_TRUE(harness->Find("UI/PanelComplete")->activeSelf());
   harness->Step(3);
@@ -358,7 +356,7 @@ TEST_F(ResumePlayTest, TheTutorialLeftMidwayComesBackGuidingTheNextPieceAndCanBe
   EXPECT_EQ(engine::Prefs::GetInt(AppUtil::Level, 1), 1);
   EXPECT_FALSE(Stored());
   ASSERT_TRUE(bot->NextLevel());
-  EXPECT_EQ(helper().datas.cols(), 8) << "a normal level follows, fresh";
+  EXPECT_EQ(helper().board.cells().cols(), 8) << "a normal level follows, fresh";
   EXPECT_TRUE(Fresh(State()));
 }
 
@@ -368,7 +366,7 @@ TEST_F(VersusResumeTest, AMatchIsNeverKept) {
   StartMatch();
   harness.Step(2.3);  // past the round intro
   PlacePieces(2);
-  ASSERT_EQ(GameHelper::Instance().squares.size(), 2u);
+  ASSERT_EQ(GameHelper::Instance().squares().size(), 2u);
   ASSERT_TRUE(harness.Tap("UI/BottomBtn/btn_undo"));
   EXPECT_FALSE(engine::Prefs::HasKey(AppUtil::LevelInProgress));
 }

@@ -16,8 +16,8 @@
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
 #include "game/core/SquareCtr.h"
+#include "game/level/UICtr.h"
 #include "game/scenes/Scenes.h"
-#include "game/solo/UICtr.h"
 #include "game/versus/GameCountCtr.h"
 #include "tests/game/play/SoloBot.h"
 
@@ -136,7 +136,7 @@ TEST_F(SoloHudPlayTest, TheVersusHooksLeaveASoloLevelAndItsStandingsAlone) {
   harness.Step(1);
   EXPECT_EQ(standings.players.front()->step, 0) << "a correct drop is no versus progress";
   EXPECT_EQ(engine::Prefs::GetInt(AppUtil::UserFirst, 0), 0);
-  EXPECT_FALSE(GameHelper::Instance().squares.empty()) << "the level goes on";
+  EXPECT_FALSE(GameHelper::Instance().squares().empty()) << "the level goes on";
   bot.SolveLevel();
   EXPECT_TRUE(harness.Find("UI/PanelComplete")->activeSelf()) << "the solo path";
   harness.Tap("UI/btn_back");

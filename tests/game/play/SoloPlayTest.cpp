@@ -55,7 +55,7 @@ class SoloPlayTest : public ::testing::Test {
   static GameHelper& helper() { return GameHelper::Instance(); }
   static int Covered() {
     int covered = 0;
-    const Grid& d = helper().datas;
+    const Grid& d = helper().board.cells();
     for (int i = 0; i < d.rows(); ++i)
       for (int j = 0; j < d.cols(); ++j) covered += d(i, j) == 2;
     return covered;
@@ -72,8 +72,8 @@ class SoloPlayTest : public ::testing::Test {
 TEST_F(SoloPlayTest, AFreshInstallPlaysTheTutorialByDraggingThenNumberedLevels) {
   harness.LoadScene(std::string(kGameScene));
   harness.Frame();
-  ASSERT_EQ(helper().datas.rows(), 5);
-  ASSERT_EQ(helper().datas.cols(), 7);
+  ASSERT_EQ(helper().board.cells().rows(), 5);
+  ASSERT_EQ(helper().board.cells().cols(), 7);
   auto pieces = bot.Pieces();
   ASSERT_EQ(pieces.size(), 2u);
   EXPECT_TRUE(pieces[0]->canMove());
@@ -90,13 +90,13 @@ TEST_F(SoloPlayTest, AFreshInstallPlaysTheTutorialByDraggingThenNumberedLevels) 
 
   for (int level = 1; level <= 3; ++level) {
     ASSERT_TRUE(bot.NextLevel());
-    ASSERT_EQ(helper().datas.cols(), 8) << "a normal 5 x 8 level follows";
-    const int count = helper().BlockCount;
+    ASSERT_EQ(helper().board.cells().cols(), 8) << "a normal 5 x 8 level follows";
+    const int count = helper().board.PieceCount();
     EXPECT_TRUE(count == 3 || count == 4) << count;
     EXPECT_EQ(static_cast<int>(bot.Pieces().size()), count);
     bot.SolveLevel();
     EXPECT_EQ(GetInt("Level", 1), level + 1);
-    EXPECT_EQ(helper().BlockCount, 0) << "the board model was reset for the next level";
+    EXPECT_EQ(helper().board.PieceCount(), 0) << "the board model was reset for the next level";
   }
 }
 
@@ -143,11 +143,11 @@ TEST_F(SoloPlayTest, WrongDropsFlyBackToTheirSlotsAndLeaveTheBoardAlone) {
       if (p->points[static_cast<size_t>(k)].y > 0) reaching = p;
   ASSERT_NE(reaching, nullptr);
   CellXY edge{reaching->firstXY.x, 7};
-  if (helper().datas(edge.x, edge.y) != 1) edge.x = (edge.x + 1) % 5;
+  if (helper().board.cells()(edge.x, edge.y) != 1) edge.x = (edge.x + 1) % 5;
   bot.DragToCell(*reaching, edge);
   EXPECT_TRUE(InSlot(*reaching));
   EXPECT_EQ(Covered(), covered);
-  EXPECT_EQ(helper().StepCount, 1) << "only the fitting drop was a step";
+  EXPECT_EQ(helper().board.Steps(), 1) << "only the fitting drop was a step";
 }
 
 TEST_F(SoloPlayTest, ATapLiftsAPieceAndPutsItBack) {
@@ -199,10 +199,10 @@ TEST_F(SoloPlayTest, UndoReturnsTheLastPlacedPieceAndKeepsTheStepCount) {
   EXPECT_FALSE(pieces[1]->Matched);
   EXPECT_TRUE(InSlot(*pieces[1]));
   EXPECT_EQ(Covered(), afterFirst);
-  EXPECT_EQ(helper().StepCount, 2);
+  EXPECT_EQ(helper().board.Steps(), 2);
   bot.SolveLevel();
   EXPECT_EQ(GetInt("Level"), 31);
-  EXPECT_EQ(helper().BlockCount, 0);
+  EXPECT_EQ(helper().board.PieceCount(), 0);
 }
 
 TEST_F(SoloPlayTest, WhileDraggingExactlyTheLandingCellsAreHighlighted) {
@@ -281,7 +281,7 @@ TEST_F(SoloPlayTest, TheLevelPictureIsDecodedAtTheSizeTheBoardShowsIt) {
 
 TEST_F(SoloPlayTest, AStoredLevelFarBelowOneIsStillALevelThatCanBeSolved) {
   OpenLevel(-41);
-  const int count = helper().BlockCount;
+  const int count = helper().board.PieceCount();
   EXPECT_TRUE(count == 3 || count == 4) << count;
   EXPECT_EQ(static_cast<int>(bot.Pieces().size()), count);
   bot.SolveLevel();
@@ -302,7 +302,7 @@ TEST_F(SoloPlayTest, PiecesRestOnTheirStaticCopiesAndTheShareButtonOnTheLastCell
     auto playable = bot.Pieces(1);
     auto copies = bot.Pieces(2);
     ASSERT_EQ(playable.size(), copies.size());
-    ASSERT_EQ(static_cast<int>(playable.size()), helper().BlockCount);
+    ASSERT_EQ(static_cast<int>(playable.size()), helper().board.PieceCount());
     for (size_t k = 0; k < playable.size(); ++k) {
       EXPECT_EQ(playable[k]->gameObject()->position(), copies[k]->gameObject()->position());
       EXPECT_FALSE(copies[k]->canMove());
@@ -369,11 +369,11 @@ TEST_F(SwappedPiecesTest, SwappedSameShapedPiecesDoNotSolveTheLevel) {
   bot.DragToCell(*b, a->firstXY);
   ASSERT_TRUE(a->Matched && b->Matched);
   bot.SolveLevel();
-  EXPECT_EQ(static_cast<int>(helper().squares.size()), helper().BlockCount) << "every piece is on the board";
+  EXPECT_EQ(static_cast<int>(helper().squares().size()), helper().board.PieceCount()) << "every piece is on the board";
   EXPECT_EQ(GetInt("Level"), 150) << "but two lie in each other's places";
 
   // Take back everything placed after them, then the two, and place them right.
-  while (!helper().squares.empty()) harness.Tap("UI/BottomBtn/btn_undo");
+  while (!helper().squares().empty()) harness.Tap("UI/BottomBtn/btn_undo");
   bot.SolveLevel();
   EXPECT_EQ(GetInt("Level"), 151);
 }

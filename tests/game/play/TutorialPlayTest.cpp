@@ -68,9 +68,9 @@ class TutorialPlayTest : public ::testing::Test {
       for (const auto& c : PlaceOf(*p)) placed.insert(c);
     }
     std::set<std::pair<int, int>> covered;
-    for (int i = 0; i < helper.datas.rows(); ++i)
-      for (int j = 0; j < helper.datas.cols(); ++j)
-        if (helper.datas(i, j) == 2) covered.insert({i, j});
+    for (int i = 0; i < helper.board.cells().rows(); ++i)
+      for (int j = 0; j < helper.board.cells().cols(); ++j)
+        if (helper.board.cells()(i, j) == 2) covered.insert({i, j});
     EXPECT_EQ(covered, placed) << after << ": exactly the placed pieces' cells are covered";
 
     if (helper.chooiceBlocksXY.empty()) return;  // a tap clears the guided place
@@ -82,11 +82,11 @@ class TutorialPlayTest : public ::testing::Test {
     ASSERT_NE(owner, nullptr) << after << ": the guided place is a piece's own";
     EXPECT_FALSE(owner->Matched) << after << ": the guided piece is still in the tray";
     EXPECT_TRUE(owner->canMove()) << after;
-    for (const auto& [i, j] : guided) EXPECT_EQ(helper.datas(i, j), 1) << after << ": its place is free";
+    for (const auto& [i, j] : guided) EXPECT_EQ(helper.board.cells()(i, j), 1) << after << ": its place is free";
   }
   // A board cell other than p's own place on which p's first cell would fit in a numbered level.
   static std::optional<CellXY> WrongPlaceThatWouldFit(const SquareCtr& p) {
-    const Grid& datas = GameHelper::Instance().datas;
+    const Grid& datas = GameHelper::Instance().board.cells();
     for (int i = 0; i < datas.rows(); ++i)
       for (int j = 0; j < datas.cols(); ++j) {
         if (CellXY{i, j} == p.firstXY) continue;
@@ -244,7 +244,7 @@ TEST_P(TutorialRandomPlayerTest, WhateverThePlayerDoesTheTutorialStaysSoundAndFi
   std::mt19937 rng(static_cast<unsigned>(GetParam()));
   const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   std::vector<CellXY> board;
-  const Grid& datas = GameHelper::Instance().datas;
+  const Grid& datas = GameHelper::Instance().board.cells();
   for (int i = 0; i < datas.rows(); ++i)
     for (int j = 0; j < datas.cols(); ++j)
       if (datas(i, j) != 0) board.push_back({i, j});

@@ -71,7 +71,7 @@ TEST_F(VersusPlayTest, APlayerWhoSolvesBothRoundsFirstWinsWithRoundTwoBuiltInPla
   EXPECT_EQ(SlotOf("player"), 0);
   EXPECT_EQ(SlotOf("robot1"), 1);
   EXPECT_EQ(SlotOf("robot2"), 2);
-  EXPECT_EQ(GameHelper::Instance().BlockCount, 8);
+  EXPECT_EQ(GameHelper::Instance().board.PieceCount(), 8);
   ASSERT_EQ(bot.Pieces().size(), 8u);
   EXPECT_EQ(TrayRows(), std::make_pair(4, 4));
   const int firstPicture = race()->pictureNumber();
@@ -112,7 +112,7 @@ TEST_F(VersusPlayTest, APlayerWhoSolvesBothRoundsFirstWinsWithRoundTwoBuiltInPla
   EXPECT_EQ(result->animated, std::vector<bool>{true});
   EXPECT_EQ(GetInt(AppUtil::UserFirst, 0), 1);
   EXPECT_EQ(Me()->first, 1);
-  EXPECT_TRUE(GameHelper::Instance().squares.empty()) << "the board model was reset";
+  EXPECT_TRUE(GameHelper::Instance().squares().empty()) << "the board model was reset";
 }
 
 TEST_F(VersusPlayTest, WinningTheLastRoundShowsTheResultPanelWhichPaysFiveGoldOnce) {

@@ -40,8 +40,7 @@ TEST(SavedLevelTest, ARealCutWithAnyPackNameAndPictureComesBackTheSame) {
   saved.pack = "Mes photos; 100% \xc3\xa9t\xc3\xa9\n";  // a name of the player's own, say
   saved.picture = "/home/a b/pictures/cache/%20;x.png";
   saved.tutorial = true;
-  saved.cut = SavedLevel::CutOf(masks, 5, 8);
-  saved.placed = {};
+  saved.SetBoard(BoardModel(board, masks));
   saved.steps = 41;
 
   const std::string text = saved.Format();
@@ -50,6 +49,44 @@ TEST(SavedLevelTest, ARealCutWithAnyPackNameAndPictureComesBackTheSame) {
   ASSERT_TRUE(back) << text;
   EXPECT_EQ(*back, saved);
   EXPECT_EQ(back->Masks(), masks) << "the pieces in the order the level laid them out";
+}
+
+// The small level's board: the 2 x 3 grid with its bottom-left cells out of play.
+Grid SmallBoard() {
+  Grid cells(2, 3, 1);
+  cells(1, 0) = cells(1, 1) = 0;
+  return cells;
+}
+
+TEST(SavedLevelTest, TheBoardModelIsWrittenAndReadBackStraight) {
+  const auto saved = SavedLevel::Parse(kSmall);
+  ASSERT_TRUE(saved);
+  const std::optional<BoardModel> board = saved->Board(SmallBoard());
+  ASSERT_TRUE(board);
+  EXPECT_EQ(board->PieceCount(), 2);
+  EXPECT_EQ(board->placements(), saved->placed);
+  EXPECT_EQ(board->Steps(), 2);
+  EXPECT_TRUE(board->InOwnPlace(1));
+  EXPECT_EQ(board->cells()(0, 2), BoardModel::kCovered);
+  EXPECT_EQ(board->cells()(0, 0), BoardModel::kFree);
+
+  SavedLevel again = *saved;
+  again.cut = Grid();
+  again.placed.clear();
+  again.SetBoard(*board);
+  EXPECT_EQ(again.Format(), kSmall);
+}
+
+TEST(SavedLevelTest, ALevelThatDoesNotMatchTheBoardOrWhosePlacementsCollideGivesNoBoard) {
+  const auto saved = SavedLevel::Parse(kSmall);
+  ASSERT_TRUE(saved);
+  EXPECT_FALSE(saved->Board(Grid(2, 3, 1))) << "a cell in play that no piece holds";
+  EXPECT_FALSE(saved->Board(Grid(3, 3, 1))) << "another size";
+  // Piece 0 laid on (0, 1) covers (0, 1) and, the columns staggering, (1, 2); then piece 1 in its
+  // own place needs (1, 2) as well.
+  const auto collide = SavedLevel::Parse("v1;7;Sea;packs/sea/7;s;2x3;001..1;0:0:1,1:0:2;5");
+  ASSERT_TRUE(collide) << "the text alone is well formed";
+  EXPECT_FALSE(collide->Board(SmallBoard()));
 }
 
 TEST(SavedLevelTest, DamagedOrForeignValuesAreRefused) {
@@ -127,7 +164,7 @@ TEST(SavedLevelTest, MorePiecesThanDigitsAreWrittenAsAValueNeverReadBack) {
   }
   SavedLevel saved;
   saved.picture = "level/level1";
-  saved.cut = SavedLevel::CutOf(masks, 1, SavedLevel::kMaxPieces + 1);
+  saved.SetBoard(BoardModel(Grid(1, SavedLevel::kMaxPieces + 1, 1), masks));
   EXPECT_FALSE(SavedLevel::Parse(saved.Format()));
 }
 

@@ -9,8 +9,8 @@
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
+#include "game/level/VersusHudHooks.h"
 #include "game/versus/GameCountCtr.h"
-#include "game/versus/VersusHudHooks.h"
 
 namespace game::testing {
 

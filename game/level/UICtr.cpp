@@ -1,6 +1,5 @@
-#include "game/solo/UICtr.h"
+#include "game/level/UICtr.h"
 
-#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -15,16 +14,13 @@
 #include "game/app/MotionFades.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
+#include "game/core/ProgressHooks.h"
 #include "game/core/SquareCtr.h"
+#include "game/level/LevelCompleteHooks.h"
+#include "game/level/RaceHooks.h"
 #include "game/services/AdManager.h"
 #include "game/services/GoogleHelper.h"
 #include "game/services/Share.h"
-#include "game/solo/CompleteCtr.h"
-#include "game/solo/LevelResume.h"
-#include "game/solo/MainCtr.h"
-#include "game/versus/GameCountCtr.h"
-#include "game/versus/RobotMainCtr.h"
-#include "game/versus/VersusResultHooks.h"
 
 namespace game {
 
@@ -42,7 +38,6 @@ void UICtr::Start() {
   mainPanel = gameObject()->FindChild(kMainPanel);
   SettingPannel = gameObject()->FindChild(kPanelSetting);
   CompletePannel = gameObject()->FindChild(kPanelComplete);
-  resultPannel = gameObject()->FindChild(kPanelResult);
   AdManager::Instance().AddRAD(std::string(AdManager::back), [] {});
   if (TvLevel) TvLevel->SetText("Level " + std::to_string(engine::Prefs::GetInt(AppUtil::Level, 1)));
 }
@@ -68,58 +63,34 @@ void UICtr::LightShowOrStop(bool show) {
 }
 
 void UICtr::StartGuide(int i) {
-  if (!mainPanel) return;
-  if (auto* main = mainPanel->GetComponent<MainCtr>()) main->StartGuide(i);
+  if (GuideHooks* g = guide()) g->StartGuide(i);
 }
 
-RobotMainCtr* UICtr::versus() const { return mainPanel ? mainPanel->GetComponent<RobotMainCtr>() : nullptr; }
+RaceHooks* UICtr::race() const { return mainPanel ? mainPanel->GetComponent<RaceHooks>() : nullptr; }
+
+GuideHooks* UICtr::guide() const { return mainPanel ? mainPanel->GetComponent<GuideHooks>() : nullptr; }
 
 void UICtr::StepOne() {
-  if (RobotMainCtr* race = versus()) race->stepOne();
+  if (RaceHooks* r = race()) r->stepOne();
 }
 
 void UICtr::Success() {
-  if (versus())
-    VersusSuccess();
+  if (RaceHooks* r = race())
+    r->PlayerSolved();
   else
     SoloSuccess();
 }
 
-void UICtr::VersusSuccess() {
-  GameCountCtr& standings = GameCountCtr::Instance();
-  const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER);
-  if (!me) return;
-  if (me->level != AppUtil::ROBOT_MAX_LEVEL) {
-    Invoke(std::string(kNextLevelCall), kNextRoundDelay, [this] { GONextLevel(); });
-    return;
-  }
-  me->step = AppUtil::ROBOT_FRAGMENT;
-  RobotSuccess();
-}
-
 void UICtr::GONextLevel() {
-  if (RobotMainCtr* race = versus()) race->NextLevel();
+  if (RaceHooks* r = race()) r->NextLevel();
 }
 
 void UICtr::RobotSort() {
-  if (RobotMainCtr* race = versus()) race->RobotBeginSort();
+  if (RaceHooks* r = race()) r->RobotBeginSort();
 }
 
 void UICtr::RobotSuccess() {
-  if (!versus()) return;
-  if (resultPannel) resultPannel->SetActive(true);
-  GameCountCtr& standings = GameCountCtr::Instance();
-  const bool won = standings.PlayerSuccess();
-  if (won) {
-    const int wins = engine::Prefs::GetInt(AppUtil::UserFirst, 0) + 1;
-    engine::Prefs::SetInt(AppUtil::UserFirst, wins);
-    if (const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER)) me->first = wins;
-  }
-  if (auto* result = resultPannel ? resultPannel->GetComponent<VersusResultHooks>() : nullptr) {
-    result->ConfigStatus(won);
-    result->ShowAnim(won);
-  }
-  GameHelper::Instance().Reset();
+  if (RaceHooks* r = race()) r->EndMatch();
 }
 
 void UICtr::SoloSuccess() {
@@ -128,15 +99,14 @@ void UICtr::SoloSuccess() {
   // Counted before the panel starts: it decides on the rate prompt from this count.
   App::Instance().AllPlayCount++;
   ItemPannelHiden();
-  // A hide of the tutorial's hand still fading out (the last piece pressed and dropped within one
-  // frame) cancels every tween when it ends, the panel's sequence with them: let it end first.
-  if (auto* main = mainPanel ? mainPanel->GetComponent<MainCtr>() : nullptr; main && main->Handle)
-    engine::tween::Kill(main->Handle.get(), true);
+  // The tutorial's hand may still be fading out (the last piece pressed and dropped within one
+  // frame): the panel's sequence must not be cancelled with it.
+  if (GuideHooks* g = guide()) g->EndHandFade();
   if (CompletePannel) {
     CompletePannel->SetActive(true);
-    if (auto* complete = CompletePannel->GetComponent<CompleteCtr>()) complete->ComleteAnim();
+    if (auto* complete = CompletePannel->GetComponent<LevelCompleteHooks>()) complete->ComleteAnim();
   }
-  LevelResume::Forget();
+  if (auto* progress = mainPanel ? mainPanel->GetComponent<ProgressHooks>() : nullptr) progress->LevelSolved();
   if (AppUtil::ShowGuide()) {
     engine::Prefs::SetInt(AppUtil::GUIDE, 1);
   } else if (BtnShare) {
@@ -164,8 +134,7 @@ void UICtr::OnBackClick() {
 void UICtr::DoneBackClick() {
   engine::Scenes::Load(std::string(kHomeScene));
   GameHelper::Instance().Reset();
-  // Leaving a match stops the robots and forgets the participants.
-  if (versus()) GameCountCtr::Instance().Reset();
+  if (RaceHooks* r = race()) r->Leave();
 }
 
 void UICtr::OnRefreshClick() {
@@ -196,14 +165,16 @@ void UICtr::OnHelpClick() {
 }
 
 void UICtr::HelpTutorial(int balance) {
-  auto* main = mainPanel ? mainPanel->GetComponent<MainCtr>() : nullptr;
-  if (!main) return;
-  const auto placed = [] { return static_cast<int>(GameHelper::Instance().squares.size()); };
+  GuideHooks* tutorial = guide();
+  if (!tutorial) return;
+  const auto placed = [] { return static_cast<int>(GameHelper::Instance().board.placements().size()); };
   // Charged only when there is a guided piece to give for it.
-  if (!main->GetCurrentGuide(placed())) return;
+  if (!tutorial->GetCurrentGuide(placed())) return;
   AppUtil::SaveGold(balance - AppUtil::HelpCoin);
-  main->GuideAnimStop([main = engine::Ref<MainCtr>(main), placed] {
-    SquareCtr* piece = main ? main->GetCurrentGuide(placed()) : nullptr;
+  // Looked up again when the hand has gone: the board panel may be gone by then.
+  tutorial->GuideAnimStop([panel = mainPanel, placed] {
+    GuideHooks* g = panel ? panel->GetComponent<GuideHooks>() : nullptr;
+    SquareCtr* piece = g ? g->GetCurrentGuide(placed()) : nullptr;
     if (piece && !piece->Matched) GameHelper::Instance().HelpSquare(*piece);
   });
 }

@@ -1,5 +1,6 @@
-// The level scene's head-up display on "UI": the gold and level labels, the pulsing light, the
-// in-level buttons, the hooks of the board model, and the start of the level-complete flow.
+// The head-up display that both level scenes share, on "UI": the gold and level labels, the
+// pulsing light, the in-level buttons, the hooks of the board model and the standings, and the
+// start of the level-complete flow. What a versus scene makes of the hooks, its race decides.
 #pragma once
 
 #include <string_view>
@@ -7,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/core/HudHooks.h"
-#include "game/versus/VersusHudHooks.h"
+#include "game/level/VersusHudHooks.h"
 
 namespace engine {
 class GameObject;
@@ -17,10 +18,11 @@ class Text;
 
 namespace game {
 
-class RobotMainCtr;
+class GuideHooks;
+class RaceHooks;
 
-// In the versus scene ("mainPanel" carries RobotMainCtr) the hooks carry the race: progress,
-// the next round, the end of the match, the status rows; elsewhere they take the solo path.
+// In the versus scene ("mainPanel" carries the race) the hooks hand on to it: progress, the next
+// round, the end of the match, the status rows; elsewhere they take the solo path.
 class UICtr final : public engine::Component, public HudHooks, public VersusHudHooks {
  public:
   // Layout.
@@ -32,8 +34,7 @@ class UICtr final : public engine::Component, public HudHooks, public VersusHudH
   engine::Ref<engine::Image> LightIvO;
   engine::Ref<engine::GameObject> GoldPannel;  // the gold shop, hidden until asked for
 
-  // How long a solved first round stays on screen before the second is built.
-  static constexpr float kNextRoundDelay = 0.5f;
+  // The name of the delayed call of GONextLevel.
   static constexpr std::string_view kNextLevelCall = "GONextLevel";
 
   // Board model hooks.
@@ -67,11 +68,11 @@ class UICtr final : public engine::Component, public HudHooks, public VersusHudH
   void Update() override;
 
  private:
-  // The versus controller on the board panel, or null in the solo scene.
-  RobotMainCtr* versus() const;
+  // The race on the board panel, or null in the solo scene.
+  RaceHooks* race() const;
+  // The tutorial's guidance on the board panel, or null.
+  GuideHooks* guide() const;
   void SoloSuccess();
-  // The player finished a round: the next one shortly, or the end of the match after the last.
-  void VersusSuccess();
   // The hint while the tutorial runs: the guided piece, placed once the hand has gone.
   void HelpTutorial(int balance);
 
@@ -79,7 +80,6 @@ class UICtr final : public engine::Component, public HudHooks, public VersusHudH
   engine::Ref<engine::GameObject> itemPanel;
   engine::Ref<engine::GameObject> mainPanel;
   engine::Ref<engine::GameObject> SettingPannel;
-  engine::Ref<engine::GameObject> resultPannel;
   engine::Ref<engine::GameObject> CompletePannel;
 };
 
