@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/WebSocket.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
@@ -364,8 +366,11 @@ int Application::Run(std::string_view firstScene) {
   if (options_.headless) {
     if (!engine_->scenes().LoadSceneNow(firstScene)) return 1;
     const double until = options_.runFor.value_or(0);
-    do Frame(kFrameSeconds);
-    while (engine_->time().time() < until - 1e-9 && !Stopping());
+    const auto started = std::chrono::steady_clock::now();
+    do {
+      Frame(kFrameSeconds);
+      KeepToWallClockWhileOnline(started);
+    } while (engine_->time().time() < until - 1e-9 && !Stopping());
     if (!signals_.received() && options_.screenshot && !SaveScreenshot(*options_.screenshot)) return 1;
     return FinalStatus();
   }
@@ -381,6 +386,14 @@ int Application::Run(std::string_view firstScene) {
     WaitForNextFrame(start);
   }
   return FinalStatus();
+}
+
+void Application::KeepToWallClockWhileOnline(std::chrono::steady_clock::time_point started) {
+  const net::Sockets* sockets = net::Sockets::Running();
+  if (!sockets || sockets->live() == 0) return;
+  const auto gameTime = std::chrono::duration<double>(engine_->time().time());
+  const auto ahead = gameTime - (std::chrono::steady_clock::now() - started);
+  if (ahead.count() > 0) std::this_thread::sleep_for(ahead);
 }
 
 void Application::OpenSoundOnceDrawn() {
