@@ -30,6 +30,7 @@ constexpr Vec3 kRival2At{150, -165, 0};
 constexpr Vec3 kMagnifierAt{0, -150, 0};
 constexpr Vec2 kMagnifierSize{110, 110};
 constexpr Vec3 kCaptionAt{0, -334, 0};
+constexpr Vec2 kCaptionSize{560, 44};
 constexpr float kCaptionFontSize = 28;
 // One slot: a hexagonal frame, the head inside it, the spinner while empty, the name below.
 constexpr Vec2 kFrameSize{188, 163};
@@ -67,7 +68,9 @@ GameObject* BuildMatchPanel(GameObject* parent) {
   search->other = Slot("other", body, kRival1At, "notChooiced");
   search->other1 = Slot("other1", body, kRival2At, "notChooiced");
   search->magnifier = layout::Picture("magnifier", body, kMagnifierAt, kMagnifierSize, "magnifier");
-  panel::Row("Caption", body, kCaptionAt, {520, 44}, "Looking for two rivals...", kCaptionFontSize);
+  search->tvCaption =
+      panel::Row("Caption", body, kCaptionAt, kCaptionSize, "Looking for two rivals...", kCaptionFontSize);
+  search->tvCaption->SetShrinkToFit(true);  // a server's refusal may be a long sentence
   root->SetActive(false);
   return root;
 }

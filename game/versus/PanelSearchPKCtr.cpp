@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/app/AudioUtil.h"
 #include "game/app/SceneNames.h"
@@ -18,6 +19,7 @@
 #include "game/versus/ItemSearchHead.h"
 #include "game/versus/PlayerData.h"
 #include "game/versus/RobotName.h"
+#include "game/versus/VersusLink.h"
 
 namespace game {
 namespace {
@@ -37,6 +39,8 @@ std::shared_ptr<PlayerData> Robot(int type, std::string name) {
   const int wins = engine::Random::Range(PanelSearchPKCtr::kMinRobotWins, PanelSearchPKCtr::kRobotWinsBound);
   return Participant(type, std::move(name), std::move(icon), wins);
 }
+
+constexpr std::string_view kSearchCaption = "Looking for two rivals...";
 
 void ShowInSlot(const engine::Ref<ItemSearchHead>& slot, const PlayerData& participant) {
   if (!slot) return;
@@ -68,6 +72,45 @@ void PanelSearchPKCtr::StartSearch() {
       slot->sName.clear();
       slot->sHead.clear();
     }
+  if (tvCaption) tvCaption->SetText(std::string(kSearchCaption));
+  VersusLink& link = VersusLink::Instance();
+  online_ = link.Enabled();
+  failuresSeen_ = link.failures();
+  if (online_) link.Find();
+}
+
+bool PanelSearchPKCtr::TakeOnlineMatch() {
+  const VersusLink& link = VersusLink::Instance();
+  if (link.phase() != VersusLink::Phase::InMatch || link.seats().size() != online::kSeats) return false;
+  GameCountCtr& standings = GameCountCtr::Instance();
+  standings.SetOnline(true);
+  const std::shared_ptr<PlayerData> me = standings.FindPlayerWithType(AppUtil::PLAYER);
+  if (me) me->seat = link.you();
+  int nextType = AppUtil::ROBOT1;
+  for (int seat = 0; seat < online::kSeats; ++seat) {
+    if (seat == link.you()) continue;
+    const online::Person& person = link.seats()[static_cast<size_t>(seat)];
+    std::shared_ptr<PlayerData> rival = Participant(nextType, person.name, person.head, person.wins);
+    rival->seat = seat;
+    ShowInSlot(nextType == AppUtil::ROBOT1 ? other : other1, *rival);
+    standings.players.push_back(std::move(rival));
+    nextType = AppUtil::ROBOT2;
+  }
+  playerNum = 2;
+  return true;
+}
+
+void PanelSearchPKCtr::FallBackToRobots() {
+  online_ = false;
+  timeLive = 0;
+  if (tvCaption) tvCaption->SetText(VersusLink::Instance().failureText() + " Racing robots.");
+}
+
+void PanelSearchPKCtr::RequestScene() {
+  // Asked once: an unknown scene is refused with a log line, and that need not repeat every frame.
+  if (sceneRequested_) return;
+  sceneRequested_ = true;
+  engine::Scenes::Load(std::string(kRobotScene));
 }
 
 void PanelSearchPKCtr::Update() {
@@ -76,6 +119,14 @@ void PanelSearchPKCtr::Update() {
     magnifier->SetPosition(magnifierPosition +
                            engine::Vec3{kMagnifierRadius * std::sin(t), kMagnifierRadius * std::cos(t), 0});
   timeLive += engine::Time::deltaTime();
+  if (online_) {
+    if (VersusLink::Instance().failures() != failuresSeen_) {
+      FallBackToRobots();
+    } else {
+      if (!sceneRequested_ && TakeOnlineMatch()) RequestScene();
+      return;
+    }
+  }
 
   // Both thresholds are drawn every frame they are looked at, which spreads the finds out.
   const auto robot1At = static_cast<float>(engine::Random::Range(kRobot1After, kRobot1Bound));
@@ -86,10 +137,8 @@ void PanelSearchPKCtr::Update() {
   const auto robot2At = static_cast<float>(engine::Random::Range(kRobot2After, kRobot2Bound));
   if (timeLive > robot2At && playerNum == 1) {
     FindRobot2();
-  } else if (playerNum == 2 && !sceneRequested_) {
-    // Asked once: an unknown scene is refused with a log line, and that need not repeat every frame.
-    sceneRequested_ = true;
-    engine::Scenes::Load(std::string(kRobotScene));
+  } else if (playerNum == 2) {
+    RequestScene();
   }
 }
 
@@ -114,6 +163,7 @@ void PanelSearchPKCtr::FindRobot2() {
 
 void PanelSearchPKCtr::OnClickColse() {
   AudioUtil::Instance().PlayBtnClickAudio();
+  if (online_) VersusLink::Instance().Leave();
   gameObject()->SetActive(false);
 }
 

@@ -1,6 +1,8 @@
 // The matchmaking panel: each time it is shown it puts the player into fresh standings, "finds"
 // two robots with generated names, heads and win counts while a magnifier circles, then asks
-// for the versus scene.
+// for the versus scene. With a race server set it searches there instead: the seats come from
+// the server (people and the server's robots), and a server that fails or refuses is said on the
+// caption before the game's own robots are found as without one.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,7 +11,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -22,6 +25,7 @@ class PanelSearchPKCtr final : public engine::Component {
   engine::Ref<ItemSearchHead> my;
   engine::Ref<ItemSearchHead> other;   // robot 1
   engine::Ref<ItemSearchHead> other1;  // robot 2
+  engine::Ref<engine::Text> tvCaption;
 
   engine::Vec3 magnifierPosition;
   float timeLive = 0;
@@ -48,7 +52,14 @@ class PanelSearchPKCtr final : public engine::Component {
   void StartSearch();
   void FindRobot1();
   void FindRobot2();
+  // The server's match: seats in the standings and on the slots; false while there is none.
+  bool TakeOnlineMatch();
+  // The server's failure on the caption; the robots are looked for from now on.
+  void FallBackToRobots();
+  void RequestScene();
   bool sceneRequested_ = false;
+  bool online_ = false;
+  int failuresSeen_ = 0;
 };
 
 }  // namespace game
