@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PolygonImage.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutKit.h"
@@ -10,6 +12,7 @@
 #include "game/scenes/PanelKit.h"
 #include "game/versus/ItemSearchHead.h"
 #include "game/versus/PanelSearchPKCtr.h"
+#include "game/versus/RoomCode.h"
 
 namespace game {
 namespace {
@@ -39,6 +42,16 @@ constexpr Vec2 kSpinnerSize{86, 86};
 constexpr Vec3 kNameAt{0, -112, 0};
 constexpr Vec2 kNameSize{260, 48};
 constexpr float kNameFontSize = 32;
+// The room controls under the body: two offers side by side, or the code field with its button,
+// or the host's START.
+constexpr float kRoomRowY = -500;
+constexpr Vec2 kOfferSize{310, 96};
+constexpr float kOfferX = 165;
+constexpr Vec2 kCodeFieldSize{300, 88};
+constexpr float kCodeFieldX = -95;
+constexpr Vec2 kJoinSize{190, 96};
+constexpr float kJoinX = 170;
+constexpr Vec2 kStartSize{300, 100};
 
 ItemSearchHead* Slot(std::string name, GameObject* body, Vec3 at, std::string_view frameArt) {
   GameObject* slot = GameObject::Create(std::move(name), body);
@@ -52,6 +65,30 @@ ItemSearchHead* Slot(std::string name, GameObject* body, Vec3 at, std::string_vi
       panel::Row("tvName", slot, kNameAt, kNameSize, std::string(ItemSearchHead::kSearchingName), kNameFontSize);
   item->tvName->SetShrinkToFit(true);
   return item;
+}
+
+void BuildRoomControls(GameObject* root, PanelSearchPKCtr& search) {
+  GameObject* offers = GameObject::Create("RoomOffers", root);
+  offers->SetLocalPosition({0, kRoomRowY, 0});
+  panel::TextButton("btnCreateRoom", offers, {-kOfferX, 0, 0}, "button_green", "CREATE A ROOM",
+                    [&search] { search.OnClickCreateRoom(); }, kOfferSize);
+  panel::TextButton("btnJoinRoom", offers, {kOfferX, 0, 0}, "button_blue", "JOIN A ROOM",
+                    [&search] { search.OnClickJoinRoom(); }, kOfferSize);
+  search.roomOffers = offers;
+
+  GameObject* join = GameObject::Create("RoomJoin", root);
+  join->SetLocalPosition({0, kRoomRowY, 0});
+  engine::InputField* code =
+      panel::Field("inputRoomCode", join, {kCodeFieldX, 0, 0}, kCodeFieldSize, "Room code", RoomCode::kLength);
+  // Enter in the field joins, as the button does.
+  code->onEndEdit.AddListener([&search](const std::string&) { search.OnClickJoin(); });
+  search.inputRoomCode = code;
+  panel::TextButton("btnJoin", join, {kJoinX, 0, 0}, "button_green", "JOIN", [&search] { search.OnClickJoin(); },
+                    kJoinSize);
+  search.roomJoin = join;
+
+  search.btnStart = panel::TextButton(std::string(kSearchStartButton), root, {0, kRoomRowY, 0}, "button_orange", "START",
+                                      [&search] { search.OnClickStart(); }, kStartSize);
 }
 
 }  // namespace
@@ -71,6 +108,7 @@ GameObject* BuildMatchPanel(GameObject* parent) {
   search->tvCaption =
       panel::Row("Caption", body, kCaptionAt, kCaptionSize, "Looking for two rivals...", kCaptionFontSize);
   search->tvCaption->SetShrinkToFit(true);  // a server's refusal may be a long sentence
+  BuildRoomControls(root, *search);
   root->SetActive(false);
   return root;
 }

@@ -1,5 +1,6 @@
 #include "game/versus/PanelSearchPKCtr.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/app/AudioUtil.h"
@@ -19,6 +22,7 @@
 #include "game/versus/ItemSearchHead.h"
 #include "game/versus/PlayerData.h"
 #include "game/versus/RobotName.h"
+#include "game/versus/RoomCode.h"
 #include "game/versus/VersusLink.h"
 
 namespace game {
@@ -72,11 +76,96 @@ void PanelSearchPKCtr::StartSearch() {
       slot->sName.clear();
       slot->sHead.clear();
     }
-  if (tvCaption) tvCaption->SetText(std::string(kSearchCaption));
+  SetCaption(std::string(kSearchCaption));
   VersusLink& link = VersusLink::Instance();
   online_ = link.Enabled();
   failuresSeen_ = link.failures();
-  if (online_) link.Find();
+  mode_ = Mode::Search;
+  if (online_ && !link.roomForRun().empty()) {
+    mode_ = Mode::Room;
+    link.JoinRoom(link.roomForRun());
+  } else if (online_) {
+    link.Find();
+  }
+  ShowRoomControls();
+}
+
+void PanelSearchPKCtr::SetCaption(const std::string& text) {
+  if (tvCaption) tvCaption->SetText(text);
+}
+
+void PanelSearchPKCtr::ShowRoomControls() {
+  if (roomOffers) roomOffers->SetActive(online_ && mode_ == Mode::Search);
+  if (roomJoin) roomJoin->SetActive(online_ && mode_ == Mode::TypingCode);
+  const VersusLink& link = VersusLink::Instance();
+  const bool host = mode_ == Mode::Room && link.room() && link.room()->host == link.room()->you;
+  if (btnStart) btnStart->gameObject()->SetActive(online_ && host);
+}
+
+void PanelSearchPKCtr::OnClickCreateRoom() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  mode_ = Mode::Room;
+  VersusLink::Instance().CreateRoom();
+  SetCaption("Making a room...");
+  ShowRoomControls();
+}
+
+void PanelSearchPKCtr::OnClickJoinRoom() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  // Out of the queue while the code is typed: nobody is matched with a player who is busy.
+  VersusLink::Instance().Leave();
+  mode_ = Mode::TypingCode;
+  SetCaption("Type the room's code");
+  ShowRoomControls();
+  if (inputRoomCode) inputRoomCode->ActivateInputField();
+}
+
+void PanelSearchPKCtr::OnClickJoin() {
+  // The field's end of editing and the button may both ask for one join.
+  if (mode_ != Mode::TypingCode) return;
+  const std::string code = inputRoomCode ? inputRoomCode->text() : std::string();
+  if (!RoomCode::Valid(code)) {
+    SetCaption("A room code is " + std::string(RoomCode::kRule));
+    return;
+  }
+  AudioUtil::Instance().PlayBtnClickAudio();
+  mode_ = Mode::Room;
+  VersusLink::Instance().JoinRoom(RoomCode::Normal(code));
+  SetCaption("Joining room " + RoomCode::Normal(code) + "...");
+  ShowRoomControls();
+}
+
+void PanelSearchPKCtr::OnClickStart() {
+  AudioUtil::Instance().PlayBtnClickAudio();
+  VersusLink::Instance().StartRoom();
+}
+
+void PanelSearchPKCtr::ShowRoom() {
+  const VersusLink& link = VersusLink::Instance();
+  if (!link.roomError().empty()) {
+    // A code nobody has, or a room that is full or racing: type another.
+    mode_ = Mode::TypingCode;
+    SetCaption(link.roomError());
+    ShowRoomControls();
+    return;
+  }
+  if (!link.room()) return;
+  const online::RoomState& room = *link.room();
+  SetCaption("Room " + room.code + ": share the code (" + std::to_string(room.members.size()) + " of 3 in)");
+  const std::array<engine::Ref<ItemSearchHead>, 2> slots{other, other1};
+  size_t slot = 0;
+  for (size_t k = 0; k < room.members.size() && slot < slots.size(); ++k) {
+    if (static_cast<int>(k) == room.you || !slots[slot]) continue;
+    slots[slot]->sName = room.members[k].name;
+    slots[slot]->sHead = room.members[k].head;
+    ++slot;
+  }
+  for (; slot < slots.size(); ++slot)
+    if (slots[slot]) {
+      slots[slot]->sName.clear();
+      slots[slot]->sHead.clear();
+    }
+  ShowRoomControls();
 }
 
 bool PanelSearchPKCtr::TakeOnlineMatch() {
@@ -102,6 +191,8 @@ bool PanelSearchPKCtr::TakeOnlineMatch() {
 
 void PanelSearchPKCtr::FallBackToRobots() {
   online_ = false;
+  mode_ = Mode::Search;
+  ShowRoomControls();
   timeLive = 0;
   if (tvCaption) tvCaption->SetText(VersusLink::Instance().failureText() + " Racing robots.");
 }
@@ -124,6 +215,7 @@ void PanelSearchPKCtr::Update() {
       FallBackToRobots();
     } else {
       if (!sceneRequested_ && TakeOnlineMatch()) RequestScene();
+      if (mode_ == Mode::Room) ShowRoom();
       return;
     }
   }

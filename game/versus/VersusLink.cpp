@@ -150,6 +150,7 @@ void VersusLink::Handle(const online::Incoming& message) {
     phase_ = Phase::Searching;
   } else if (type == "room") {
     if (std::optional<online::RoomState> room = online::ReadRoom(body)) {
+      if (!room_ || room_->code != room->code) engine::Log::Info("versus: in room " + room->code);
       room_ = std::move(room);
       phase_ = Phase::InRoom;
     }
@@ -166,17 +167,32 @@ void VersusLink::Handle(const online::Incoming& message) {
   } else if (type == "seat" && phase_ == Phase::InMatch) {
     const std::optional<int> seat = online::Int(body, "seat", 0, online::kSeats - 1);
     if (seat && static_cast<size_t>(*seat) < seats_.size()) {
-      seats_[static_cast<size_t>(*seat)].robot = true;
-      GameCountCtr::Instance().RenameSeat(*seat, online::Text(body, "name", seats_[static_cast<size_t>(*seat)].name));
+      online::Person& taken = seats_[static_cast<size_t>(*seat)];
+      taken.robot = true;
+      taken.name = online::Text(body, "name", taken.name);
+      GameCountCtr::Instance().RenameSeat(*seat, taken.name);
     }
   } else if (type == "result" && phase_ == Phase::InMatch) {
     const std::optional<int> seat = online::Int(body, "winner", 0, online::kSeats - 1);
-    if (const auto standings = online::ReadStandings(body)) GameCountCtr::Instance().ApplyStandings(*standings);
+    const auto standings = online::ReadStandings(body);
+    if (standings) GameCountCtr::Instance().ApplyStandings(*standings);
     if (seat) winner_ = *seat;
+    if (seat && standings) LogResult(*seat, *standings);
     phase_ = Phase::Lobby;
   } else if (type == "error") {
     HandleError(body);
   }
+}
+
+// One line per match that scripts and tests can compare between the players of a room.
+void VersusLink::LogResult(int winner, const std::vector<online::Standing>& standings) const {
+  const auto name = [this](int seat) {
+    return static_cast<size_t>(seat) < seats_.size() ? seats_[static_cast<size_t>(seat)].name : std::string("?");
+  };
+  std::string line = "versus: result: " + name(winner) + " won;";
+  for (const online::Standing& s : standings)
+    line += " " + name(s.seat) + " round " + std::to_string(s.round) + " step " + std::to_string(s.step) + ";";
+  engine::Log::Info(line);
 }
 
 void VersusLink::HandleMatch(const nlohmann::json& body) {

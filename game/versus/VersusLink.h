@@ -80,6 +80,7 @@ class VersusLink final : public SceneSingleton<VersusLink> {
   void HandleMatch(const nlohmann::json& body);
   void HandleError(const nlohmann::json& body);
   void Fail(std::string text);
+  void LogResult(int winner, const std::vector<online::Standing>& standings) const;
   void ClearMatch();
 
   std::unique_ptr<engine::net::WebSocket> socket_;
