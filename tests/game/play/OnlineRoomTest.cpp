@@ -41,9 +41,15 @@ std::string WaitForLine(const ChildProcess& game, const std::string& marker, std
 
 std::vector<std::string> GameArgs(const engine::testing::TempDir& dir, const ServerProcess& server,
                                   const std::string& room) {
-  return {"--headless",      "--run-for", "150",
-          "--autoplay-versus", "--room",  room,
-          "--data-dir",      dir.path().string(), "--versus-server",
+  return {"--headless",
+          "--run-for",
+          "150",
+          "--autoplay-versus",
+          "--room",
+          room,
+          "--data-dir",
+          dir.path().string(),
+          "--versus-server",
           "ws://127.0.0.1:" + std::to_string(server.port())};
 }
 

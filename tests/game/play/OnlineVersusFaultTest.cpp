@@ -1,0 +1,182 @@
+// Online versus never hangs and never pays twice, played in the real scenes by the versus
+// autoplayer: a server that refuses this version, is not there, or falls silent after its welcome
+// is said on the matchmaking panel and the game's own robots race instead, the refused version
+// asked no more; a server killed mid-match leaves the race to local robots with a short message,
+// and the win is paid once.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/net/FakeWebSocket.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+#include "game/app/AppUtil.h"
+#include "game/app/SceneNames.h"
+#include "game/scenes/GameFlags.h"
+#include "game/scenes/Scenes.h"
+#include "game/versus/GameCountCtr.h"
+#include "game/versus/PanelSearchPKCtr.h"
+#include "game/versus/RobotMainCtr.h"
+#include "game/versus/VersusLink.h"
+#include "tests/server/support/Processes.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::net::FakeWebSocket;
+using engine::net::SocketEvent;
+using engine::testing::Harness;
+
+Harness::Options GameOptions() {
+  Harness::Options options;
+  options.seed = 7;
+  options.registerScenes = RegisterScenes;
+  return options;
+}
+
+bool InMatch() { return engine::Scenes::Active() == kRobotScene; }
+
+GameObject* ShownResult() {
+  GameObject* result = InMatch() ? GameObject::Find(std::string(kUI) + "/" + std::string(kPanelResult)) : nullptr;
+  return result && result->activeInHierarchy() ? result : nullptr;
+}
+
+class OnlineVersusTest : public ::testing::Test {
+ protected:
+  OnlineVersusTest() : harness(GameOptions()) {
+    engine::Prefs::SetString(AppUtil::UserName, "Ann");
+    engine::Prefs::SetString(AppUtil::UserHead, "head3");
+    engine::Prefs::SetInt(AppUtil::GUIDE, 1);
+  }
+  void Start(const std::string& server) {
+    engine::Prefs::SetString(AppUtil::VersusServer, server);
+    StartAutoPlayer({std::string(kAutoplayVersusFlag)});
+    harness.LoadScene(std::string(kFirstScene));
+  }
+  // Frames at the pace of the wall clock, as a player's window runs, while a server is involved.
+  bool RealTimeUntil(const std::function<bool()>& done, double maxSeconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+      harness.Frame();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return false;
+  }
+  static std::string Caption() {
+    const PanelSearchPKCtr* panel = engine::Engine::Get().world().FindObjectOfType<PanelSearchPKCtr>();
+    return panel && panel->tvCaption ? panel->tvCaption->text() : std::string();
+  }
+  Harness harness;
+};
+
+struct FaultCase {
+  const char* label;
+  std::vector<SocketEvent> server;  // what the fake server says as soon as the game connects
+  const char* caption;              // the start of what the panel then says
+  bool versionRefused;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.label; }
+
+class OnlineVersusFaultTest : public OnlineVersusTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(OnlineVersusFaultTest, TheFaultIsSaidOnThePanelAndTheGamesRobotsRace) {
+  const FaultCase& c = GetParam();
+  auto wire = std::make_shared<FakeWebSocket::Wire>();
+  wire->incoming = c.server;
+  int connections = 0;
+  engine::net::Sockets::Running()->SetOpener([wire, &connections](const engine::net::SocketUrl&) {
+    ++connections;
+    return std::make_unique<FakeWebSocket>(wire);
+  });
+  Start("ws://127.0.0.1:9/");
+  ASSERT_TRUE(RealTimeUntil([] { return Caption().find("Racing robots") != std::string::npos; }, 10)) << Caption();
+  EXPECT_TRUE(Caption().starts_with(c.caption)) << Caption();
+  ASSERT_TRUE(harness.StepUntil(InMatch, 30)) << "the robots are found as without a server";
+  EXPECT_FALSE(GameCountCtr::Instance().online());
+  EXPECT_EQ(GameCountCtr::Instance().players.size(), 3u);
+  if (c.server.front().kind == SocketEvent::Kind::Opened) {
+    ASSERT_FALSE(wire->sent.empty());
+    EXPECT_NE(wire->sent.front().find(R"("type":"hello")"), std::string::npos);
+    EXPECT_NE(wire->sent.front().find(R"("name":"Ann")"), std::string::npos);
+  }
+  EXPECT_EQ(VersusLink::Instance().Enabled(), !c.versionRefused) << "a refused version is not offered again";
+  EXPECT_EQ(connections, 1);
+}
+
+const std::string kRefusal = "This server speaks version 2 of the race; update the game to play online.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OnlineVersusFaultTest,
+    ::testing::Values(FaultCase{"VersionRefused",
+                                {{SocketEvent::Kind::Opened, ""},
+                                 {SocketEvent::Kind::Message,
+                                  R"({"type":"refused","reason":"version","version":2,"text":")" + kRefusal + R"("})"}},
+                                kRefusal.c_str(),
+                                true},
+                      FaultCase{"NoServer",
+                                {{SocketEvent::Kind::Closed, "no connection"}},
+                                "No connection to the server at ws://127.0.0.1:9/.",
+                                false},
+                      FaultCase{"SilentAfterItsWelcome",
+                                {{SocketEvent::Kind::Opened, ""},
+                                 {SocketEvent::Kind::Message, R"({"type":"welcome","version":1,"fill_after":5})"}},
+                                "The connection to the server was lost.",
+                                false}),
+    [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.label); });
+
+TEST_F(OnlineVersusTest, TheSilentServerWasPingedEverySecondUntilItWasGivenUp) {
+  auto wire = std::make_shared<FakeWebSocket::Wire>();
+  wire->incoming = {{SocketEvent::Kind::Opened, ""},
+                    {SocketEvent::Kind::Message, R"({"type":"welcome","version":1,"fill_after":5})"}};
+  engine::net::Sockets::Running()->SetOpener(
+      [wire](const engine::net::SocketUrl&) { return std::make_unique<FakeWebSocket>(wire); });
+  Start("ws://127.0.0.1:9/");
+  ASSERT_TRUE(RealTimeUntil([] { return VersusLink::Instance().failures() > 0; }, 10));
+  ASSERT_GE(wire->sent.size(), 3u);
+  EXPECT_NE(wire->sent[1].find(R"("type":"find")"), std::string::npos);
+  EXPECT_NE(wire->sent[2].find(R"("type":"ping")"), std::string::npos);
+  EXPECT_TRUE(wire->closedByGame);
+}
+
+TEST_F(OnlineVersusTest, AServerKilledMidMatchLeavesTheRaceToLocalRobotsAndTheWinIsPaidOnce) {
+  server::testing::ServerProcess server({"--fill-after", "1"});
+  Start("ws://127.0.0.1:" + std::to_string(server.port()));
+  const auto myStep = [] {
+    const auto me = GameCountCtr::Instance().FindPlayerWithType(AppUtil::PLAYER);
+    return me ? me->step : 0;
+  };
+  ASSERT_TRUE(RealTimeUntil([&] { return InMatch() && GameCountCtr::Instance().online() && myStep() >= 2; }, 60));
+  EXPECT_EQ(GameCountCtr::Instance().FindPlayerWithType(AppUtil::PLAYER)->name, "Ann");
+  server.process().Signal(SIGKILL);
+  ASSERT_TRUE(RealTimeUntil([] { return !GameCountCtr::Instance().online(); }, 10)) << "the heartbeat notices";
+  const auto* race = engine::Engine::Get().world().FindObjectOfType<RobotMainCtr>();
+  ASSERT_TRUE(race && race->tvNotice);
+  EXPECT_TRUE(race->tvNotice->gameObject()->activeInHierarchy());
+  EXPECT_EQ(race->tvNotice->text(), RobotMainCtr::kLostNotice);
+
+  const int winsBefore = engine::Prefs::GetInt(AppUtil::UserFirst, 0);
+  ASSERT_TRUE(harness.StepUntil([] { return ShownResult() != nullptr; }, 400)) << "the race goes on to its end";
+  // The next match is not wanted here: the result and its payment are.
+  GameObject::Destroy(GameObject::Find("VersusAutoPlayer"));
+  harness.Step(5);
+  const int gold = engine::Prefs::GetInt(AppUtil::GOLD, 0);
+  EXPECT_EQ(engine::Prefs::GetInt(AppUtil::UserFirst, 0), winsBefore + 1) << "the autoplayer outpaces the robots";
+  harness.Step(10);
+  EXPECT_EQ(engine::Prefs::GetInt(AppUtil::UserFirst, 0), winsBefore + 1);
+  EXPECT_EQ(engine::Prefs::GetInt(AppUtil::GOLD, 0), gold);
+}
+
+}  // namespace
+}  // namespace game
