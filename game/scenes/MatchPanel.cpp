@@ -32,9 +32,10 @@ constexpr Vec3 kRival1At{-150, -165, 0};
 constexpr Vec3 kRival2At{150, -165, 0};
 constexpr Vec3 kMagnifierAt{0, -150, 0};
 constexpr Vec2 kMagnifierSize{110, 110};
-constexpr Vec3 kCaptionAt{0, -334, 0};
-constexpr Vec2 kCaptionSize{560, 44};
-constexpr float kCaptionFontSize = 28;
+// Two lines, for a server's sentence.
+constexpr Vec3 kCaptionAt{0, -345, 0};
+constexpr Vec2 kCaptionSize{560, 76};
+constexpr float kCaptionFontSize = 26;
 // One slot: a hexagonal frame, the head inside it, the spinner while empty, the name below.
 constexpr Vec2 kFrameSize{188, 163};
 constexpr Vec2 kHeadSize{164, 142};
@@ -45,8 +46,8 @@ constexpr float kNameFontSize = 32;
 // The room controls under the body: two offers side by side, or the code field with its button,
 // or the host's START.
 constexpr float kRoomRowY = -500;
-constexpr Vec2 kOfferSize{310, 96};
-constexpr float kOfferX = 165;
+constexpr Vec2 kOfferSize{350, 96};
+constexpr float kOfferX = 180;
 constexpr Vec2 kCodeFieldSize{300, 88};
 constexpr float kCodeFieldX = -95;
 constexpr Vec2 kJoinSize{190, 96};
@@ -70,10 +71,12 @@ ItemSearchHead* Slot(std::string name, GameObject* body, Vec3 at, std::string_vi
 void BuildRoomControls(GameObject* root, PanelSearchPKCtr& search) {
   GameObject* offers = GameObject::Create("RoomOffers", root);
   offers->SetLocalPosition({0, kRoomRowY, 0});
-  panel::TextButton("btnCreateRoom", offers, {-kOfferX, 0, 0}, "button_green", "CREATE A ROOM",
-                    [&search] { search.OnClickCreateRoom(); }, kOfferSize);
-  panel::TextButton("btnJoinRoom", offers, {kOfferX, 0, 0}, "button_blue", "JOIN A ROOM",
-                    [&search] { search.OnClickJoinRoom(); }, kOfferSize);
+  for (engine::Button* offer :
+       {panel::TextButton("btnCreateRoom", offers, {-kOfferX, 0, 0}, "button_green", "CREATE A ROOM",
+                          [&search] { search.OnClickCreateRoom(); }, kOfferSize),
+        panel::TextButton("btnJoinRoom", offers, {kOfferX, 0, 0}, "button_blue", "JOIN A ROOM",
+                          [&search] { search.OnClickJoinRoom(); }, kOfferSize)})
+    if (auto* caption = offer->gameObject()->GetComponentInChildren<engine::Text>()) caption->SetShrinkToFit(true);
   search.roomOffers = offers;
 
   GameObject* join = GameObject::Create("RoomJoin", root);
@@ -107,7 +110,7 @@ GameObject* BuildMatchPanel(GameObject* parent) {
   search->magnifier = layout::Picture("magnifier", body, kMagnifierAt, kMagnifierSize, "magnifier");
   search->tvCaption =
       panel::Row("Caption", body, kCaptionAt, kCaptionSize, "Looking for two rivals...", kCaptionFontSize);
-  search->tvCaption->SetShrinkToFit(true);  // a server's refusal may be a long sentence
+  // A server's sentence wraps onto the second line.
   BuildRoomControls(root, *search);
   root->SetActive(false);
   return root;

@@ -27,6 +27,7 @@
 #include "game/versus/PanelSearchPKCtr.h"
 #include "game/versus/RobotMainCtr.h"
 #include "game/versus/VersusLink.h"
+#include "tests/game/play/OnlinePlay.h"
 #include "tests/server/support/Processes.h"
 
 namespace game {
@@ -36,49 +37,9 @@ using engine::GameObject;
 using engine::net::FakeWebSocket;
 using engine::net::SocketEvent;
 using engine::testing::Harness;
-
-Harness::Options GameOptions() {
-  Harness::Options options;
-  options.seed = 7;
-  options.registerScenes = RegisterScenes;
-  return options;
-}
-
-bool InMatch() { return engine::Scenes::Active() == kRobotScene; }
-
-GameObject* ShownResult() {
-  GameObject* result = InMatch() ? GameObject::Find(std::string(kUI) + "/" + std::string(kPanelResult)) : nullptr;
-  return result && result->activeInHierarchy() ? result : nullptr;
-}
-
-class OnlineVersusTest : public ::testing::Test {
- protected:
-  OnlineVersusTest() : harness(GameOptions()) {
-    engine::Prefs::SetString(AppUtil::UserName, "Ann");
-    engine::Prefs::SetString(AppUtil::UserHead, "head3");
-    engine::Prefs::SetInt(AppUtil::GUIDE, 1);
-  }
-  void Start(const std::string& server) {
-    engine::Prefs::SetString(AppUtil::VersusServer, server);
-    StartAutoPlayer({std::string(kAutoplayVersusFlag)});
-    harness.LoadScene(std::string(kFirstScene));
-  }
-  // Frames at the pace of the wall clock, as a player's window runs, while a server is involved.
-  bool RealTimeUntil(const std::function<bool()>& done, double maxSeconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-    while (std::chrono::steady_clock::now() < until) {
-      harness.Frame();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
-    return false;
-  }
-  static std::string Caption() {
-    const PanelSearchPKCtr* panel = engine::Engine::Get().world().FindObjectOfType<PanelSearchPKCtr>();
-    return panel && panel->tvCaption ? panel->tvCaption->text() : std::string();
-  }
-  Harness harness;
-};
+using play::InMatch;
+using play::OnlineVersusTest;
+using play::ShownResult;
 
 struct FaultCase {
   const char* label;
