@@ -31,7 +31,8 @@ std::filesystem::path CameraPhoto(const std::filesystem::path& folder) {
     for (int x = 0; x < photo->w; x += 50) {
       const SDL_Rect block{x, y, 50, 50};
       SDL_FillRect(photo, &block,
-                   SDL_MapRGB(photo->format, static_cast<Uint8>(x * 7 + y), static_cast<Uint8>(y * 3), static_cast<Uint8>(x ^ y)));
+                   SDL_MapRGB(photo->format, static_cast<Uint8>(x * 7 + y), static_cast<Uint8>(y * 3),
+                              static_cast<Uint8>(x ^ y)));
     }
   IMG_SaveJPG(photo, file.c_str(), 90);
   SDL_FreeSurface(photo);
@@ -43,7 +44,7 @@ void BM_PrepareACameraPhoto(benchmark::State& state) {
   const std::filesystem::path photo = CameraPhoto(dir.path());
   for (auto _ : state) {
     std::filesystem::remove_all(dir.path() / ".cache");  // prepared afresh every time
-    const game::UserPicturePrep::Prepared prepared = game::UserPicturePrep::Prepare(photo);
+    const game::UserPicturePrep::Prepared prepared = game::UserPicturePrep::Prepare(dir.path(), photo.filename());
     if (!prepared.taken()) state.SkipWithError("the photo was refused");
   }
 }
@@ -63,14 +64,20 @@ void BM_HomeFrameWhileAPhotoIsPrepared(benchmark::State& state) {
   const bench::ProcessCpuMeter cpu(state);
   for (auto _ : state) {
     // Another copy of the photo whenever the worker has finished the last one.
-    if (state.range(0) == 1 && !pictures.busy()) harness.engine().Service<engine::InputSystem>().DropFile(photo.string());
+    if (state.range(0) == 1 && !pictures.busy())
+      harness.engine().Service<engine::InputSystem>().DropFile(photo.string());
     bench::DrawFinishedFrame(harness);
     ++frames;
     busyFrames += pictures.busy();
   }
   state.counters["frames_with_worker_busy_%"] = frames ? 100.0 * busyFrames / frames : 0;
 }
-BENCHMARK(BM_HomeFrameWhileAPhotoIsPrepared)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_HomeFrameWhileAPhotoIsPrepared)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 

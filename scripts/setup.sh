@@ -8,6 +8,8 @@ QUILVANE_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   # Level pictures are decoded at the size they are shown at with libjpeg-turbo.
   libjpeg-dev
+  # Pictures from outside the game are decoded within a budget with libpng and libjpeg-turbo.
+  libpng-dev
   nlohmann-json3-dev fonts-dejavu-core tzdata
   libgtest-dev libgmock-dev libbenchmark-dev
   # The build encodes the music as Ogg Vorbis (libvorbisenc); the tests decode it (libvorbisfile).
@@ -20,10 +22,16 @@ QUILVANE_PACKAGES=(
   desktop-file-utils appstream groff-base
   # One test plays the program in a real window, on a virtual X server.
   xvfb
+  # The browser build's development server, tested here too.
+  python3
   # quilvane-server: WebSockets on Boost.Beast/Asio, TLS with OpenSSL, the shared player base in
   # Redis (hiredis); its tests start a Redis server of their own and make a certificate with openssl.
   libboost-dev libssl-dev libhiredis-dev redis-server openssl
 )
+
+# What ./web adds: the compiler and the browser the page test plays in; brotli and gzip write the
+# site's compressed files, fonttools cuts the fonts down to the characters the game needs.
+QUILVANE_WEB_PACKAGES=(emscripten chromium python3 brotli gzip fonttools)
 
 quilvane_missing_packages() {
   local package status
@@ -54,8 +62,50 @@ quilvane_setup() {
     fi
     asroot=(sudo)
   fi
-  "${asroot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  "${asroot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}" </dev/null
+  quilvane_apt_get "${asroot[@]}" update -q
+  quilvane_apt_get "${asroot[@]}" install -y -q "${missing[@]}"
+}
+
+# How long setup waits for another apt-get or dpkg (an unattended upgrade, say) to let go of the
+# package manager's lock before it gives up, and how long it pauses between tries.
+QUILVANE_APT_LOCK_SECONDS=${QUILVANE_APT_LOCK_SECONDS:-300}
+QUILVANE_APT_RETRY_SECONDS=${QUILVANE_APT_RETRY_SECONDS:-5}
+
+# Runs apt-get with these arguments (after sudo, when the first one is sudo), waiting while the
+# package manager is busy: for dpkg's lock through apt's own timeout, for the other locks (the
+# package lists', which that timeout does not cover) by trying again. Says so once when it starts
+# waiting, and fails with one clear line when the wait is over.
+quilvane_apt_get() {
+  local -a asroot=()
+  if [[ "${1:-}" == sudo ]]; then
+    asroot=(sudo)
+    shift
+  fi
+  local deadline=$((SECONDS + QUILVANE_APT_LOCK_SECONDS)) timeout=0 status errors
+  errors=$(mktemp)
+  while :; do
+    status=0
+    "${asroot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout="$timeout" "$@" </dev/null \
+      2>"$errors" || status=$?
+    # A try that failed for the lock is told once below, not at every try.
+    if [[ $status -eq 0 ]] || ! grep -qE 'Could not get lock|Unable to lock|Unable to acquire' "$errors"; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return "$status"
+    fi
+    if ((SECONDS >= deadline)); then
+      cat "$errors" >&2
+      rm -f "$errors"
+      echo "setup: the package manager stayed busy for ${QUILVANE_APT_LOCK_SECONDS} s (another apt-get or dpkg holds its lock); try again once it is done" >&2
+      return 1
+    fi
+    if [[ $timeout -eq 0 ]]; then
+      echo "setup: the package manager is busy (another apt-get or dpkg holds its lock); waiting up to ${QUILVANE_APT_LOCK_SECONDS} s" >&2
+    else
+      sleep "$QUILVANE_APT_RETRY_SECONDS"
+    fi
+    timeout=$((deadline > SECONDS ? deadline - SECONDS : 1))
+  done
 }
 
 # Configures build/ in Release when it is new or when a -DNAME=VALUE argument differs from its

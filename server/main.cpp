@@ -1,14 +1,13 @@
 // quilvane-server: reads the command line, puts the shared state (memory or Redis), the lobby and
 // the port together, and runs them on one event thread until SIGTERM or SIGINT, after which it
-// tells the players, closes them and ends within kStopDeadline.
-#include <csignal>
-#include <iostream>
-#include <memory>
-
+// tells the players, closes them and ends within 5 s.
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <csignal>
+#include <iostream>
+#include <memory>
 
 #include "server/cluster/LocalBackplane.h"
 #include "server/cluster/RedisBackplane.h"
@@ -19,7 +18,8 @@ namespace {
 
 using namespace server;
 
-constexpr auto kStopDeadline = std::chrono::milliseconds(4000);
+// Players have this long to answer the close; the Redis threads may need up to a second after it.
+constexpr auto kStopDeadline = std::chrono::milliseconds(3000);
 constexpr auto kStopPoll = std::chrono::milliseconds(50);
 
 std::unique_ptr<boost::asio::ssl::context> LoadTls(const NetSettings& net) {

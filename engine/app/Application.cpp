@@ -11,6 +11,7 @@
 #include "engine/app/PauseEvents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThread.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/WebSocket.h"
 #include "engine/platform/DataFolderLock.h"
@@ -46,7 +47,7 @@ EngineConfig MakeConfig(const AppOptions& options) {
   config.seed = options.seed;
   config.headless = options.headless;
   // A window's start-up reads its art back instead of rasterising it; headless runs stay as they were.
-  if (!options.headless) config.rasterCacheDir = config.dataDir / "cache" / "art";
+  if (!options.headless) config.rasterCacheDir = std::filesystem::path("cache") / "art";
   return config;
 }
 
@@ -58,8 +59,7 @@ Application::Application(const AppOptions& options) : options_(options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // No timer subsystem: its thread would make every stdio call lock, and Xlib reads its
   // compose table a character at a time while the window opens.
-  if (SDL_Init(SDL_INIT_EVENTS) != 0)
-    Log::Error(std::string("SDL start-up failed: ") + SDL_GetError());
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) Log::Error(std::string("SDL start-up failed: ") + SDL_GetError());
   Clock& clock = options_.headless ? static_cast<Clock&>(virtualClock_) : static_cast<Clock&>(realClock_);
   EngineConfig config = MakeConfig(options_);
   TakeDataFolder(config);
@@ -125,7 +125,8 @@ RendererOptions Application::WindowOptions() {
   ro.vsync = !options_.headless;
   ro.software = DrawsInSoftware(options_.renderer);
   if (ro.software && options_.renderer == RendererKind::Auto && !options_.headless)
-    Log::Info("drawing in software, since OpenGL here would run on the processor (--renderer opengl uses it all the same)");
+    Log::Info(
+        "drawing in software, since OpenGL here would run on the processor (--renderer opengl uses it all the same)");
   if (!options_.headless) PlaceWindow(ro);
   return ro;
 }
@@ -161,14 +162,23 @@ bool Application::OpenWindowAndBuild(std::string_view firstScene) {
   std::thread builder;
 #if !defined(__EMSCRIPTEN__)  // the page has no threads
   try {
-    builder = std::thread(build);
+    // Handed to no thread until the helper takes it: from here on, until the two meet, this
+    // thread must not touch the engine (checked in debug builds).
+    engine_->HandTo({});
+    builder = StartWorkerThread([&] {
+      engine_->HandTo(std::this_thread::get_id());
+      build();
+      engine_->HandTo({});
+    });
   } catch (const std::system_error&) {
     // No thread to be had: the scene is built once the window is open.
   }
 #endif
+  const bool builtAside = builder.joinable();
   renderer_ = CreateSdlRenderer(ro);
-  if (builder.joinable()) builder.join();
-  else build();
+  if (builtAside) builder.join();
+  engine_->HandTo(std::this_thread::get_id());
+  if (!builtAside) build();
   return StartUsingRenderer() && built;
 }
 
@@ -335,24 +345,34 @@ double Application::NextFrameDue() {
   return drewLastFrame_ ? kFrameSeconds : 0;
 }
 
+double Application::SecondsToNextFrame() {
+  const double due = NextFrameDue();
+  const double wait = due > 0 ? due : kLongestIdleSleep;
+  // Routines and delayed calls run on time whatever the pace.
+  if (wait > kFrameSeconds) return std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, wait);
+  return wait;
+}
+
+double Application::SecondsSince(Uint64 counter) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void Application::WaitForNextFrame(Uint64 frameStart) {
   if (paused_) {
     SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
     return;
   }
-  const double due = NextFrameDue();
-  double wait = due > 0 ? due : kLongestIdleSleep;
-  // Routines and delayed calls run on time whatever the pace.
-  if (wait > kFrameSeconds)
-    wait = std::clamp(engine_->scheduler().SecondsUntilNextDue(), kFrameSeconds, wait);
-  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
-                       static_cast<double>(SDL_GetPerformanceFrequency());
+  const double wait = SecondsToNextFrame();
+  const double spent = SecondsSince(frameStart);
   if (spent >= wait) return;
   const auto ms = static_cast<int>((wait - spent) * 1000);
   // A still window sleeps until an event or the next timed wake-up; a moving one keeps to at
   // most 60 frames a second where vsync does not hold it back.
-  if (wait > kFrameSeconds) SDL_WaitEventTimeout(nullptr, ms);
-  else SDL_Delay(static_cast<Uint32>(ms));
+  if (wait > kFrameSeconds)
+    SDL_WaitEventTimeout(nullptr, ms);
+  else
+    SDL_Delay(static_cast<Uint32>(ms));
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& png) {

@@ -69,7 +69,7 @@ class Application {
   RendererOptions WindowOptions();
   // Opens the window and builds firstScene, the scene on a helper thread meanwhile: the driver's
   // start-up is the longest part of a window's. Until the two meet, that thread alone touches
-  // the engine. False when either fails.
+  // the engine (it is handed to that thread, and a debug build checks). False when either fails.
   bool OpenWindowAndBuild(std::string_view firstScene);
   // Follows the new renderer's window and tells the engine its size; false when there is none.
   bool StartUsingRenderer();
@@ -90,9 +90,13 @@ class Application {
   // How soon the next frame should be drawn without an event: a frame's time while something
   // moves, longer while only slow decorations do, 0 when nothing moves (sleep until woken).
   double NextFrameDue();
-  // Paces a windowed run: at most 60 frames a second while something moves, 15 while only slow
-  // decorations do, otherwise asleep until an event or the next routine or delayed call falls due; while
-  // paused, until an event.
+  // The seconds from one frame's start to the next one's, unless an event comes first: a frame's
+  // time while something moves, a 15th of a second while only slow decorations do, otherwise
+  // until the next routine or delayed call falls due (a quarter second at most).
+  double SecondsToNextFrame();
+  static double SecondsSince(Uint64 counter);
+  // Paces a windowed run: asleep for SecondsToNextFrame, or until an event; while paused, until
+  // an event.
   void WaitForNextFrame(Uint64 frameStart);
   // A window opens the sound device once its first frame is drawn, so that a machine without one
   // (whose failed open takes a while) shows that frame as soon as it can.

@@ -1,9 +1,14 @@
 #if defined(__EMSCRIPTEN__)
 // The browser's main loop: the page calls one frame per display refresh, since a page that
-// loops by itself never gets to show anything. The loop never returns to Run's caller, so no
-// destructor saves anything at the end: each frame's own settings flush is the save, and what it
-// (or anything else in the frame) wrote goes to the browser's storage right after.
+// loops by itself never gets to show anything. On a still screen the loop rests, as a window
+// sleeps: the page calls no frame until an event, the next timed wake-up or a fetched file wakes
+// it. The loop never returns to Run's caller, so no destructor saves anything at the end: each
+// frame's own settings flush is the save, and what it (or anything else in the frame) wrote goes
+// to the browser's storage right after.
+#include <SDL_events.h>
+#include <SDL_timer.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <string>
 
@@ -13,8 +18,43 @@
 #include "engine/platform/BrowserPage.h"
 
 namespace engine {
+namespace {
+
+bool resting = false;
+long wakeTimer = 0;
+
+void Wake() {
+  if (!resting) return;
+  resting = false;
+  if (wakeTimer != 0) emscripten_clear_timeout(wakeTimer);
+  wakeTimer = 0;
+  // The next frame runs at the next display refresh.
+  emscripten_resume_main_loop();
+}
+
+// Until an event wakes the loop, or after seconds when not negative.
+void Rest(double seconds) {
+  resting = true;
+  emscripten_pause_main_loop();
+  if (seconds < 0) return;
+  wakeTimer = emscripten_set_timeout(
+      [](void*) {
+        wakeTimer = 0;
+        Wake();
+      },
+      seconds * 1000, nullptr);
+}
+
+}  // namespace
 
 void Application::RunInBrowser() {
+  // Every event SDL takes from the page (a press, a key, a resize, the tab shown again).
+  SDL_AddEventWatch(
+      [](void*, SDL_Event*) {
+        Wake();
+        return 0;
+      },
+      nullptr);
   emscripten_set_main_loop_arg(
       [](void* self) {
         Application& app = *static_cast<Application*>(self);
@@ -26,6 +66,7 @@ void Application::RunInBrowser() {
           return;
         }
         static bool typing = false;
+        const Uint64 start = SDL_GetPerformanceCounter();
         app.Frame();
         app.OpenSoundOnceDrawn();
         BrowserPage::SaveDataFolder();
@@ -38,15 +79,30 @@ void Application::RunInBrowser() {
           typing = focused;
           BrowserPage::ShowKeyboard(typing);
         }
+        // An event that came during the frame is for the next one.
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        if (app.paused()) {
+          Rest(-1);
+          return;
+        }
+        // While something moves, the next refresh runs the next frame.
+        const double wait = app.SecondsToNextFrame();
+        const double left = wait - SecondsSince(start);
+        if (wait > kFrameSeconds && left > 0) Rest(left);
       },
       this, 0, 1);
 }
 
 }  // namespace engine
 
+// The page has something for the game: a fetched file, typing.
+extern "C" EMSCRIPTEN_KEEPALIVE void quilvane_wake() { engine::Wake(); }
+
 // What the phone's keyboard typed into the page's text field, for the game's focused field.
 extern "C" EMSCRIPTEN_KEEPALIVE void quilvane_type_text(const char* utf8) {
-  if (engine::Engine::Running()) engine::Engine::Get().Service<engine::InputSystem>().TypeText(utf8);
+  if (!engine::Engine::Running()) return;
+  engine::Engine::Get().Service<engine::InputSystem>().TypeText(utf8);
+  engine::Wake();
 }
 
 // Its Backspace (8) and Enter (13).
@@ -54,5 +110,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quilvane_press_key(int key) {
   if (!engine::Engine::Running()) return;
   if (key == 8) engine::Engine::Get().Service<engine::InputSystem>().PressKey(SDLK_BACKSPACE);
   if (key == 13) engine::Engine::Get().Service<engine::InputSystem>().PressKey(SDLK_RETURN);
+  engine::Wake();
 }
 #endif

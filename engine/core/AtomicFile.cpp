@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <random>
 #include <system_error>
 #include <utility>
+
+#include "engine/core/FileDescriptor.h"
+#include "engine/core/TemporaryName.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,6 @@ constexpr int kMaxLinkHops = 40;  // as the kernel's own limit for a path
 constexpr int kNameAttempts = 16;
 
 std::string ErrnoText(int error) { return std::system_category().message(error); }
-
-std::string TemporaryPrefix(const fs::path& file) { return file.filename().string() + ".tmp-"; }
 
 // The path that is really written: the final target of a chain of links, or the path itself.
 bool ResolveLinks(const fs::path& path, fs::path& target, std::string& error) {
@@ -40,21 +39,13 @@ bool ResolveLinks(const fs::path& path, fs::path& target, std::string& error) {
   return false;
 }
 
-std::string RandomSuffix() {
-  static thread_local std::mt19937_64 generator{std::random_device{}()};
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::uint64_t bits = generator();
-  std::string suffix;
-  for (int i = 0; i < 12; ++i, bits >>= 4) suffix += kDigits[bits & 15];
-  return suffix;
-}
-
 AtomicFileCalls& Calls() {
   static AtomicFileCalls calls = SystemFileCalls();
   return calls;
 }
 
-bool WriteAll(int fd, std::string_view data) {
+// WriteAll through the seam, so a test can fail or watch each write.
+bool WriteAllThroughCalls(int fd, std::string_view data) {
   while (!data.empty()) {
     const long n = Calls().write(fd, data.data(), data.size());
     if (n < 0) {
@@ -96,7 +87,7 @@ std::string WriteFileAtomically(const fs::path& path, std::string_view data) {
   fs::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
-    temporary = folder / (TemporaryPrefix(target) + RandomSuffix());
+    temporary = folder / TemporaryName(target.filename().string());
     // O_EXCL with O_NOFOLLOW: a planted file or link of that name makes this fail, never writes through.
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (fd < 0 && errno != EEXIST) break;
@@ -104,7 +95,7 @@ std::string WriteFileAtomically(const fs::path& path, std::string_view data) {
   if (fd < 0) return "cannot create a temporary in " + folder.string() + ": " + ErrnoText(errno);
   if (keepMode) ::fchmod(fd, mode);  // the umask may have narrowed it
 
-  if (!WriteAll(fd, data)) {
+  if (!WriteAllThroughCalls(fd, data)) {
     error = "cannot write " + temporary.string() + ": " + ErrnoText(errno);
   } else if (Calls().fsync(fd) != 0) {
     error = "cannot sync " + temporary.string() + ": " + ErrnoText(errno);
@@ -130,7 +121,7 @@ void RemoveStaleTemporaries(const fs::path& path) {
   fs::path target;
   std::string error;
   if (!ResolveLinks(path, target, error)) return;
-  const std::string prefix = TemporaryPrefix(target);
+  const std::string prefix = TemporaryPrefix(target.filename().string());
   std::error_code ec;
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

@@ -41,6 +41,7 @@ Engine& Engine::Get() {
     Log::Error("the engine is not running");
     std::abort();
   }
+  g_running->CheckThread();
   return *g_running;
 }
 

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
+#include "engine/core/DebugCheck.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -24,7 +26,8 @@ struct EngineConfig {
   std::vector<std::filesystem::path> assetDirs;  // searched in order for pictures, sounds, fonts
   std::optional<uint64_t> seed;                  // unseeded when empty
   bool headless = false;                         // "inside the editor": no display, no sound
-  // Where rasterised SVG art is kept between runs; none: rasterised afresh by every run.
+  // Where rasterised SVG art is kept between runs, a folder below dataDir (no link below dataDir
+  // is followed on the way to it); none: rasterised afresh by every run.
   std::optional<std::filesystem::path> rasterCacheDir;
 };
 
@@ -38,18 +41,47 @@ class Engine {
   static Engine& Get();  // the running engine; aborts with a log line when there is none
   static bool Running();
 
+  // The one part any thread may read: it never changes.
   const EngineConfig& config() const { return config_; }
-  World& world() { return *world_; }
-  SceneManager& scenes() { return *scenes_; }
-  TimeState& time() { return time_; }
-  RandomGenerator& random() { return random_; }
-  Scheduler& scheduler() { return *scheduler_; }
-  PrefsStore& prefs() { return *prefs_; }
+  World& world() {
+    CheckThread();
+    return *world_;
+  }
+  SceneManager& scenes() {
+    CheckThread();
+    return *scenes_;
+  }
+  TimeState& time() {
+    CheckThread();
+    return time_;
+  }
+  RandomGenerator& random() {
+    CheckThread();
+    return random_;
+  }
+  Scheduler& scheduler() {
+    CheckThread();
+    return *scheduler_;
+  }
+  PrefsStore& prefs() {
+    CheckThread();
+    return *prefs_;
+  }
+
+  // The engine is used by one thread at a time: the one that made it, unless it is handed to
+  // another (the first scene built on a helper thread while the window opens) and back. Handing
+  // it to no thread (a default id) keeps every thread off it. Debug builds check every access.
+  void HandTo(std::thread::id thread) { holder_.store(thread); }
+  void CheckThread() const {
+    QUILVANE_DEBUG_CHECK(holder_.load() == std::this_thread::get_id(),
+                         "the engine is used by a thread it was not handed to");
+  }
 
   // A module's engine-wide state, created on first use and destroyed with the engine
   // (after the world's objects, in reverse order of creation). T needs a constructor taking Engine&.
   template <class T>
   T& Service() {
+    CheckThread();
     if (T* found = FindService<T>()) return *found;
     auto holder = std::make_unique<Holder<T>>(*this);
     T* raw = &holder->value;
@@ -61,6 +93,7 @@ class Engine {
   }
   template <class T>
   T* FindService() {
+    CheckThread();
     const size_t slot = ServiceSlot<T>();
     return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
   }
@@ -94,6 +127,7 @@ class Engine {
   std::vector<void*> services_;  // by ServiceSlot, null where none was made
   std::vector<std::unique_ptr<HolderBase>> serviceOrder_;
   Engine* previous_ = nullptr;
+  std::atomic<std::thread::id> holder_{std::this_thread::get_id()};
 };
 
 }  // namespace engine

@@ -13,14 +13,6 @@ namespace {
 
 std::string ErrnoText(int error) { return std::system_category().message(error); }
 
-const char* KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
 FileReadResult Fail(FileReadResult::Status status, std::string reason) {
   FileReadResult result;
   result.status = status;
@@ -29,6 +21,14 @@ FileReadResult Fail(FileReadResult::Status status, std::string reason) {
 }
 
 }  // namespace
+
+const char* DescribeFileKind(unsigned mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
 
 FileReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limit) {
   using Status = FileReadResult::Status;
@@ -47,7 +47,7 @@ FileReadResult ReadSmallFile(const std::filesystem::path& path, std::size_t limi
   }
   if (!S_ISREG(info.st_mode)) {
     ::close(fd);
-    return Fail(Status::NotRegular, KindOf(info.st_mode));
+    return Fail(Status::NotRegular, DescribeFileKind(info.st_mode));
   }
   const std::string tooLarge = "larger than " + std::to_string(limit) + " bytes";
   if (static_cast<unsigned long long>(info.st_size) > limit) {

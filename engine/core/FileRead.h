@@ -21,6 +21,9 @@ struct FileReadResult {
   std::string reason;  // why it was not read, for a log line
 };
 
+// What a path that is no regular file is, for a message: "a folder", "a FIFO", "a device"...
+const char* DescribeFileKind(unsigned mode);
+
 // Settings and configuration files are a few kilobytes; a megabyte leaves ample room.
 inline constexpr std::size_t kSmallFileLimit = 1024 * 1024;
 

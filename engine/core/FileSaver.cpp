@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/WorkerThread.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ void FileSaver::Save(std::string content) {
 #else
   if (!thread_.joinable()) {
     try {
-      thread_ = std::thread([this] { Run(); });
+      thread_ = StartWorkerThread([this] { Run(); });
     } catch (const std::system_error&) {
       WriteNext(lock);  // no thread to be had (a process at its limit): written at once, as before
       return;

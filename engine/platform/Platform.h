@@ -9,8 +9,10 @@
 
 namespace engine::Platform {
 
-// SDL's per-user folder for Quilvane (created if needed), or $HOME/.local/share/Quilvane when
-// SDL cannot tell. The command line's --data-dir takes precedence; the application decides.
+// The per-user folder for Quilvane, where SDL's per-user path puts it: $XDG_DATA_HOME/Quilvane/Quilvane,
+// or ~/.local/share/Quilvane/Quilvane when XDG_DATA_HOME is unset, empty or not an absolute path
+// (created if needed); $HOME/.local/share/Quilvane when that cannot be made. The command line's
+// --data-dir takes precedence; the application decides.
 std::filesystem::path DefaultDataFolder();
 
 // Whether an address may be handed to the browser: http:// or https:// (any case) followed by a

@@ -52,11 +52,35 @@ void JumpBackOnWarning(j_common_ptr info, int level) {
   if (level < 0) JumpBack(info);
 }
 
-// The picture at the scale for width x height, as RGBA32; null on any error. No C++ object lives
-// across the jump.
-SDL_Surface* DecodeScaled(std::FILE* in, int width, int height) {
+// libjpeg calls it as it reads scans and rows: the decode jumps back once its budget says so.
+struct BudgetProgress {
+  jpeg_progress_mgr base;
+  JumpingErrors* errors;
+  DecodeBudget* budget;
+};
+
+void CheckBudget(j_common_ptr info) {
+  auto* progress = reinterpret_cast<BudgetProgress*>(info->progress);
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  const std::int64_t pixels = static_cast<std::int64_t>(decompress->image_width) * decompress->image_height;
+  if (!progress->budget->Allows(pixels, decompress->input_scan_number)) {
+    SDL_SetError("JPEG: over its decoding budget");
+    std::longjmp(progress->errors->back, 1);
+  }
+}
+
+// Where the compressed data comes from.
+struct Source {
+  std::FILE* file = nullptr;
+  std::span<const std::uint8_t> memory;
+};
+
+// The picture at the scale for width x height, as RGBA32; null on any error or once the budget
+// (when there is one) runs out. No C++ object lives across the jump.
+SDL_Surface* DecodeScaled(const Source& source, int width, int height, DecodeBudget* budget) {
   jpeg_decompress_struct info;
   JumpingErrors errors;
+  BudgetProgress progress{{CheckBudget, 0, 0, 0, 0}, &errors, budget};
   info.err = jpeg_std_error(&errors.base);
   errors.base.error_exit = JumpBack;
   errors.base.emit_message = JumpBackOnWarning;
@@ -67,7 +91,11 @@ SDL_Surface* DecodeScaled(std::FILE* in, int width, int height) {
     return nullptr;
   }
   jpeg_create_decompress(&info);
-  jpeg_stdio_src(&info, in);
+  if (budget) info.progress = &progress.base;
+  if (source.file)
+    jpeg_stdio_src(&info, source.file);
+  else
+    jpeg_mem_src(&info, source.memory.data(), static_cast<unsigned long>(source.memory.size()));
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_EXT_RGBA;  // SDL's RGBA32 byte order
   info.scale_num = static_cast<unsigned>(
@@ -98,9 +126,13 @@ std::shared_ptr<Texture> LoadJpegAtSize(const std::filesystem::path& file, int w
     SDL_SetError("JPEG: cannot open %s", file.c_str());
     return nullptr;
   }
-  SDL_Surface* pixels = DecodeScaled(in, width, height);
+  SDL_Surface* pixels = DecodeScaled({in, {}}, width, height, nullptr);
   std::fclose(in);
   return Texture::AdoptSurfaceAtMost(pixels, width, height);
+}
+
+SDL_Surface* DecodeJpegWithin(std::span<const std::uint8_t> data, DecodeBudget& budget, int width, int height) {
+  return DecodeScaled({nullptr, data}, width, height, &budget);
 }
 #else
 std::shared_ptr<Texture> LoadJpegAtSize(const std::filesystem::path& file, int, int) { return Texture::FromFile(file); }

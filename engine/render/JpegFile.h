@@ -3,8 +3,14 @@
 // nor a conversion pass. A damaged file reads as nothing, never as a crash.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
+
+#include "engine/render/DecodeBudget.h"
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -20,5 +26,11 @@ int JpegScaleEighths(int fileWidth, int fileHeight, int width, int height);
 // when the file is missing, not a JPEG, damaged or cut short; SDL_GetError() says why.
 // In the browser build (no libjpeg) the file is decoded whole, as by Texture::FromFile.
 std::shared_ptr<Texture> LoadJpegAtSize(const std::filesystem::path& file, int width, int height);
+
+// A JPEG held in memory decoded as a new RGBA32 surface at the scale for width x height (as
+// above; 0 for its own size) within the budget (its stop and work checked as the scans and rows
+// are read); null when damaged or cut short, over the budget or stopped. Only where libjpeg-turbo
+// is linked (not in the browser build).
+SDL_Surface* DecodeJpegWithin(std::span<const std::uint8_t> data, DecodeBudget& budget, int width, int height);
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/render/PngFile.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/FileRead.h"
 
 namespace engine {
 namespace {
@@ -39,6 +41,12 @@ std::string SavePng(SDL_Surface* picture, const std::filesystem::path& file) {
   std::error_code ec;
   const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
   if (!std::filesystem::is_directory(folder, ec)) return "no folder " + folder.string();
+  // The write renames a new file over the path: whatever is not a regular file there would be
+  // replaced (a FIFO a script reads, /dev/full for a root user) rather than written to.
+  struct stat existing {};
+  if (::stat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return std::string("is ") + DescribeFileKind(existing.st_mode) +
+           ", not a regular file; only a new or regular file is written";
   std::string png;
   SDL_RWops* stream = OpenStringWriter(png);
   if (!stream) return std::string("cannot encode a PNG: ") + SDL_GetError();

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
+#include "engine/core/CacheFolder.h"
 #include "engine/core/Log.h"
-#include "engine/core/MappedFile.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -27,11 +30,6 @@ struct Header {
   uint32_t keyLength;
 };
 
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
-
 std::string KeyOf(const std::filesystem::path& file, int width, int height) {
   std::error_code ec;
   const auto bytes = std::filesystem::file_size(file, ec);
@@ -40,11 +38,42 @@ std::string KeyOf(const std::filesystem::path& file, int width, int height) {
   if (ec) return {};
   return std::filesystem::absolute(file, ec).string() + "|" + std::to_string(bytes) + "|" +
          // libc++ counts file times in 128 bits, which to_string does not take.
-         std::to_string(static_cast<long long>(written.time_since_epoch().count())) + "|" + std::to_string(width) + "x" +
-         std::to_string(height);
+         std::to_string(static_cast<long long>(written.time_since_epoch().count())) + "|" + std::to_string(width) +
+         "x" + std::to_string(height);
 }
 
+std::string_view BytesOf(const void* data, size_t size) { return {static_cast<const char*>(data), size}; }
+
 }  // namespace
+
+struct RasterCache::Shared {
+  std::filesystem::path base, relative;
+  std::shared_ptr<const CacheFolder> folder;
+  bool opened = false;         // the folder was asked for (and is null when it could not be had)
+  bool failureLogged = false;  // a cache that fails, fails for every entry: said once
+};
+
+RasterCache::RasterCache(std::filesystem::path base, std::filesystem::path relative)
+    : shared_(std::make_shared<Shared>()) {
+  shared_->base = std::move(base);
+  shared_->relative = std::move(relative);
+}
+
+const CacheFolder* RasterCache::Folder() {
+  Shared& shared = *shared_;
+  if (!shared.opened) {
+    shared.opened = true;
+    std::string error;
+    shared.folder = CacheFolder::Open(shared.base, shared.relative, error);
+    if (shared.folder) {
+      shared.folder->RemoveStaleTemporaries();
+    } else {
+      Log::Warning("Resources: rasterised art is not kept: " + error);
+      shared.failureLogged = true;
+    }
+  }
+  return shared.folder.get();
+}
 
 std::shared_ptr<Texture> RasterCache::LoadSvg(const std::filesystem::path& file, int width, int height) {
   const bool natural = width <= 0 || height <= 0;
@@ -52,64 +81,73 @@ std::shared_ptr<Texture> RasterCache::LoadSvg(const std::filesystem::path& file,
   if (key.empty()) return nullptr;  // no such file
   char name[32];
   std::snprintf(name, sizeof name, "%016zx.rgba", std::hash<std::string>{}(key));
-  const std::filesystem::path entry = folder_ / name;
-  if (auto cached = Read(entry, key)) return cached;
+  const CacheFolder* folder = Folder();
+  if (folder)
+    if (auto cached = Read(*folder, name, key)) return cached;
   auto texture = natural ? Texture::FromFile(file) : Texture::FromSvgFile(file, width, height);
-  if (texture) Write(entry, key, *texture);
+  if (texture && folder) Write(*folder, name, key, *texture);
   return texture;
 }
 
-std::shared_ptr<Texture> RasterCache::Read(const std::filesystem::path& entry, const std::string& key) const {
-  // Mapped, not read: the pixels come straight from the page cache, with no copy and no fresh
-  // memory to fault in, until the GPU has them and the texture lets go of the mapping.
-  const std::shared_ptr<const MappedFile> file = MappedFile::Open(entry);
-  if (!file) return nullptr;
+std::shared_ptr<Texture> RasterCache::Read(const CacheFolder& folder, const std::string& name, const std::string& key) {
+  // Read into memory of our own, never mapped: an entry cut short or rewritten in place (a copy
+  // over it, a backup restored) while its pixels were in use would fault under a mapping. A read
+  // that comes up short only means rasterising again.
+  const std::optional<CacheFolder::Entry> entry = folder.OpenEntry(name);
+  if (!entry) return nullptr;
+  const int fd = entry->fd.get();
   Header header{};
-  if (file->size() < sizeof header) return nullptr;
-  std::memcpy(&header, file->data(), sizeof header);
-  if (std::memcmp(header.magic, kMagic, 4) != 0 || header.width <= 0 || header.height <= 0 ||
-      header.width > kMaxSide || header.height > kMaxSide || header.keyLength != key.size() ||
-      header.keyLength > kMaxKeyLength)
+  if (entry->size < sizeof header || !ReadExactlyAt(fd, &header, sizeof header, 0)) return nullptr;
+  if (std::memcmp(header.magic, kMagic, 4) != 0 || header.width <= 0 || header.height <= 0 || header.width > kMaxSide ||
+      header.height > kMaxSide || header.keyLength != key.size() || header.keyLength > kMaxKeyLength)
     return nullptr;
   const size_t pixelsAt = sizeof header + header.keyLength;
   const size_t rowBytes = static_cast<size_t>(header.width) * 4;
-  if (file->size() != pixelsAt + rowBytes * static_cast<size_t>(header.height)) return nullptr;  // cut short
-  if (std::memcmp(file->data() + sizeof header, key.data(), key.size()) != 0)
+  if (entry->size != pixelsAt + rowBytes * static_cast<size_t>(header.height)) return nullptr;  // cut short
+  std::string stored(key.size(), '\0');
+  if (!ReadExactlyAt(fd, stored.data(), stored.size(), sizeof header) || stored != key)
     return nullptr;  // another file that hashed alike, or a stale entry
-  // SDL wants writable pixels; the mapping is private, so a write would touch only our copy.
-  void* pixels = const_cast<uint8_t*>(file->data() + pixelsAt);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, header.width, header.height, 32,
-                                                            static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGBA32);
-  return Texture::AdoptSurfaceOver(surface, file);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, header.width, header.height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  bool ok = true;
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  if (static_cast<size_t>(surface->pitch) == rowBytes) {
+    ok = ReadExactlyAt(fd, pixels, rowBytes * static_cast<size_t>(header.height), static_cast<off_t>(pixelsAt));
+  } else {
+    for (int y = 0; ok && y < header.height; ++y)
+      ok = ReadExactlyAt(fd, pixels + static_cast<ptrdiff_t>(y) * surface->pitch, rowBytes,
+                         static_cast<off_t>(pixelsAt + rowBytes * static_cast<size_t>(y)));
+  }
+  if (!ok) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return Texture::AdoptSurface(surface);
 }
 
-void RasterCache::Write(const std::filesystem::path& entry, const std::string& key, const Texture& texture) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  // Written aside and renamed, so a reader never sees half an entry.
-  const std::filesystem::path temporary = entry.string() + ".tmp";
-  bool ok = false;
-  if (File out{std::fopen(temporary.c_str(), "wb")}) {
-    const SDL_Surface* surface = texture.surface();
-    Header header{};
-    std::memcpy(header.magic, kMagic, 4);
-    header.width = texture.width();
-    header.height = texture.height();
-    header.keyLength = static_cast<uint32_t>(key.size());
-    ok = std::fwrite(&header, sizeof header, 1, out.get()) == 1 &&
-         std::fwrite(key.data(), 1, key.size(), out.get()) == key.size();
-    const size_t rowBytes = static_cast<size_t>(texture.width()) * 4;
-    for (int y = 0; ok && y < texture.height(); ++y) {
-      const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-      ok = std::fwrite(row, 1, rowBytes, out.get()) == rowBytes;
-    }
-    ok = std::fflush(out.get()) == 0 && ok;
+void RasterCache::Write(const CacheFolder& folder, const std::string& name, const std::string& key,
+                        const Texture& texture) {
+  const SDL_Surface* surface = texture.surface();
+  if (!surface) return;
+  Header header{};
+  std::memcpy(header.magic, kMagic, 4);
+  header.width = texture.width();
+  header.height = texture.height();
+  header.keyLength = static_cast<uint32_t>(key.size());
+  const size_t rowBytes = static_cast<size_t>(texture.width()) * 4;
+  const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+  std::vector<std::string_view> parts{BytesOf(&header, sizeof header), key};
+  if (static_cast<size_t>(surface->pitch) == rowBytes) {
+    parts.push_back(BytesOf(pixels, rowBytes * static_cast<size_t>(texture.height())));
+  } else {
+    for (int y = 0; y < texture.height(); ++y)
+      parts.push_back(BytesOf(pixels + static_cast<ptrdiff_t>(y) * surface->pitch, rowBytes));
   }
-  if (ok) std::filesystem::rename(temporary, entry, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temporary, ec);
-    if (!writeFailureLogged_) Log::Warning("Resources: cannot store rasterised art in " + folder_.string());
-    writeFailureLogged_ = true;
+  // Written aside and renamed, so a reader never sees half an entry.
+  const std::string error = folder.Replace(name, parts);
+  if (!error.empty() && !shared_->failureLogged) {
+    Log::Warning("Resources: cannot store rasterised art: " + error);
+    shared_->failureLogged = true;
   }
 }
 

@@ -5,14 +5,18 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace engine {
 
+class CacheFolder;
 class Texture;
 
 class RasterCache {
  public:
-  explicit RasterCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  // Entries are kept in the folder relative below base (see CacheFolder: no link below base is
+  // followed), made at the first load. Copies share the folder.
+  RasterCache(std::filesystem::path base, std::filesystem::path relative);
 
   // The SVG rendered to fit width x height pixels (0 x 0: at its own size), from the cache when
   // it holds an entry for the file as it is now, otherwise rasterised and stored. Null when the
@@ -20,11 +24,12 @@ class RasterCache {
   std::shared_ptr<Texture> LoadSvg(const std::filesystem::path& file, int width, int height);
 
  private:
-  std::shared_ptr<Texture> Read(const std::filesystem::path& entry, const std::string& key) const;
-  void Write(const std::filesystem::path& entry, const std::string& key, const Texture& texture);
+  struct Shared;
+  const CacheFolder* Folder();
+  static std::shared_ptr<Texture> Read(const CacheFolder& folder, const std::string& name, const std::string& key);
+  void Write(const CacheFolder& folder, const std::string& name, const std::string& key, const Texture& texture);
 
-  std::filesystem::path folder_;
-  bool writeFailureLogged_ = false;
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ bool Known(Vec2 layoutSize) { return layoutSize.x > 0 && layoutSize.y > 0; }
 }  // namespace
 
 ResourceCache::ResourceCache(Engine& engine) : assetDirs_(engine.config().assetDirs) {
-  if (engine.config().rasterCacheDir) rasterCache_.emplace(*engine.config().rasterCacheDir);
+  if (engine.config().rasterCacheDir) rasterCache_.emplace(engine.config().dataDir, *engine.config().rasterCacheDir);
 }
 
 std::shared_ptr<Texture> ResourceCache::Rasterise(const std::filesystem::path& svg, int width, int height) {

@@ -62,7 +62,6 @@ Texture::~Texture() {
 void Texture::FreePixels() const {
   SDL_FreeSurface(surface_);
   surface_ = nullptr;
-  pixelOwner_.reset();
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
@@ -81,17 +80,6 @@ std::shared_ptr<Texture> Texture::AdoptSurface(SDL_Surface* surface) {
     return std::shared_ptr<Texture>(new Texture(surface));
   auto texture = FromSurface(surface);
   SDL_FreeSurface(surface);
-  return texture;
-}
-
-std::shared_ptr<Texture> Texture::AdoptSurfaceOver(SDL_Surface* surface, std::shared_ptr<const void> pixelOwner) {
-  if (!surface) return nullptr;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->w <= 0 || surface->h <= 0) {
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  std::shared_ptr<Texture> texture(new Texture(surface));
-  texture->pixelOwner_ = std::move(pixelOwner);
   return texture;
 }
 
@@ -130,7 +118,6 @@ SDL_Surface* Texture::surface() const {
   // The same picture from its file; another size would not match what was drawn.
   if (std::shared_ptr<Texture> again = reload_(); again && again->width_ == width_ && again->height_ == height_) {
     std::swap(surface_, again->surface_);
-    std::swap(pixelOwner_, again->pixelOwner_);
   }
   return surface_;
 }
@@ -190,7 +177,6 @@ void Texture::LetGoOfCopies() {
 
 void Texture::SwapPixels(Texture& other) {
   std::swap(surface_, other.surface_);
-  std::swap(pixelOwner_, other.pixelOwner_);
   std::swap(reload_, other.reload_);
   std::swap(width_, other.width_);
   std::swap(height_, other.height_);

@@ -25,9 +25,6 @@ class Texture {
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
   // Takes ownership of the surface (frees it on failure too).
   static std::shared_ptr<Texture> AdoptSurface(SDL_Surface* surface);
-  // Takes ownership of an RGBA32 surface over pixels that pixelOwner keeps (a mapped file, say):
-  // the owner is let go of together with the surface.
-  static std::shared_ptr<Texture> AdoptSurfaceOver(SDL_Surface* surface, std::shared_ptr<const void> pixelOwner);
   // Takes ownership of the surface, averaged down to at most width x height pixels (each side on
   // its own, as for uploads); a side of 0 keeps its size.
   static std::shared_ptr<Texture> AdoptSurfaceAtMost(SDL_Surface* surface, int width, int height);
@@ -85,7 +82,6 @@ class Texture {
   void FreePixels() const;
 
   mutable SDL_Surface* surface_;
-  mutable std::shared_ptr<const void> pixelOwner_;  // keeps surface_'s pixels, where SDL does not
   std::function<std::shared_ptr<Texture>()> reload_;
   int width_;
   int height_;

@@ -1,4 +1,4 @@
-// Sets an environment variable for one test and puts the old value back when it goes.
+// Sets (or unsets) an environment variable for one test and puts the old value back when it goes.
 #pragma once
 
 #include <cstdlib>
@@ -12,6 +12,10 @@ class ScopedEnv {
   ScopedEnv(const char* name, const std::string& value, bool overwrite = true) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
     setenv(name, value.c_str(), overwrite ? 1 : 0);
+  }
+  ScopedEnv(const char* name, std::nullopt_t) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    unsetenv(name);
   }
   ~ScopedEnv() {
     if (old_)

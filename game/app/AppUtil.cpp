@@ -25,6 +25,12 @@ bool AppUtil::ShowRate() {
   return !(remote && remote->GetBoolConfig(willRemove));
 }
 
+int AppUtil::LevelPictureNumber() {
+  int n = engine::Prefs::GetInt(Level, 1) % 100;
+  if (n <= 0) n += 100;  // 0 reads as 100; a negative stored level still names a real picture
+  return n;
+}
+
 std::string AppUtil::StorePageAddress() { return engine::Prefs::GetString(StorePage, DefaultStorePage); }
 
 std::string AppUtil::FormatDate(std::time_t moment) {

@@ -103,6 +103,8 @@ class AppUtil {
   static bool ReduceMotion();
 
   static std::string StorePageAddress();
+  // The number of the picture of the stored level, 1 to 100.
+  static int LevelPictureNumber();
 
   // Calendar days as the daily reward stores and compares them: "yyyy:MM:dd", local time.
   static std::string FormatDate(std::time_t moment);

@@ -44,6 +44,9 @@ class GameHelper final : public SceneSingleton<GameHelper> {
   std::vector<std::string> imgs;
   // That pack's name (its tile caption and stored key); empty with the numbered level pictures.
   std::string packName;
+  // For a pack of the player's own files (absolute paths): the copy prepared for the level, made
+  // when the level is about to show it, or "" when the file is refused.
+  std::function<std::string(const std::string&)> readyPicture;
   BlockViews blocks;
 
   void Reset();

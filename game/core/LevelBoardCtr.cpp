@@ -63,12 +63,15 @@ void LevelBoardCtr::LoadPicture(Vec2 shownSize) {
   }
   // One of the player's own pictures, prepared in the data folder: checked again, as anything may
   // have happened to the file since, and a standard picture stands in when it is gone or spoilt.
-  PictureFile::Decoded decoded = PictureFile::Load(path);
+  const GameHelper& helper = GameHelper::Instance();
+  const std::filesystem::path copy =
+      helper.readyPicture ? std::filesystem::path(helper.readyPicture(path.string())) : path;
+  PictureFile::Decoded decoded = PictureFile::Load(copy);
   texture2d = decoded.picture ? engine::Texture::AdoptSurface(decoded.picture.release()) : nullptr;
   if (texture2d) {
     // Read again only to draw it at another size; the GPU keeps it meanwhile.
-    texture2d->LetGoOfPixelsOnUpload([path] {
-      PictureFile::Decoded again = PictureFile::Load(path);
+    texture2d->LetGoOfPixelsOnUpload([copy] {
+      PictureFile::Decoded again = PictureFile::Load(copy);
       return again.picture ? engine::Texture::AdoptSurface(again.picture.release()) : nullptr;
     });
     engine::Resources::ShowPictureAt(texture2d, shownSize);

@@ -2,10 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 
 #include <array>
-#include <system_error>
+#include <cerrno>
+#include <cmath>
+#include <utility>
 #include <vector>
+
+#include "engine/platform/SafeFile.h"
+#include "engine/render/JpegFile.h"
+#include "engine/render/PictureDecode.h"
+#include "game/core/PictureFit.h"
 
 namespace game {
 namespace {
@@ -23,9 +31,7 @@ using Stream = std::unique_ptr<SDL_RWops, StreamCloser>;
 bool ReadBytes(SDL_RWops* stream, uint8_t* into, size_t count) { return SDL_RWread(stream, into, 1, count) == count; }
 
 int BigEndian16(const uint8_t* p) { return (p[0] << 8) | p[1]; }
-int64_t BigEndian32(const uint8_t* p) {
-  return (static_cast<int64_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
-}
+int64_t BigEndian32(const uint8_t* p) { return (static_cast<int64_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 
 PictureFile::Header Sized(int64_t width, int64_t height) {
   if (width <= 0 || height <= 0) return {Problem::Damaged, 0, 0};
@@ -94,18 +100,39 @@ SDL_Surface* Upright(SDL_Surface* picture, int orientation) {
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, quarter ? h : w, quarter ? w : h, 32, SDL_PIXELFORMAT_RGBA32);
   if (out) {
     for (int y = 0; y < out->h; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch);
+      auto* row =
+          reinterpret_cast<Uint32*>(static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y) * out->pitch);
       for (int x = 0; x < out->w; ++x) {
         int sx = x, sy = y;
         switch (orientation) {
-          case 2: sx = w - 1 - x; break;
-          case 3: sx = w - 1 - x; sy = h - 1 - y; break;
-          case 4: sy = h - 1 - y; break;
-          case 5: sx = y; sy = x; break;
-          case 6: sx = y; sy = h - 1 - x; break;
-          case 7: sx = w - 1 - y; sy = h - 1 - x; break;
-          case 8: sx = w - 1 - y; sy = x; break;
-          default: break;
+          case 2:
+            sx = w - 1 - x;
+            break;
+          case 3:
+            sx = w - 1 - x;
+            sy = h - 1 - y;
+            break;
+          case 4:
+            sy = h - 1 - y;
+            break;
+          case 5:
+            sx = y;
+            sy = x;
+            break;
+          case 6:
+            sx = y;
+            sy = h - 1 - x;
+            break;
+          case 7:
+            sx = w - 1 - y;
+            sy = h - 1 - x;
+            break;
+          case 8:
+            sx = w - 1 - y;
+            sy = x;
+            break;
+          default:
+            break;
         }
         row[x] = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(rgba->pixels) +
                                                  static_cast<ptrdiff_t>(sy) * rgba->pitch)[sx];
@@ -115,6 +142,8 @@ SDL_Surface* Upright(SDL_Surface* picture, int orientation) {
   SDL_FreeSurface(rgba);
   return out;
 }
+
+bool IsJpeg(const std::vector<uint8_t>& data) { return data.size() >= 2 && data[0] == 0xFF && data[1] == 0xD8; }
 
 }  // namespace
 
@@ -132,7 +161,7 @@ PictureFile::Header PictureFile::ProbeJpeg(SDL_RWops* stream) {
   for (;;) {
     const uint8_t marker = NextMarker(stream);
     if (marker == 0 || marker == 0xD9 || marker == 0xDA) return {Problem::Damaged, 0, 0};  // no frame before the data
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;  // markers without a segment
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;                    // markers without a segment
     if (IsStartOfFrame(marker)) {
       std::array<uint8_t, 7> frame{};  // length, precision, height, width
       if (!ReadBytes(stream, frame.data(), frame.size())) return {Problem::Damaged, 0, 0};
@@ -198,56 +227,81 @@ PictureFile::Header PictureFile::Inspect(SDL_RWops* stream) {
   return header;
 }
 
-PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file) {
+PictureFile::Decoded PictureFile::Load(const std::filesystem::path& file, engine::StopToken stop, FitFor fit) {
+  return LoadAt(AT_FDCWD, file.string(), std::move(stop), fit);
+}
+
+PictureFile::Decoded PictureFile::LoadAt(int folder, const std::string& name, engine::StopToken stop, FitFor fit) {
   Decoded decoded;
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(file, ec);
-  if (!std::filesystem::exists(status)) {
+  engine::SafeFile::Contents contents = engine::SafeFile::Read(folder, name, kMaxBytes);
+  decoded.bytes = contents.bytes;
+  decoded.modifiedNs = contents.modifiedNs;
+  if (contents.error == ENOENT) {
     decoded.problem = Problem::Missing;
-    return decoded;
-  }
-  // A folder, a FIFO or a device is no picture, and opening a FIFO would wait for a writer.
-  if (!std::filesystem::is_regular_file(status)) {
-    decoded.problem = Problem::NotAPicture;
-    return decoded;
-  }
-  const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
-  if (ec) {
+  } else if (contents.error == ELOOP) {
+    decoded.problem = Problem::Link;
+  } else if (contents.error != 0) {
     decoded.problem = Problem::Unreadable;
-    return decoded;
-  }
-  if (bytes > kMaxBytes) {
+  } else if (!contents.regular) {
+    decoded.problem = Problem::NotAPicture;  // a folder, a FIFO or a device
+  } else if (contents.bytes > kMaxBytes) {
     decoded.problem = Problem::TooManyBytes;
-    return decoded;
+  } else {
+    decoded.data = std::move(contents.data);
+    Decode(decoded, std::move(stop), fit);
   }
-  const Stream stream(SDL_RWFromFile(file.c_str(), "rb"));
-  if (!stream) {
-    decoded.problem = Problem::Unreadable;
-    return decoded;
+  return decoded;
+}
+
+void PictureFile::Decode(Decoded& decoded, engine::StopToken stop, FitFor fit) {
+  if (decoded.data.empty()) {
+    decoded.problem = Problem::NotAPicture;
+    return;
   }
-  const Header header = Inspect(stream.get());
+  Header header;
+  {
+    const Stream stream(SDL_RWFromConstMem(decoded.data.data(), static_cast<int>(decoded.data.size())));
+    header = Inspect(stream.get());
+  }
   if (header.problem != Problem::None) {
     decoded.problem = header.problem;
-    return decoded;
+    return;
   }
-  SDL_Surface* picture = IMG_Load_RW(stream.get(), /*freesrc=*/0);
-  // The header promised a size; a decoder that gives another has read something else.
-  if (!picture || picture->w != header.width || picture->h != header.height) {
+  // The size, in the file's own orientation, that the fitted crop needs.
+  const bool quarter = header.orientation >= 5;
+  const int uprightWidth = quarter ? header.height : header.width;
+  const int uprightHeight = quarter ? header.width : header.height;
+  int needWidth = 0, needHeight = 0;
+  const engine::PixelRect crop = PictureFit::CentreCrop(uprightWidth, uprightHeight, fit.width, fit.height);
+  if (fit.width > 0 && fit.height > 0 && crop.width > 0) {
+    const double scale = static_cast<double>(fit.width) / crop.width;
+    needWidth = static_cast<int>(std::ceil((quarter ? uprightHeight : uprightWidth) * scale));
+    needHeight = static_cast<int>(std::ceil((quarter ? uprightWidth : uprightHeight) * scale));
+  }
+  engine::DecodeBudget budget{std::move(stop), kMaxDecodingWork, kMaxScans};
+  SDL_Surface* picture = engine::DecodePictureWithin(decoded.data, budget, needWidth, needHeight);
+  // The header promised a size (a JPEG scaled in whole eighths); a decoder that gives another has
+  // read something else.
+  const int eighths =
+      IsJpeg(decoded.data) ? engine::JpegScaleEighths(header.width, header.height, needWidth, needHeight) : 8;
+  const auto scaled = [eighths](int side) {
+    return static_cast<int>((static_cast<std::int64_t>(side) * eighths + 7) / 8);
+  };
+  if (!picture || picture->w != scaled(header.width) || picture->h != scaled(header.height)) {
     SDL_FreeSurface(picture);
-    decoded.problem = Problem::Damaged;
-    return decoded;
+    decoded.problem = budget.stopped ? Problem::Stopped : Problem::Damaged;
+    return;
   }
   if (header.orientation != 1) {
     SDL_Surface* upright = Upright(picture, header.orientation);
     SDL_FreeSurface(picture);
     if (!upright) {
       decoded.problem = Problem::Unreadable;
-      return decoded;
+      return;
     }
     picture = upright;
   }
   decoded.picture = {picture, SDL_FreeSurface};
-  return decoded;
 }
 
 std::string_view PictureFile::Why(Problem problem) {
@@ -266,6 +320,10 @@ std::string_view PictureFile::Why(Problem problem) {
       return "is over 50 megapixels";
     case Problem::Damaged:
       return "is damaged or cut short";
+    case Problem::Link:
+      return "is a link: put the picture itself in the folder";
+    case Problem::Stopped:
+      return "was not finished";
   }
   return "cannot be used";
 }

@@ -23,7 +23,16 @@ std::string MyPicturesItem::Note(int hardToTell) {
   return hardToTell == 1 ? "1 picture has look-alike cells" : std::to_string(hardToTell) + " have look-alike cells";
 }
 
-void MyPicturesItem::Start() { UserPictures::Instance().Rescan(); }
+void MyPicturesItem::Start() {
+  UserPictures::Instance().Rescan();
+  WatchFolder();
+}
+
+void MyPicturesItem::WatchFolder() {
+  // Pictures copied in or deleted while the home screen shows join or leave the pack.
+  UserPictures::Instance().RescanIfChanged();
+  Invoke(std::string(kWatchCall), kWatchSeconds, [this] { WatchFolder(); });
+}
 
 void MyPicturesItem::Update() {
   const UserPictures& pictures = UserPictures::Instance();
@@ -43,10 +52,14 @@ void MyPicturesItem::OnClickPlayItem() {
   AudioUtil::Instance().PlayBtnClickAudio();
   const UserPictures& pictures = UserPictures::Instance();
   if (pictures.pictures().empty()) {
-    ShareToast::Show(pictures.busy() ? "Your pictures are still being prepared" : "Drop pictures on the window to add them");
+    ShareToast::Show(pictures.busy() ? "Your pictures are still being prepared"
+                                     : "Drop pictures on the window to add them");
     return;
   }
   GameHelper::Instance().imgs = pictures.pictures();
+  GameHelper::Instance().readyPicture = [](const std::string& picture) {
+    return UserPictures::Instance().ReadyCopy(picture);
+  };
   GameHelper::Instance().packName = std::string(kItemName);
   engine::Scenes::Load(std::string(kGameScene));
 }

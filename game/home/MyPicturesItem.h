@@ -19,6 +19,8 @@ namespace game {
 class MyPicturesItem final : public engine::Component {
  public:
   static constexpr std::string_view kItemName = "My pictures";
+  static constexpr std::string_view kWatchCall = "WatchFolder";
+  static constexpr float kWatchSeconds = 2;
 
   // Layout.
   engine::Ref<engine::Text> tvNum;
@@ -38,6 +40,9 @@ class MyPicturesItem final : public engine::Component {
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  void WatchFolder();
 };
 
 }  // namespace game

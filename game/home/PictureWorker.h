@@ -1,44 +1,58 @@
 // Responsible for the one thread that prepares the player's pictures, so that a large photo never
-// holds up a frame: jobs run in the order posted, and their results wait until the main thread
-// takes them.
+// holds up a frame: jobs run in the order posted (a job posted first runs next), their results
+// wait until the main thread takes them, and stopping asks the running job to give up at once.
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/StopToken.h"
 #include "game/home/UserPicturePrep.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace game {
 
 class PictureWorker {
  public:
-  // What one job found: the pictures it prepared or refused, and for a look through the folder
-  // the names it holds.
+  // What one job found.
   struct Batch {
-    bool scan = false;
+    enum class Kind { Scan, Prepared, Dropped, Cover, Saved };
+    Kind kind = Kind::Prepared;
     bool folderUnreadable = false;
-    std::vector<std::string> present;  // a scan's file names, sorted
+    // A scan's: every name in the folder, sorted, as the index knows it or, for a file it does not
+    // know, only listed. Otherwise the pictures prepared or refused.
     std::vector<UserPicturePrep::Prepared> prepared;
+    std::string coverName;
+    std::shared_ptr<engine::Texture> cover;
   };
-  using Job = std::function<Batch()>;
+  using Job = std::function<Batch(engine::StopToken)>;
 
   PictureWorker() = default;
-  // Jobs not yet started are dropped; the one running is finished first.
+  // Jobs not yet started are dropped, and the one running is asked to stop.
   ~PictureWorker();
   PictureWorker(const PictureWorker&) = delete;
   PictureWorker& operator=(const PictureWorker&) = delete;
 
   void Post(Job job);
-  // The results finished since the last call, in the order their jobs were posted.
+  // Runs before every job waiting: what the screen shows next.
+  void PostFirst(Job job);
+  // The results finished since the last call, in the order their jobs ran.
   std::vector<Batch> TakeFinished();
   // Whether a job is waiting or running.
   bool busy() const;
 
  private:
+  void Add(Job job, bool first);
   void Run();
 
   mutable std::mutex mutex_;
@@ -46,7 +60,7 @@ class PictureWorker {
   std::deque<Job> jobs_;
   std::vector<Batch> finished_;
   bool running_ = false;  // a job is under way
-  bool stopping_ = false;
+  engine::StopSource stop_;
   std::thread thread_;  // started with the first job
 };
 

@@ -1,118 +1,167 @@
 #include "game/home/UserPicturePrep.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <cerrno>
+#include <span>
 #include <system_error>
+#include <vector>
 
-#include "engine/render/PngFile.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/render/Texture.h"
 #include "game/core/PictureFit.h"
 #include "game/core/PictureLegibility.h"
+#include "game/home/PictureCache.h"
 
 namespace game {
 namespace {
 
-constexpr int kMostCopies = 1000;  // "photo (1000).jpg" is as far as a free name is looked for
+using engine::SafeFile;
 
-}  // namespace
+constexpr int kMostCopies = 1000;
+constexpr PictureFile::FitFor kFitted{
+    PictureFit::kWidth, PictureFit::kHeight};  // "photo (1000).jpg" is as far as a free name is looked for
 
-std::string_view UserPicturePrep::Prepared::why() const {
-  return notStored ? "could not be saved in the pictures folder" : PictureFile::Why(problem);
+// The picture encoded as a PNG in memory; empty when it cannot be. A PNG is never much larger
+// than its raw pixels, so the buffer is sized once; left uninitialised, only the pages written
+// take memory.
+std::vector<std::uint8_t> EncodePng(SDL_Surface* picture) {
+  const size_t most = static_cast<size_t>(picture->h) * (static_cast<size_t>(picture->w) * 4 + 1) * 11 / 10 + (1 << 16);
+  const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[most]);
+  SDL_RWops* stream = SDL_RWFromMem(buffer.get(), static_cast<int>(most));
+  if (!stream) return {};
+  const bool encoded = IMG_SavePNG_RW(picture, stream, /*freedst=*/0) == 0;
+  const Sint64 size = SDL_RWtell(stream);
+  SDL_RWclose(stream);
+  if (!encoded || size <= 0) return {};
+  return {buffer.get(), buffer.get() + size};
 }
 
-std::filesystem::path UserPicturePrep::CacheFile(const std::filesystem::path& source) {
-  return source.parent_path() / kCacheFolder / (source.filename().string() + ".png");
-}
-
-void UserPicturePrep::Note(Prepared& prepared, const std::filesystem::path& file) {
-  prepared.name = file.filename().string();
-  std::error_code ec;
-  prepared.bytes = std::filesystem::file_size(file, ec);
-  prepared.modified = std::filesystem::last_write_time(file, ec);
-}
-
-bool UserPicturePrep::CacheIsFresh(const std::filesystem::path& source, const std::filesystem::path& cache) {
-  std::error_code ec, cacheEc;
-  const auto sourceTime = std::filesystem::last_write_time(source, ec);
-  const auto cacheTime = std::filesystem::last_write_time(cache, cacheEc);
-  return !ec && !cacheEc && cacheTime >= sourceTime;
-}
-
-void UserPicturePrep::Finish(Prepared& prepared, SDL_Surface* fitted) {
-  auto picture = engine::Texture::FromSurface(fitted);
-  prepared.hardToTell = !PictureLegibility::Measure(picture).legible();
-  prepared.cover = engine::Texture::AdoptSurface(PictureFit::Fit(fitted, kCoverWidth, kCoverHeight));
-}
-
-bool UserPicturePrep::FitAndStore(Prepared& prepared, SDL_Surface* decoded, const std::filesystem::path& source) {
-  SDL_Surface* fitted = PictureFit::Fit(decoded, PictureFit::kWidth, PictureFit::kHeight);
-  if (!fitted) return false;
-  const std::filesystem::path cache = CacheFile(source);
-  std::error_code ec;
-  std::filesystem::create_directories(cache.parent_path(), ec);
-  const bool stored = engine::SavePng(fitted, cache).empty();
-  if (stored) {
-    prepared.picture = cache;
-    Finish(prepared, fitted);
-  }
-  SDL_FreeSurface(fitted);
-  return stored;
-}
-
-UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& source) {
-  Prepared prepared;
-  Note(prepared, source);
-  const std::filesystem::path cache = CacheFile(source);
-  if (CacheIsFresh(source, cache)) {
-    PictureFile::Decoded cached = PictureFile::Load(cache);
-    if (cached.picture && cached.picture->w == PictureFit::kWidth && cached.picture->h == PictureFit::kHeight) {
-      prepared.picture = cache;
-      Finish(prepared, cached.picture.get());
-      return prepared;
-    }
-  }
-  PictureFile::Decoded decoded = PictureFile::Load(source);
-  prepared.problem = decoded.problem;
-  if (decoded.picture && !FitAndStore(prepared, decoded.picture.get(), source)) prepared.notStored = true;
-  return prepared;
-}
-
-std::filesystem::path UserPicturePrep::CopyUnderFreeName(const std::filesystem::path& dropped,
-                                                         const std::filesystem::path& folder) {
+// name without leading dots (which would hide it), or "stem (2).ext" and on when that is taken,
+// written into the folder with data; the name, or empty with errno in error.
+std::string CreateUnderFreeName(int folder, const std::filesystem::path& dropped, std::span<const std::uint8_t> data,
+                                int& error) {
   std::string visible = dropped.filename().string();
   visible.erase(0, visible.find_first_not_of('.'));
-  const std::filesystem::path name = visible.empty() ? std::filesystem::path("picture") : std::filesystem::path(visible);
+  const std::filesystem::path name =
+      visible.empty() ? std::filesystem::path("picture") : std::filesystem::path(visible);
   for (int copy = 1; copy <= kMostCopies; ++copy) {
-    const std::filesystem::path target =
-        copy == 1 ? folder / name
-                  : folder / (name.stem().string() + " (" + std::to_string(copy) + ")" + name.extension().string());
-    std::error_code ec;
+    const std::string target =
+        copy == 1 ? name.string()
+                  : name.stem().string() + " (" + std::to_string(copy) + ")" + name.extension().string();
     // Fails when the name is taken, so nothing already there is ever written over.
-    if (std::filesystem::copy_file(dropped, target, std::filesystem::copy_options::none, ec)) return target;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(target, ec))) return {};  // not taken: cannot copy
+    error = SafeFile::CreateNew(folder, target, data);
+    if (error == 0) return target;
+    if (error != EEXIST) return {};
   }
   return {};
 }
 
-UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dropped,
-                                                 const std::filesystem::path& folder) {
+}  // namespace
+
+std::string UserPicturePrep::Prepared::why() const {
+  if (storeError == ENOSPC || storeError == EDQUOT) return "could not be saved: the disk is full";
+  if (storeError == EROFS || storeError == EACCES || storeError == EPERM)
+    return "could not be saved: the pictures folder is read-only";
+  if (storeError != 0) return "could not be saved in the pictures folder";
+  return std::string(PictureFile::Why(problem));
+}
+
+std::filesystem::path UserPicturePrep::CopyPath(const std::filesystem::path& folder, const std::string& name) {
+  return folder / PictureCache::kFolderName / PictureCache::CopyName(name);
+}
+
+void UserPicturePrep::FitAndStore(Prepared& prepared, SDL_Surface* decoded, int folder) {
+  SDL_Surface* fitted = PictureFit::Fit(decoded, PictureFit::kWidth, PictureFit::kHeight);
+  if (!fitted) {
+    prepared.problem = PictureFile::Problem::Unreadable;  // out of memory
+    return;
+  }
+  int error = 0;
+  const SafeFile::Fd cache = PictureCache::Open(folder, error);
+  const std::vector<std::uint8_t> png = EncodePng(fitted);
+  if (cache && png.empty()) error = ENOMEM;
+  if (cache && !png.empty()) error = SafeFile::Replace(cache.get(), PictureCache::CopyName(prepared.name), png);
+  prepared.storeError = error;
+  if (error == 0) {
+    prepared.prepared = true;
+    prepared.hardToTell = !PictureLegibility::Measure(engine::Texture::FromSurface(fitted)).legible();
+  }
+  SDL_FreeSurface(fitted);
+}
+
+UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& folder, const std::string& name,
+                                                   engine::StopToken stop) {
   Prepared prepared;
-  prepared.name = dropped.filename().string();
-  PictureFile::Decoded decoded = PictureFile::Load(dropped);
-  prepared.problem = decoded.problem;
-  if (!decoded.picture) return prepared;
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  // A file of the folder itself dropped again only needs preparing.
-  const bool inFolder = std::filesystem::equivalent(dropped.parent_path(), folder, ec);
-  const std::filesystem::path copy = inFolder ? dropped : CopyUnderFreeName(dropped, folder);
-  if (copy.empty()) {
-    prepared.notStored = true;
+  prepared.name = name;
+  int error = 0;
+  const SafeFile::Fd pictures = SafeFile::OpenFolder(folder, error);
+  if (!pictures) {
+    prepared.problem = error == ENOENT ? PictureFile::Problem::Missing : PictureFile::Problem::Unreadable;
     return prepared;
   }
-  Note(prepared, copy);
-  if (!FitAndStore(prepared, decoded.picture.get(), copy)) prepared.notStored = true;
+  const SafeFile::Entry source = SafeFile::Look(pictures.get(), name);
+  const SafeFile::Fd cache = PictureCache::Open(pictures.get(), error);
+  if (cache && source.regular) {
+    // Only a regular file, newer than the picture and of the level pictures' size, is reused.
+    const std::string copyName = PictureCache::CopyName(name);
+    const SafeFile::Entry copy = SafeFile::Look(cache.get(), copyName);
+    if (copy.regular && copy.modifiedNs >= source.modifiedNs) {
+      const PictureFile::Decoded cached = PictureFile::LoadAt(cache.get(), copyName, stop);
+      if (cached.picture && cached.picture->w == PictureFit::kWidth && cached.picture->h == PictureFit::kHeight) {
+        prepared.bytes = source.bytes;
+        prepared.modifiedNs = source.modifiedNs;
+        prepared.prepared = true;
+        prepared.hardToTell = !PictureLegibility::Measure(engine::Texture::FromSurface(cached.picture.get())).legible();
+        return prepared;
+      }
+    }
+  }
+  PictureFile::Decoded decoded = PictureFile::LoadAt(pictures.get(), name, stop, kFitted);
+  decoded.data = {};  // the file's bytes are not needed again
+  prepared.bytes = decoded.bytes;
+  prepared.modifiedNs = decoded.modifiedNs;
+  prepared.problem = decoded.problem;
+  if (decoded.picture) FitAndStore(prepared, decoded.picture.get(), pictures.get());
   return prepared;
+}
+
+UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dropped,
+                                                 const std::filesystem::path& folder, engine::StopToken stop) {
+  Prepared prepared;
+  prepared.name = dropped.filename().string();
+  // The player dropped what a link shows them: the file itself is read (a path that does not
+  // resolve reads as missing).
+  std::error_code ec;
+  const std::filesystem::path file = std::filesystem::canonical(dropped, ec);
+  const PictureFile::Decoded decoded = PictureFile::Load(file, std::move(stop), kFitted);
+  prepared.problem = decoded.problem;
+  if (!decoded.picture) return prepared;
+  std::filesystem::create_directories(folder, ec);
+  int error = 0;
+  const SafeFile::Fd pictures = SafeFile::OpenFolder(folder, error);
+  // A file of the folder itself dropped again only needs preparing.
+  const bool inFolder = std::filesystem::equivalent(file.parent_path(), folder, ec);
+  if (pictures)
+    prepared.name =
+        inFolder ? file.filename().string() : CreateUnderFreeName(pictures.get(), file, decoded.data, error);
+  if (!pictures || prepared.name.empty()) {
+    prepared.name = dropped.filename().string();
+    prepared.storeError = error;
+    return prepared;
+  }
+  const SafeFile::Entry copied = SafeFile::Look(pictures.get(), prepared.name);
+  prepared.bytes = copied.bytes;
+  prepared.modifiedNs = copied.modifiedNs;
+  FitAndStore(prepared, decoded.picture.get(), pictures.get());
+  return prepared;
+}
+
+std::shared_ptr<engine::Texture> UserPicturePrep::Cover(const std::filesystem::path& copy, engine::StopToken stop) {
+  const PictureFile::Decoded decoded = PictureFile::Load(copy, std::move(stop));
+  if (!decoded.picture) return nullptr;
+  return engine::Texture::AdoptSurface(PictureFit::Fit(decoded.picture.get(), kCoverWidth, kCoverHeight));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/home/UserPictures.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <system_error>
@@ -10,11 +11,18 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/render/Texture.h"
+#include "game/app/AppUtil.h"
+#include "game/home/PictureCache.h"
+#include "game/home/PictureIndex.h"
 #include "game/services/ShareToast.h"
 
 namespace game {
 namespace {
+
+using Batch = PictureWorker::Batch;
+using engine::SafeFile;
 
 constexpr size_t kLongestNameShown = 22;  // the toast is one line across the screen
 
@@ -27,6 +35,12 @@ std::string ShortName(const std::string& name) {
 }
 
 bool Hidden(const std::string& name) { return name.empty() || name.front() == '.'; }
+
+// A refusal worth remembering: a stop or a full disk is not the file's fault.
+bool Settled(const UserPicturePrep::Prepared& prepared) {
+  return prepared.storeError == 0 && prepared.problem != PictureFile::Problem::Stopped &&
+         (prepared.prepared || prepared.problem != PictureFile::Problem::None);
+}
 
 }  // namespace
 
@@ -43,124 +57,255 @@ void UserPictures::AwakeInstance() {
       this, [this](const std::string& path) { Add(path); });
 }
 
+std::int64_t UserPictures::FolderTime(const std::filesystem::path& folder) {
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return 0;
+  return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
 void UserPictures::Rescan() {
   if (Folder().empty()) return;  // no data folder: nowhere to keep pictures
-  Known known;
-  for (const auto& [name, prepared] : entries_) known[name] = {prepared.bytes, prepared.modified};
-  worker_->Post([folder = Folder(), known = std::move(known)] { return Scan(folder, known); });
+  // One look at a time: the pictures still being prepared would otherwise be taken for new ones.
+  if (worker_->busy()) {
+    rescanWanted_ = true;
+    return;
+  }
+  rescanWanted_ = false;
+  scanning_ = true;
+  scannedFolderTime_ = FolderTime(Folder());
+  worker_->Post([folder = Folder()](engine::StopToken) { return Scan(folder); });
+}
+
+void UserPictures::RescanIfChanged() {
+  if (!Folder().empty() && FolderTime(Folder()) != scannedFolderTime_) Rescan();
 }
 
 void UserPictures::Add(const std::filesystem::path& file) {
   engine::Log::Info("UserPictures: dropped " + engine::Platform::Printable(file.string()));
   if (Folder().empty()) return;
-  worker_->Post([file, folder = Folder()] {
-    PictureWorker::Batch batch;
-    batch.prepared.push_back(UserPicturePrep::Adopt(file, folder));
+  worker_->Post([file, folder = Folder()](engine::StopToken stop) {
+    Batch batch;
+    batch.kind = Batch::Kind::Dropped;
+    batch.prepared.push_back(UserPicturePrep::Adopt(file, folder, std::move(stop)));
     return batch;
   });
 }
 
-PictureWorker::Batch UserPictures::Scan(const std::filesystem::path& folder, const Known& known) {
-  PictureWorker::Batch batch;
-  batch.scan = true;
+Batch UserPictures::Scan(const std::filesystem::path& folder) {
+  Batch batch;
+  batch.kind = Batch::Kind::Scan;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  std::filesystem::directory_iterator it(folder, ec);
-  if (ec) {
-    batch.folderUnreadable = true;
-    return batch;
-  }
-  for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) {
-      batch.folderUnreadable = true;
-      break;
+  int error = 0;
+  const SafeFile::Fd pictures = SafeFile::OpenFolder(folder, error);
+  std::vector<SafeFile::Entry> listed =
+      pictures ? SafeFile::List(pictures.get(), error) : std::vector<SafeFile::Entry>{};
+  batch.folderUnreadable = error != 0;
+  if (!pictures) return batch;
+  std::erase_if(listed, [](const SafeFile::Entry& entry) { return Hidden(entry.name); });
+  std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  const SafeFile::Fd cache = PictureCache::Open(pictures.get(), error);
+  const PictureIndex::Entries index = cache ? PictureIndex::Load(cache.get()) : PictureIndex::Entries{};
+  std::vector<std::string> present;
+  for (const SafeFile::Entry& entry : listed) {
+    UserPicturePrep::Prepared prepared;
+    prepared.name = entry.name;
+    prepared.bytes = entry.bytes;
+    prepared.modifiedNs = entry.modifiedNs;
+    const auto known = index.find(entry.name);
+    if (known != index.end() && known->second.bytes == entry.bytes && known->second.modifiedNs == entry.modifiedNs) {
+      prepared.problem = known->second.problem;
+      prepared.hardToTell = known->second.hardToTell;
+      prepared.prepared = prepared.problem == PictureFile::Problem::None;
     }
-    const std::string name = it->path().filename().string();
-    if (!Hidden(name)) batch.present.push_back(name);
+    batch.prepared.push_back(std::move(prepared));
+    present.push_back(entry.name);
   }
-  std::sort(batch.present.begin(), batch.present.end());
-  for (const std::string& name : batch.present) {
-    const std::filesystem::path file = folder / name;
-    std::error_code sizeEc, timeEc;
-    const auto bytes = std::filesystem::file_size(file, sizeEc);
-    const auto modified = std::filesystem::last_write_time(file, timeEc);
-    const auto seen = known.find(name);
-    if (seen != known.end() && !sizeEc && !timeEc && seen->second == std::pair{bytes, modified}) continue;
-    batch.prepared.push_back(UserPicturePrep::Prepare(file));
-  }
-  ForgetCacheOfRemoved(folder, batch.present);
+  if (cache) PictureCache::Forget(cache.get(), present);
   return batch;
 }
 
-void UserPictures::ForgetCacheOfRemoved(const std::filesystem::path& folder, const std::vector<std::string>& present) {
-  std::error_code ec;
-  for (const auto& cached : std::filesystem::directory_iterator(folder / UserPicturePrep::kCacheFolder, ec)) {
-    const std::filesystem::path file = cached.path();
-    if (file.extension() != ".png" || !cached.is_regular_file(ec)) continue;
-    if (!std::binary_search(present.begin(), present.end(), file.stem().string())) std::filesystem::remove(file, ec);
-  }
-}
-
 void UserPictures::Update() {
-  for (PictureWorker::Batch& batch : worker_->TakeFinished()) Take(std::move(batch));
+  std::vector<Batch> finished = worker_->TakeFinished();
+  for (Batch& batch : finished) Take(std::move(batch));
+  if (finished.empty()) return;
+  Refresh();
+  PrepareAhead();
+  SaveIndexWhenChanged();
+  if (rescanWanted_) Rescan();
+  // What a look through the folder refused is said together, once the pictures are done.
+  if (!unsaid_.empty() && !worker_->busy()) Tell(std::exchange(unsaid_, {}), false);
 }
 
-void UserPictures::Take(PictureWorker::Batch batch) {
-  Tell(batch);
-  if (batch.scan) {
-    folderUnreadable_ = batch.folderUnreadable;
-    std::erase_if(entries_, [&batch](const auto& entry) {
-      return !std::binary_search(batch.present.begin(), batch.present.end(), entry.first);
-    });
+void UserPictures::Take(Batch batch) {
+  switch (batch.kind) {
+    case Batch::Kind::Scan:
+      TakeScan(batch);
+      return;
+    case Batch::Kind::Cover:
+      if (batch.coverName == coverName_) cover_ = std::move(batch.cover);
+      // Its copy was lost since it was prepared: prepared again, then its cover made.
+      if (!cover_ && entries_.contains(batch.coverName)) entries_[batch.coverName].prepared = false;
+      if (!cover_) coverName_.clear();
+      return;
+    case Batch::Kind::Saved:
+      saving_ = false;
+      return;
+    case Batch::Kind::Prepared:
+    case Batch::Kind::Dropped:
+      break;
   }
+  if (batch.kind == Batch::Kind::Dropped) Tell(batch.prepared, true);
   for (UserPicturePrep::Prepared& prepared : batch.prepared) {
-    // A refused drop was never copied in: nothing of that name to remember.
-    if (!batch.scan && !prepared.taken()) continue;
+    preparing_.erase(prepared.name);
+    if (batch.kind == Batch::Kind::Prepared && !prepared.taken()) unsaid_.push_back(prepared);
+    // A refused drop was never copied in; a stopped one is looked at again.
+    if (batch.kind == Batch::Kind::Dropped && !prepared.taken()) continue;
+    if (prepared.problem == PictureFile::Problem::Stopped) continue;
+    indexChanged_ = indexChanged_ || Settled(prepared);
     entries_[prepared.name] = std::move(prepared);
   }
-  Refresh();
+}
+
+void UserPictures::TakeScan(Batch& batch) {
+  scanning_ = false;
+  if (batch.folderUnreadable && !folderUnreadable_) ShareToast::Show("The pictures folder cannot be read");
+  folderUnreadable_ = batch.folderUnreadable;
+  std::map<std::string, UserPicturePrep::Prepared> seen;
+  for (UserPicturePrep::Prepared& listed : batch.prepared) {
+    const auto known = entries_.find(listed.name);
+    // What this run learnt of an unchanged file is kept over what the listing says.
+    const bool keep = known != entries_.end() && known->second.SameFileAs(listed);
+    seen[listed.name] = keep ? std::move(known->second) : std::move(listed);
+  }
+  entries_ = std::move(seen);
 }
 
 void UserPictures::Refresh() {
   pictures_.clear();
-  for (const auto& [name, prepared] : entries_)
-    if (prepared.taken()) pictures_.push_back(prepared.picture.string());
-}
-
-void UserPictures::Tell(const PictureWorker::Batch& batch) const {
-  if (batch.folderUnreadable && !folderUnreadable_) {
-    ShareToast::Show("The pictures folder cannot be read");
+  hardToTell_ = 0;
+  for (const auto& [name, prepared] : entries_) {
+    if (!prepared.taken()) continue;
+    pictures_.push_back((Folder() / name).string());
+    hardToTell_ += prepared.prepared && prepared.hardToTell;
+  }
+  const auto first = std::find_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.taken(); });
+  if (first == entries_.end()) {
+    coverName_.clear();
+    cover_.reset();
     return;
   }
+  if (first->first == coverName_ || !first->second.prepared) return;
+  coverName_ = first->first;
+  cover_.reset();
+  worker_->PostFirst(
+      [name = coverName_, copy = UserPicturePrep::CopyPath(Folder(), first->first)](engine::StopToken stop) {
+        Batch batch;
+        batch.kind = Batch::Kind::Cover;
+        batch.coverName = name;
+        batch.cover = UserPicturePrep::Cover(copy, std::move(stop));
+        return batch;
+      });
+}
+
+void UserPictures::Prepare(const std::string& name, bool first) {
+  if (!preparing_.insert(name).second) return;
+  auto job = [folder = Folder(), name](engine::StopToken stop) {
+    Batch batch;
+    if (!stop.stop_requested()) batch.prepared.push_back(UserPicturePrep::Prepare(folder, name, std::move(stop)));
+    return batch;
+  };
+  if (first)
+    worker_->PostFirst(std::move(job));
+  else
+    worker_->Post(std::move(job));
+}
+
+void UserPictures::PrepareAhead() {
+  if (scanning_) return;
+  const auto unprepared = [](const UserPicturePrep::Prepared& p) { return p.taken() && !p.prepared; };
+  // The cover, and the picture the next solo level plays.
+  const auto first = std::find_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.taken(); });
+  if (first != entries_.end() && unprepared(first->second)) Prepare(first->first, true);
+  if (!pictures_.empty()) {
+    const std::string next =
+        std::filesystem::path(pictures_[static_cast<size_t>(AppUtil::LevelPictureNumber()) % pictures_.size()])
+            .filename()
+            .string();
+    if (unprepared(entries_[next])) Prepare(next, true);
+  }
+  int ready = static_cast<int>(preparing_.size());
+  for (const auto& [name, prepared] : entries_) ready += prepared.taken() && prepared.prepared;
+  for (const auto& [name, prepared] : entries_) {
+    if (ready >= kPreparedAhead) break;
+    if (unprepared(prepared) && !preparing_.contains(name)) {
+      Prepare(name, false);
+      ++ready;
+    }
+  }
+}
+
+void UserPictures::SaveIndexWhenChanged() {
+  if (!indexChanged_ || saving_ || Folder().empty()) return;
+  PictureIndex::Entries index;
+  for (const auto& [name, prepared] : entries_)
+    if (Settled(prepared)) index[name] = {prepared.bytes, prepared.modifiedNs, prepared.problem, prepared.hardToTell};
+  indexChanged_ = false;
+  saving_ = true;
+  worker_->Post([folder = Folder(), index = std::move(index)](engine::StopToken) {
+    int error = 0;
+    const SafeFile::Fd pictures = SafeFile::OpenFolder(folder, error);
+    const SafeFile::Fd cache = pictures ? PictureCache::Open(pictures.get(), error) : SafeFile::Fd();
+    if (cache) error = PictureIndex::Save(cache.get(), index);
+    if (error != 0)
+      engine::Log::Warning("UserPictures: the index cannot be saved: " + std::system_category().message(error));
+    Batch batch;
+    batch.kind = Batch::Kind::Saved;
+    return batch;
+  });
+}
+
+std::string UserPictures::ReadyCopy(const std::string& picture) {
+  const std::filesystem::path file(picture);
+  const std::string name = file.filename().string();
+  const std::filesystem::path copy = UserPicturePrep::CopyPath(file.parent_path(), name);
+  const auto known = entries_.find(name);
+  std::error_code ec;
+  if (known != entries_.end() && known->second.prepared &&
+      std::filesystem::is_regular_file(std::filesystem::symlink_status(copy, ec)))
+    return copy.string();
+  // The level waits for its picture: prepared here, once.
+  UserPicturePrep::Prepared prepared = UserPicturePrep::Prepare(file.parent_path(), name);
+  Tell({prepared}, false);
+  const bool taken = prepared.taken();
+  if (file.parent_path() == Folder()) {
+    indexChanged_ = indexChanged_ || Settled(prepared);
+    entries_[name] = std::move(prepared);
+    Refresh();
+  }
+  return taken ? copy.string() : std::string();
+}
+
+void UserPictures::Tell(const std::vector<UserPicturePrep::Prepared>& looked, bool dropped) {
   std::vector<const UserPicturePrep::Prepared*> refused;
-  for (const UserPicturePrep::Prepared& prepared : batch.prepared)
-    if (!prepared.taken()) refused.push_back(&prepared);
+  for (const UserPicturePrep::Prepared& prepared : looked)
+    if (!prepared.taken() && prepared.problem != PictureFile::Problem::Stopped) refused.push_back(&prepared);
   for (const UserPicturePrep::Prepared* prepared : refused)
     engine::Log::Warning("UserPictures: skipped " + engine::Platform::Printable(prepared->name) + ": it " +
-                         std::string(prepared->why()));
+                         prepared->why());
   if (!refused.empty()) {
-    std::string message = "Skipped " + ShortName(refused.front()->name) + ": it " + std::string(refused.front()->why());
+    std::string message = "Skipped " + ShortName(refused.front()->name) + ": it " + refused.front()->why();
     if (refused.size() > 1) message += " (+" + std::to_string(refused.size() - 1) + " more)";
     ShareToast::Show(std::move(message));
     return;
   }
-  if (batch.scan || batch.prepared.empty()) return;
-  const UserPicturePrep::Prepared& added = batch.prepared.front();
+  if (!dropped || looked.empty()) return;
+  const UserPicturePrep::Prepared& added = looked.front();
   ShareToast::Show(added.hardToTell ? "Added " + ShortName(added.name) + ": some cells look alike"
                                     : "Added " + ShortName(added.name) + " to My pictures");
 }
 
-engine::Sprite UserPictures::cover() const {
-  for (const auto& [name, prepared] : entries_)
-    if (prepared.taken()) return engine::Sprite::Full(prepared.cover);
-  return {};
-}
-
-int UserPictures::hardToTellCount() const {
-  return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const auto& entry) {
-    return entry.second.taken() && entry.second.hardToTell;
-  }));
-}
+engine::Sprite UserPictures::cover() const { return cover_ ? engine::Sprite::Full(cover_) : engine::Sprite{}; }
 
 bool UserPictures::busy() const { return worker_->busy(); }
 

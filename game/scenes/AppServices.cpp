@@ -26,8 +26,6 @@ void PlaceAppServices() {
   auto* audio = effects->AddComponent<AudioUtil>();
   audio->btnClickClip = engine::AudioClip::Load("sounds/click");
   audio->getGoldClip = engine::AudioClip::Load("sounds/gold");
-  audio->robotWinClip = engine::AudioClip::Load("sounds/win");
-  audio->robotFailClip = engine::AudioClip::Load("sounds/fail");
 
   // Up from the first scene on, so the first rewarded video is loading before anyone asks.
   AdManager::Instance();

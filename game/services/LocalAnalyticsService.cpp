@@ -10,6 +10,7 @@
 
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThread.h"
 
 namespace game {
 namespace {
@@ -84,7 +85,7 @@ void LocalAnalyticsService::CheckAndFixDependenciesAsync(std::function<void(Depe
   return;
 #endif
   if (worker_.joinable()) worker_.join();  // one check at a time
-  worker_ = std::thread([this, completion = std::move(completion)] {
+  worker_ = engine::StartWorkerThread([this, completion = std::move(completion)] {
     const DependencyStatus status = Check();
     if (completion) completion(status);
   });

@@ -31,13 +31,7 @@ void MainCtr::Start() {
     StartNormal();
 }
 
-int MainCtr::PictureNumber() {
-  int n = engine::Prefs::GetInt(AppUtil::Level, 1) % 100;
-  if (n <= 0) n += 100;  // 0 reads as 100; a negative stored level still names a real picture
-  return n;
-}
-
-void MainCtr::PreData() { ChoosePicture(PictureNumber()); }
+void MainCtr::PreData() { ChoosePicture(AppUtil::LevelPictureNumber()); }
 
 void MainCtr::StartNormal() {
   if (Handle) Handle->gameObject()->SetActive(false);

@@ -26,8 +26,6 @@ class MainCtr final : public LevelBoardCtr, public GuideHooks, public ProgressHo
   // Layout.
   engine::Ref<engine::Image> Handle;
 
-  // The number of the picture of the stored level, 1 to 100.
-  static int PictureNumber();
   void PreData();
   void StartNormal();
 

@@ -1,13 +1,19 @@
 #include "game/versus/HeadPicture.h"
 
+#include <string>
+
+#include "engine/platform/Platform.h"
 #include "engine/render/Resources.h"
 
 namespace game {
 
-std::string HeadName(int number) { return "head" + std::to_string(number); }
+std::string HeadPath(std::string_view icon) { return "heads/" + std::string(icon); }
 
 engine::Sprite HeadPicture(std::string_view icon) {
-  return engine::Resources::LoadSprite("heads/" + std::string(icon));
+  const std::string path = HeadPath(icon);
+  // Asked for too early, the missing file would be remembered as missing.
+  if (!engine::Platform::AssetReady(path)) return {};
+  return engine::Resources::LoadSprite(path);
 }
 
 }  // namespace game

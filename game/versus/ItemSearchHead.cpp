@@ -14,8 +14,10 @@ void ItemSearchHead::Update() {
   if (imgHead) {
     imgHead->gameObject()->SetActive(found);
     if (found && sHead != shownHead_) {
-      imgHead->SetSprite(HeadPicture(sHead));
-      shownHead_ = sHead;
+      if (engine::Sprite head = HeadPicture(sHead)) {
+        imgHead->SetSprite(head);
+        shownHead_ = sHead;
+      }
     }
   }
   if (imgLoad) {

@@ -9,11 +9,13 @@
 
 namespace game {
 
-void ItemSelectHead::Start() {
-  if (imgHead) imgHead->SetSprite(HeadPicture(headImgName));
-}
-
 void ItemSelectHead::Update() {
+  if (imgHead && !headShown_) {
+    if (engine::Sprite head = HeadPicture(headImgName)) {
+      imgHead->SetSprite(head);
+      headShown_ = true;
+    }
+  }
   if (!imgTrue) return;
   const bool chosen = engine::Prefs::GetString(AppUtil::UserHead, "") == headImgName;
   if (imgTrue->activeSelf() != chosen) imgTrue->SetActive(chosen);

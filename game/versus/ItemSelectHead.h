@@ -24,8 +24,10 @@ class ItemSelectHead final : public engine::Component {
   void OnClickHead();
 
  protected:
-  void Start() override;
   void Update() override;
+
+ private:
+  bool headShown_ = false;  // the picture may arrive after the panel opens
 };
 
 }  // namespace game

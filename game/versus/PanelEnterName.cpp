@@ -28,7 +28,9 @@ void PanelEnterName::OnEnable() {
 void PanelEnterName::Update() {
   const std::string head = engine::Prefs::GetString(AppUtil::UserHead, "");
   if (head.empty() || head == shownHead_ || !imgHead) return;
-  imgHead->SetSprite(HeadPicture(head));
+  const engine::Sprite picture = HeadPicture(head);
+  if (!picture) return;  // asked again next frame, until it has arrived
+  imgHead->SetSprite(picture);
   shownHead_ = head;
 }
 

@@ -21,6 +21,7 @@
 #include "game/versus/HeadPicture.h"
 #include "game/versus/ItemSearchHead.h"
 #include "game/versus/PlayerData.h"
+#include "game/versus/ProfileRules.h"
 #include "game/versus/RobotName.h"
 #include "game/versus/RoomCode.h"
 #include "game/versus/VersusLink.h"
@@ -39,7 +40,7 @@ std::shared_ptr<PlayerData> Participant(int type, std::string name, std::string 
 }
 
 std::shared_ptr<PlayerData> Robot(int type, std::string name) {
-  std::string icon = HeadName(engine::Random::Range(1, kHeadCount + 1));
+  std::string icon = ProfileRules::HeadName(engine::Random::Range(1, ProfileRules::kHeadCount + 1));
   const int wins = engine::Random::Range(PanelSearchPKCtr::kMinRobotWins, PanelSearchPKCtr::kRobotWinsBound);
   return Participant(type, std::move(name), std::move(icon), wins);
 }

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PolygonImage.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/versus/GameCountCtr.h"
+#include "game/versus/HeadPicture.h"
 
 namespace game {
 
@@ -31,8 +31,7 @@ void PlayerCtr::RefreshUI() {
   if (tvName) tvName->SetText(record->name);
   if (ivHeader && record->icon != shownIcon_) {
     shownIcon_ = record->icon;
-    const auto picture = engine::Resources::LoadPicture("heads/" + record->icon);
-    ivHeader->SetSprite(picture ? engine::Sprite::Full(picture) : engine::Sprite{});
+    ivHeader->SetSprite(HeadPicture(record->icon));
   }
   Show(ivCPOne.get(), record->level > 0 ? cpChecked : cpNormal);
   Show(ivCPTwo.get(), record->level > 1 ? cpChecked : cpNormal);

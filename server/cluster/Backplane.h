@@ -5,11 +5,10 @@
 
 #include <chrono>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "server/cluster/QueueEntry.h"
 
@@ -31,9 +30,13 @@ class Backplane {
   virtual void Dequeue(const QueueEntry& entry) = 0;
   virtual void TakeGroups(std::chrono::milliseconds fillAfter, std::function<void(Group)> each) = 0;
 
-  // claimed(false) when the code is taken.
-  virtual void ClaimRoom(const std::string& code, std::function<void(bool claimed)> done) = 0;
-  virtual void FindRoom(const std::string& code, std::function<void(std::optional<std::string> proc)> found) = 0;
+  // What the room directory answered; nothing when it could not be reached.
+  using Claimed = std::function<void(std::optional<bool> claimed)>;
+  using Found = std::function<void(std::optional<std::string> proc, bool reached)>;
+
+  // claimed false when the code is taken.
+  virtual void ClaimRoom(const std::string& code, Claimed done) = 0;
+  virtual void FindRoom(const std::string& code, Found found) = 0;
   virtual void ReleaseRoom(const std::string& code) = 0;
   // Rooms this process still runs; the directory forgets the others after a while.
   virtual void KeepRooms(const std::vector<std::string>& codes) = 0;

@@ -24,12 +24,10 @@ void LocalBackplane::TakeGroups(std::chrono::milliseconds fillAfter, std::functi
   }
 }
 
-void LocalBackplane::ClaimRoom(const std::string& code, std::function<void(bool claimed)> done) {
-  done(rooms_.insert(code).second);
-}
+void LocalBackplane::ClaimRoom(const std::string& code, Claimed done) { done(rooms_.insert(code).second); }
 
-void LocalBackplane::FindRoom(const std::string& code, std::function<void(std::optional<std::string> proc)> found) {
-  found(rooms_.contains(code) ? std::optional<std::string>(self_) : std::nullopt);
+void LocalBackplane::FindRoom(const std::string& code, Found found) {
+  found(rooms_.contains(code) ? std::optional<std::string>(self_) : std::nullopt, true);
 }
 
 }  // namespace server

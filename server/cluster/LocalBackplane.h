@@ -14,8 +14,8 @@ class LocalBackplane final : public Backplane {
   void Enqueue(const QueueEntry& entry) override;
   void Dequeue(const QueueEntry& entry) override;
   void TakeGroups(std::chrono::milliseconds fillAfter, std::function<void(Group)> each) override;
-  void ClaimRoom(const std::string& code, std::function<void(bool claimed)> done) override;
-  void FindRoom(const std::string& code, std::function<void(std::optional<std::string> proc)> found) override;
+  void ClaimRoom(const std::string& code, Claimed done) override;
+  void FindRoom(const std::string& code, Found found) override;
   void ReleaseRoom(const std::string& code) override { rooms_.erase(code); }
   void KeepRooms(const std::vector<std::string>&) override {}
   void Relay(const std::string&, const nlohmann::json&) override {}

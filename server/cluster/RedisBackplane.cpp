@@ -87,23 +87,24 @@ void RedisBackplane::TakeGroups(std::chrono::milliseconds fillAfter, std::functi
                 });
 }
 
-void RedisBackplane::ClaimRoom(const std::string& code, std::function<void(bool claimed)> done) {
+void RedisBackplane::ClaimRoom(const std::string& code, Claimed done) {
   link_.Command({"SET", Key(kRoomPrefix, code), self_, "NX", "PX", std::to_string(kRoomLifeMs)},
                 [done = std::move(done)](const RedisReply& reply) {
+                  if (!reply.ok()) return done(std::nullopt);
                   done(reply.kind == RedisReply::Kind::Text && reply.text == "OK");
                 });
 }
 
-void RedisBackplane::FindRoom(const std::string& code, std::function<void(std::optional<std::string> proc)> found) {
+void RedisBackplane::FindRoom(const std::string& code, Found found) {
   link_.Command({"GET", Key(kRoomPrefix, code)}, [found = std::move(found)](const RedisReply& reply) {
-    found(reply.kind == RedisReply::Kind::Text ? std::optional<std::string>(reply.text) : std::nullopt);
+    found(reply.kind == RedisReply::Kind::Text ? std::optional<std::string>(reply.text) : std::nullopt, reply.ok());
   });
 }
 
 // Only while the entry is still this process's: the code may have expired and been claimed anew.
 void RedisBackplane::ReleaseRoom(const std::string& code) {
-  link_.Command({"EVAL", "if redis.call('GET', KEYS[1]) == ARGV[1] then redis.call('DEL', KEYS[1]) end return 1",
-                 "1", Key(kRoomPrefix, code), self_});
+  link_.Command({"EVAL", "if redis.call('GET', KEYS[1]) == ARGV[1] then redis.call('DEL', KEYS[1]) end return 1", "1",
+                 Key(kRoomPrefix, code), self_});
 }
 
 void RedisBackplane::KeepRooms(const std::vector<std::string>& codes) {

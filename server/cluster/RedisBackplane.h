@@ -4,9 +4,8 @@
 // Redis that all processes have left, or that restarts empty, holds nothing that matters.
 #pragma once
 
-#include <memory>
-
 #include <boost/asio/steady_timer.hpp>
+#include <memory>
 
 #include "server/cluster/Backplane.h"
 #include "server/cluster/RedisLink.h"
@@ -36,8 +35,8 @@ class RedisBackplane final : public Backplane {
   void Enqueue(const QueueEntry& entry) override;
   void Dequeue(const QueueEntry& entry) override;
   void TakeGroups(std::chrono::milliseconds fillAfter, std::function<void(Group)> each) override;
-  void ClaimRoom(const std::string& code, std::function<void(bool claimed)> done) override;
-  void FindRoom(const std::string& code, std::function<void(std::optional<std::string> proc)> found) override;
+  void ClaimRoom(const std::string& code, Claimed done) override;
+  void FindRoom(const std::string& code, Found found) override;
   void ReleaseRoom(const std::string& code) override;
   void KeepRooms(const std::vector<std::string>& codes) override;
   void Relay(const std::string& proc, const nlohmann::json& envelope) override;

@@ -2,14 +2,13 @@
 
 #include <hiredis/hiredis.h>
 
-#include <iostream>
-
 #include <boost/asio/post.hpp>
+#include <iostream>
 
 namespace server {
 namespace {
 
-constexpr timeval kConnectTimeout{1, 0};
+constexpr timeval kConnectTimeout{0, 500000};
 constexpr timeval kCommandTimeout{2, 0};
 constexpr auto kReconnectPause = std::chrono::milliseconds(500);
 
@@ -128,7 +127,8 @@ void RedisLink::RunBatch(redisContext*& context, std::deque<Pending>& batch) {
       context = nullptr;
     }
     while (replies.size() < batch.size()) replies.push_back(RedisReply::Failure("Redis is not reachable"));
-    std::this_thread::sleep_for(kReconnectPause);
+    std::unique_lock lock(mutex_);
+    wake_.wait_for(lock, kReconnectPause, [this] { return stopping_; });
   }
   for (size_t i = 0; i < batch.size(); ++i) {
     if (!batch[i].done) continue;

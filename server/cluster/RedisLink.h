@@ -3,6 +3,7 @@
 // connection is made again; commands meanwhile get an error reply.
 #pragma once
 
+#include <boost/asio/io_context.hpp>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -10,8 +11,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <boost/asio/io_context.hpp>
 
 struct redisContext;
 struct redisReply;

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <atomic>
+#include <boost/asio/io_context.hpp>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
-
-#include <boost/asio/io_context.hpp>
 
 #include "server/cluster/RedisLink.h"
 

@@ -4,12 +4,11 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <boost/asio/io_context.hpp>
 #include <iostream>
 #include <map>
 #include <set>
 #include <vector>
-
-#include <boost/asio/io_context.hpp>
 
 #include "server/load/LoadPlayer.h"
 #include "server/ops/Options.h"
@@ -96,7 +95,8 @@ int main(int argc, char** argv) {
     });
   };
   arrive();
-  io.run_for(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(settings.deadlineSeconds)));
+  io.run_for(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(settings.deadlineSeconds)));
   const double seconds = std::chrono::duration<double>(load::Clock::now() - start).count();
 
   std::vector<double> waits;

@@ -45,9 +45,15 @@ done
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 declare -A before
 for pid in "${server_pids[@]}" "$redis_pid"; do before[$pid]=$(ticks "$pid"); done
+# The busiest second of each process, sampled in the background.
+for pid in "${server_pids[@]}" "$redis_pid"; do
+  (last=$(ticks "$pid"); peak=0
+   while sleep 1; do now=$(ticks "$pid") || break; ((now - last > peak)) && peak=$((now - last)); last=$now; echo "$peak" >"$work/peak.$pid"; done) &
+  pids+=($!)
+done
 started=$(date +%s.%N)
 status=0
-"$build/quilvane-load" "${servers[@]}" --players "$players" --ramp "$ramp" --pace-ms "$pace" --deadline "$deadline" \
+time "$build/quilvane-load" "${servers[@]}" --players "$players" --ramp "$ramp" --pace-ms "$pace" --deadline "$deadline" \
   || status=$?
 ended=$(date +%s.%N)
 hz=$(getconf CLK_TCK)
@@ -55,10 +61,17 @@ report() {
   local name=$1 pid=$2
   local used=$(( $(ticks "$pid") - ${before[$pid]} ))
   local peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-  awk -v n="$name" -v u="$used" -v hz="$hz" -v s="$started" -v e="$ended" -v p="$peak" \
-    'BEGIN { printf "%s: CPU %.1f%% of one core over %.1f s, peak memory %.1f MB\n", n, 100 * u / hz / (e - s), e - s, p / 1024 }'
+  local busiest=$(cat "$work/peak.$pid" 2>/dev/null || echo 0)
+  awk -v n="$name" -v u="$used" -v hz="$hz" -v s="$started" -v e="$ended" -v p="$peak" -v b="$busiest" \
+    'BEGIN { printf "%s: CPU %.1f%% of one core over %.1f s (busiest second %.0f%%), peak memory %.1f MB\n", n, 100 * u / hz / (e - s), e - s, 100 * b / hz, p / 1024 }'
 }
-for i in "${!server_pids[@]}"; do report "server $((i + 1))" "${server_pids[$i]}"; done
+for i in "${!server_pids[@]}"; do
+  report "server $((i + 1))" "${server_pids[$i]}"
+  metrics=$(curl -s "http://${servers[$((2 * i + 1))]}/metrics" || true)
+  grep -E '^quilvane_refused_total.* [1-9]' <<<"$metrics" | sed 's/^/  /' || true
+  echo "  searches matched here, by seconds waited (cumulative):" \
+    "$(grep -E '^quilvane_match_find_seconds_bucket' <<<"$metrics" | sed -E 's/.*le="([^"]*)"\} ([0-9]+)/\1:\2/' | tr '\n' ' ')"
+done
 report "redis" "$redis_pid"
 finished=0
 for i in $(seq "$processes"); do finished=$((finished + $(wc -l <"$work/server$i.out"))); done

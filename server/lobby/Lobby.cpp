@@ -12,8 +12,8 @@ const std::string kLeaveText = R"({"type":"leave"})";
 
 }  // namespace
 
-Lobby::Lobby(boost::asio::io_context& io, Backplane& backplane, Metrics& metrics, LobbySettings settings,
-             RacePace pace, std::ostream& matchLog)
+Lobby::Lobby(boost::asio::io_context& io, Backplane& backplane, Metrics& metrics, LobbySettings settings, RacePace pace,
+             std::ostream& matchLog)
     : io_(io),
       backplane_(backplane),
       metrics_(metrics),
@@ -30,8 +30,14 @@ Lobby::~Lobby() { backplane_.OnRelayed({}); }
 
 uint64_t Lobby::Open(std::shared_ptr<ClientLink> link) {
   const uint64_t conn = nextConn_++;
-  clients_.emplace(conn, Client{std::move(link), {}, State::Greeting, {}, {},
-                                RateLimit(settings_.messagesPerSecond, settings_.messageBurst, Clock::now()), 0, {}});
+  clients_.emplace(conn, Client{std::move(link),
+                                {},
+                                State::Greeting,
+                                {},
+                                {},
+                                RateLimit(settings_.messagesPerSecond, settings_.messageBurst, Clock::now()),
+                                0,
+                                {}});
   metrics_.PlayerConnected();
   return conn;
 }
@@ -62,8 +68,7 @@ void Lobby::ReceivedBinary(uint64_t conn) {
 void Lobby::Handle(uint64_t conn, Client& client, const ClientMessage& message, std::string_view text) {
   const std::string_view of = TypeName(message);
   if (const auto* hello = std::get_if<msg::Hello>(&message))
-    return client.state == State::Greeting ? Greet(client, *hello)
-                                           : RefuseHere(client, Reason::OutOfOrder, of);
+    return client.state == State::Greeting ? Greet(client, *hello) : RefuseHere(client, Reason::OutOfOrder, of);
   if (client.state == State::Greeting) return RefuseHere(client, Reason::OutOfOrder, of);
   if (const auto* ping = std::get_if<msg::Ping>(&message)) return SendText(client, out::Pong(ping->t));
 
@@ -91,15 +96,15 @@ void Lobby::Handle(uint64_t conn, Client& client, const ClientMessage& message, 
   }
   const bool inRoom = client.state == State::InRoom;
   const bool inMatch = client.state == State::InMatch;
-  const bool routed = std::holds_alternative<msg::Leave>(message) ? inRoom || inMatch
+  const bool routed = std::holds_alternative<msg::Leave>(message)   ? inRoom || inMatch
                       : std::holds_alternative<msg::Start>(message) ? inRoom
-                                                                     : inMatch;  // place, undo
+                                                                    : inMatch;  // place, undo
   if (!routed) return RefuseHere(client, Reason::OutOfOrder, of);
   ToOwner(client.owner, conn, client.card, message, text);
 }
 
 void Lobby::Greet(Client& client, const msg::Hello& hello) {
-  const Reason refusal = stopping_ ? Reason::Stopping
+  const Reason refusal = stopping_                           ? Reason::Stopping
                          : hello.version != kProtocolVersion ? Reason::Version
                                                              : Reason::Count;
   if (refusal != Reason::Count) {
@@ -121,13 +126,13 @@ void Lobby::Join(uint64_t conn, Client& client, const std::string& code) {
     found->second.state = State::Idle;
     RefuseHere(found->second, Reason::NoRoom, "join_room");
   });
-  backplane_.FindRoom(code, [this, conn, code](std::optional<std::string> owner) {
+  backplane_.FindRoom(code, [this, conn, code](std::optional<std::string> owner, bool reached) {
     const auto found = clients_.find(conn);
     if (found == clients_.end() || found->second.state != State::Joining) return;
     if (!owner) {
       found->second.state = State::Idle;
       found->second.joinTimer.reset();
-      return RefuseHere(found->second, Reason::NoRoom, "join_room");
+      return RefuseHere(found->second, reached ? Reason::NoRoom : Reason::Unavailable, "join_room");
     }
     ToOwner(*owner, conn, found->second.card, msg::JoinRoom{code}, json{{"type", "join_room"}, {"code", code}}.dump());
   });
@@ -162,8 +167,8 @@ void Lobby::Deliver(uint64_t conn, const std::string& from, const json& message)
   const auto found = clients_.find(conn);
   Client* client = found == clients_.end() ? nullptr : &found->second;
   // A seat for a player who has gone or stopped searching: give it back.
-  if (seated && (!client || (type == "match" && client->state != State::Searching &&
-                             client->state != State::InRoom && client->state != State::Joining))) {
+  if (seated && (!client || (type == "match" && client->state != State::Searching && client->state != State::InRoom &&
+                             client->state != State::Joining))) {
     ToOwner(from, conn, {}, msg::Leave{}, kLeaveText);
     return;
   }
@@ -245,8 +250,19 @@ void Lobby::MatchTick() {
   });
 }
 
+void Lobby::GiveUpLostSearches() {
+  const auto due = Clock::now() - settings_.fillAfter - kSearchGrace;
+  for (auto& [conn, client] : clients_) {
+    if (client.state != State::Searching || client.searching > due) continue;
+    backplane_.Dequeue({Peer(conn), client.card});
+    client.state = State::Idle;
+    RefuseHere(client, Reason::Unavailable, "find");
+  }
+}
+
 void Lobby::WatchTick() {
   if (stopping_) return;
+  GiveUpLostSearches();
   host_.CloseStaleRooms();
   backplane_.KeepRooms(host_.ClaimedCodes());
   std::set<std::string> procs;

@@ -3,14 +3,13 @@
 // room or match (this one or another) and the answers come back.
 #pragma once
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include "server/cluster/Backplane.h"
 #include "server/lobby/ClientLink.h"
@@ -34,6 +33,8 @@ class Lobby final : public Outbox {
   static constexpr std::chrono::milliseconds kWatchTick{1000};
   // A join that the room's process does not answer in this time found no room.
   static constexpr std::chrono::milliseconds kJoinTimeout{3000};
+  // A search still without a match this long after robots were due lost its queue (Redis gone).
+  static constexpr std::chrono::milliseconds kSearchGrace{5000};
 
   Lobby(boost::asio::io_context& io, Backplane& backplane, Metrics& metrics, LobbySettings settings, RacePace pace,
         std::ostream& matchLog);
@@ -77,6 +78,7 @@ class Lobby final : public Outbox {
   void Relayed(const nlohmann::json& envelope);
   void MatchTick();
   void WatchTick();
+  void GiveUpLostSearches();
   PeerRef Peer(uint64_t conn) const { return {backplane_.self(), conn}; }
 
   boost::asio::io_context& io_;

@@ -1,8 +1,7 @@
 #include "server/lobby/RoomHost.h"
 
-#include <random>
-
 #include <boost/asio/post.hpp>
+#include <random>
 
 #include "server/protocol/RoomCode.h"
 
@@ -18,8 +17,8 @@ uint64_t FreshSeed() {
 
 }  // namespace
 
-RoomHost::RoomHost(boost::asio::io_context& io, Backplane& backplane, Outbox& outbox, Metrics& metrics,
-                   RacePace pace, std::ostream& matchLog)
+RoomHost::RoomHost(boost::asio::io_context& io, Backplane& backplane, Outbox& outbox, Metrics& metrics, RacePace pace,
+                   std::ostream& matchLog)
     : io_(io),
       backplane_(backplane),
       outbox_(outbox),
@@ -50,7 +49,8 @@ void RoomHost::Handle(const PeerRef& from, const PlayerCard& card, const ClientM
     if (rooms_[*code].members.front().peer != from) return outbox_.Refuse(from, Reason::NotHost, of);
     return StartRoom(*code);
   }
-  if (const auto* place = std::get_if<msg::Place>(&message); place && inMatch) return match->second->Place(from, *place);
+  if (const auto* place = std::get_if<msg::Place>(&message); place && inMatch)
+    return match->second->Place(from, *place);
   if (const auto* undo = std::get_if<msg::Undo>(&message); undo && inMatch) return match->second->Undo(from, *undo);
   // A leave of a player whose seat is already gone needs no answer beyond this.
   if (std::holds_alternative<msg::Leave>(message)) {
@@ -70,14 +70,15 @@ std::string RoomHost::FreeCode() {
 
 void RoomHost::CreateRoom(const PeerRef& from, const PlayerCard& card, int attempts) {
   const std::string code = FreeCode();
-  backplane_.ClaimRoom(code, [this, from, card, code, attempts](bool claimed) {
+  backplane_.ClaimRoom(code, [this, from, card, code, attempts](std::optional<bool> claimed) {
     if (!creating_.contains(from)) {  // left while the code was being claimed
-      if (claimed) backplane_.ReleaseRoom(code);
+      if (claimed == true) backplane_.ReleaseRoom(code);
       return;
     }
-    if (!claimed && attempts > 1) return CreateRoom(from, card, attempts - 1);
+    if (claimed == false && attempts > 1) return CreateRoom(from, card, attempts - 1);
     creating_.erase(from);
-    if (!claimed) return outbox_.Refuse(from, Reason::Full, "create_room");
+    if (!claimed) return outbox_.Refuse(from, Reason::Unavailable, "create_room");
+    if (!*claimed) return outbox_.Refuse(from, Reason::Full, "create_room");
     claimed_.insert(code);
     rooms_[code] = Room{{Member{from, card}}, std::chrono::steady_clock::now()};
     where_[from] = code;
@@ -140,13 +141,16 @@ void RoomHost::Run(const std::string& code, const std::vector<Member>& people) {
 void RoomHost::Finished(const MatchSummary& summary) {
   metrics_.MatchEnded(summary.winner.has_value());
   if (summary.winner) {
-    const nlohmann::json line = {{"room", summary.room},
-                                 {"players", summary.players},
-                                 {"winner", summary.players[static_cast<size_t>(*summary.winner)]},
-                                 {"humans", summary.humans}};
+    // In this order, for whoever reads the log by eye.
+    const nlohmann::ordered_json line = {{"room", summary.room},
+                                         {"players", summary.players},
+                                         {"winner", summary.players[static_cast<size_t>(*summary.winner)]},
+                                         {"humans", summary.humans}};
     matchLog_ << line.dump() << std::endl;
   }
-  std::erase_if(where_, [&](const auto& entry) { return entry.second == summary.room; });
+  // Those who left were forgotten then; the people still seated are forgotten now.
+  if (const auto match = matches_.find(summary.room); match != matches_.end())
+    for (const PeerRef& peer : match->second->People()) where_.erase(peer);
   if (claimed_.erase(summary.room)) backplane_.ReleaseRoom(summary.room);
   // The match is still on the stack that told of its end.
   boost::asio::post(io_, [this, room = summary.room] { matches_.erase(room); });

@@ -3,6 +3,7 @@
 // every finished match. Messages of a player arrive here from the process it is connected to.
 #pragma once
 
+#include <boost/asio/io_context.hpp>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -10,8 +11,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <boost/asio/io_context.hpp>
 
 #include "game/rules/SeededRandom.h"
 #include "server/cluster/Backplane.h"

@@ -3,12 +3,11 @@
 // shutdown). Counts the connections it lets in, per address.
 #pragma once
 
+#include <boost/beast/http.hpp>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <boost/beast/http.hpp>
 
 #include "server/net/NetSettings.h"
 #include "server/ops/Metrics.h"

@@ -2,13 +2,12 @@
 // them through the gate, and hands an admitted WebSocket upgrade to a player session.
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <string>
-
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "server/net/Gate.h"
 #include "server/net/PlayerSession.h"
@@ -21,8 +20,8 @@ inline constexpr size_t kMaxHeaderBytes = 8192;
 template <class Stream>
 class HttpSession final : public std::enable_shared_from_this<HttpSession<Stream>> {
  public:
-  HttpSession(Stream&& stream, beast::flat_buffer buffer, std::string address, bool overTls, Gate& gate,
-              Lobby& lobby, Metrics& metrics)
+  HttpSession(Stream&& stream, beast::flat_buffer buffer, std::string address, bool overTls, Gate& gate, Lobby& lobby,
+              Metrics& metrics)
       : stream_(std::move(stream)),
         buffer_(std::move(buffer)),
         address_(std::move(address)),

@@ -32,8 +32,8 @@ class Detector : public std::enable_shared_from_this<Detector> {
  private:
   void OnDetected(bool isTls) {
     if (!isTls) {
-      return std::make_shared<HttpSession<beast::tcp_stream>>(std::move(stream_), std::move(buffer_), address_,
-                                                                false, gate_, lobby_, metrics_)
+      return std::make_shared<HttpSession<beast::tcp_stream>>(std::move(stream_), std::move(buffer_), address_, false,
+                                                              gate_, lobby_, metrics_)
           ->Read();
     }
     if (!tls_) return;  // no certificate: a TLS hello gets nothing
@@ -62,7 +62,7 @@ class Detector : public std::enable_shared_from_this<Detector> {
 
 Listener::Listener(boost::asio::io_context& io, const tcp::endpoint& endpoint, Gate& gate, Lobby& lobby,
                    Metrics& metrics, boost::asio::ssl::context* tls)
-    : io_(io), acceptor_(io), gate_(gate), lobby_(lobby), metrics_(metrics), tls_(tls) {
+    : io_(io), acceptor_(io), gate_(gate), lobby_(lobby), metrics_(metrics), tls_(tls), retry_(io) {
   acceptor_.open(endpoint.protocol());
   acceptor_.set_option(boost::asio::socket_base::reuse_address(true));
   acceptor_.bind(endpoint);
@@ -74,14 +74,21 @@ void Listener::Run() { Accept(); }
 void Listener::Stop() {
   beast::error_code ignored;
   acceptor_.close(ignored);
+  retry_.cancel();
 }
 
 void Listener::Accept() {
   acceptor_.async_accept(io_, [self = shared_from_this()](beast::error_code error, tcp::socket socket) {
     if (error == boost::asio::error::operation_aborted || !self->acceptor_.is_open()) return;
-    if (!error)
+    if (!error) {
       std::make_shared<Detector>(std::move(socket), self->gate_, self->lobby_, self->metrics_, self->tls_)->Run();
-    self->Accept();
+      return self->Accept();
+    }
+    // Out of file descriptors, most likely: accepting again at once would only spin.
+    self->retry_.expires_after(std::chrono::milliseconds(100));
+    self->retry_.async_wait([self](beast::error_code e) {
+      if (!e) self->Accept();
+    });
   });
 }
 

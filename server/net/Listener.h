@@ -2,11 +2,11 @@
 // plain HTTP, and turns admitted WebSocket upgrades into players of the lobby.
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <memory>
+#include <optional>
 
 #include "server/lobby/Lobby.h"
 #include "server/net/Gate.h"
@@ -32,6 +32,7 @@ class Listener : public std::enable_shared_from_this<Listener> {
   Lobby& lobby_;
   Metrics& metrics_;
   boost::asio::ssl::context* tls_;
+  boost::asio::steady_timer retry_;
 };
 
 }  // namespace server

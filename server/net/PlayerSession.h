@@ -3,13 +3,12 @@
 // sends too much, falls too far behind, or the lobby closes it.
 #pragma once
 
-#include <deque>
-#include <memory>
-#include <string>
-
 #include <boost/asio/post.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/websocket.hpp>
+#include <deque>
+#include <memory>
+#include <string>
 
 #include "server/lobby/ClientLink.h"
 #include "server/lobby/Lobby.h"
@@ -66,9 +65,8 @@ class PlayerSession final : public ClientLink, public std::enable_shared_from_th
 
  private:
   void Read() {
-    ws_.async_read(buffer_, [self = this->shared_from_this()](beast::error_code error, size_t) {
-      self->OnRead(error);
-    });
+    ws_.async_read(buffer_,
+                   [self = this->shared_from_this()](beast::error_code error, size_t) { self->OnRead(error); });
   }
 
   void OnRead(beast::error_code error) {
@@ -101,9 +99,8 @@ class PlayerSession final : public ClientLink, public std::enable_shared_from_th
   }
 
   void CloseNow() {
-    ws_.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {
-      self->Gone();
-    });
+    ws_.async_close(websocket::close_code::normal,
+                    [self = this->shared_from_this()](beast::error_code) { self->Gone(); });
   }
 
   // Once per session, whichever way it ended; the lobby lets go of it then.

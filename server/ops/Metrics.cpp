@@ -17,23 +17,26 @@ void Metrics::MatchFound(double seconds) {
 }
 
 std::string Metrics::Render() const {
+  struct Single {
+    const char* name;
+    const char* type;
+    const char* help;
+    int64_t value;
+  };
+  const Single singles[] = {
+      {"quilvane_players_connected", "gauge", "Players connected to this process.", static_cast<int64_t>(players_)},
+      {"quilvane_matches_running", "gauge", "Matches this process is running.", static_cast<int64_t>(matchesRunning_)},
+      {"quilvane_matches_finished_total", "counter", "Matches this process ran to a winner.",
+       static_cast<int64_t>(matchesFinished_)},
+      {"quilvane_messages_received_total", "counter", "Messages received from players.",
+       static_cast<int64_t>(received_)},
+      {"quilvane_messages_sent_total", "counter", "Messages sent to players.", static_cast<int64_t>(sent_)},
+  };
   std::ostringstream text;
-  text << "# HELP quilvane_players_connected Players connected to this process.\n"
-       << "# TYPE quilvane_players_connected gauge\n"
-       << "quilvane_players_connected " << players_ << "\n"
-       << "# HELP quilvane_matches_running Matches this process is running.\n"
-       << "# TYPE quilvane_matches_running gauge\n"
-       << "quilvane_matches_running " << matchesRunning_ << "\n"
-       << "# HELP quilvane_matches_finished_total Matches this process ran to a winner.\n"
-       << "# TYPE quilvane_matches_finished_total counter\n"
-       << "quilvane_matches_finished_total " << matchesFinished_ << "\n"
-       << "# HELP quilvane_messages_received_total Messages received from players.\n"
-       << "# TYPE quilvane_messages_received_total counter\n"
-       << "quilvane_messages_received_total " << received_ << "\n"
-       << "# HELP quilvane_messages_sent_total Messages sent to players.\n"
-       << "# TYPE quilvane_messages_sent_total counter\n"
-       << "quilvane_messages_sent_total " << sent_ << "\n"
-       << "# HELP quilvane_refused_total Messages and connections refused, by reason.\n"
+  for (const Single& s : singles)
+    text << "# HELP " << s.name << " " << s.help << "\n# TYPE " << s.name << " " << s.type << "\n"
+         << s.name << " " << s.value << "\n";
+  text << "# HELP quilvane_refused_total Messages and connections refused, by reason.\n"
        << "# TYPE quilvane_refused_total counter\n";
   for (Reason reason : kAllReasons)
     text << "quilvane_refused_total{reason=\"" << ReasonName(reason) << "\"} " << refused(reason) << "\n";

@@ -14,7 +14,7 @@ class Metrics {
  public:
   // Upper bounds of the match-finding histogram, in seconds.
   static constexpr std::array<double, 12> kMatchBuckets = {0.01, 0.025, 0.05, 0.1, 0.25, 0.5,
-                                                            1.0,  2.5,   5.0,  7.5, 10.0, 30.0};
+                                                           1.0,  2.5,   5.0,  7.5, 10.0, 30.0};
 
   void PlayerConnected() { ++players_; }
   void PlayerDisconnected() { --players_; }

@@ -124,7 +124,7 @@ ParsedMessage ParseClientMessage(std::string_view text) {
 }
 
 std::string_view TypeName(const ClientMessage& message) {
-  static constexpr std::string_view kNames[] = {"hello", "find",  "create_room", "join_room", "start",
+  static constexpr std::string_view kNames[] = {"hello", "find", "create_room", "join_room", "start",
                                                 "place", "undo", "leave",       "ping"};
   return kNames[message.index()];
 }

@@ -1,7 +1,9 @@
 #include "server/protocol/PlayerCheck.h"
 
-#include <charconv>
 #include <cstdint>
+
+#include "game/versus/NameFilter.h"
+#include "game/versus/ProfileRules.h"
 
 namespace server {
 namespace {
@@ -31,19 +33,11 @@ bool IsAcceptableName(std::string_view name) {
   for (size_t i = 0; i < name.size();) {
     if (!IsBlankByte(name[i])) blank = false;
     if (IsRefusedCodePoint(NextCodePoint(name, i))) return false;
-    if (++characters > kNameCharacterLimit) return false;
+    if (++characters > game::ProfileRules::kNameLimit) return false;
   }
-  return !blank;
+  return !blank && !game::NameFilter::HasAvoidedWord(name);
 }
 
-bool IsAcceptableHead(std::string_view head) {
-  constexpr std::string_view kPrefix = "head";
-  if (!head.starts_with(kPrefix) || head.size() > kPrefix.size() + 2 || head.size() == kPrefix.size()) return false;
-  const std::string_view digits = head.substr(kPrefix.size());
-  if (digits[0] == '0') return false;
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  return error == std::errc() && end == digits.data() + digits.size() && number >= 1 && number <= kHeadCount;
-}
+bool IsAcceptableHead(std::string_view head) { return game::ProfileRules::IsHead(head); }
 
 }  // namespace server

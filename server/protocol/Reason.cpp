@@ -35,6 +35,7 @@ constexpr std::array<ReasonWords, static_cast<size_t>(Reason::Count)> kWords = {
     {"full", "The server is full. Try again later."},
     {"idle", "The connection was quiet for too long."},
     {"tls_required", "This server takes secure connections only (wss://)."},
+    {"unavailable", "The server cannot reach the other servers just now. Try again in a moment."},
 }};
 
 }  // namespace

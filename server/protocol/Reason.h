@@ -34,6 +34,7 @@ enum class Reason {
   Full,
   Idle,
   TlsRequired,
+  Unavailable,
   Count,
 };
 

@@ -1,11 +1,10 @@
 // The messages the server sends, built as JSON objects (docs/protocol.md lists every field).
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "server/protocol/ClientMessage.h"
 #include "server/protocol/Reason.h"

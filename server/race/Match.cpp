@@ -1,7 +1,7 @@
 #include "server/race/Match.h"
 
+#include "game/versus/ProfileRules.h"
 #include "game/versus/RobotName.h"
-#include "server/protocol/PlayerCheck.h"
 
 namespace server {
 namespace {
@@ -12,7 +12,7 @@ constexpr int kRobotMaxWins = 49;
 PlayerCard RobotCard(game::RandomSource& random, std::string_view otherRobot) {
   PlayerCard card;
   card.name = game::RobotName::GetRadomName(otherRobot, random);
-  card.head = "head" + std::to_string(random.Range(1, kHeadCount + 1));
+  card.head = game::ProfileRules::HeadName(random.Range(1, game::ProfileRules::kHeadCount + 1));
   card.wins = random.Range(kRobotMinWins, kRobotMaxWins + 1);
   return card;
 }
@@ -102,8 +102,8 @@ void Match::Place(const PeerRef& from, const msg::Place& place) {
     return;
   }
   const int step = seat->board.InOwnPlaceCount();
-  outbox_.Send(from, out::Placed(place.round, place.piece, place.row, place.col, seat->board.InOwnPlace(place.piece),
-                                 step));
+  outbox_.Send(from,
+               out::Placed(place.round, place.piece, place.row, place.col, seat->board.InOwnPlace(place.piece), step));
   if (step == seat->step) return;
   seat->step = step;
   if (!seat->board.IsSolved()) {

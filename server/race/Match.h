@@ -3,14 +3,13 @@
 // ends and the winner, told to every seat. A person who leaves is replaced by a robot.
 #pragma once
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include "game/rules/BoardModel.h"
 #include "game/rules/RandomSource.h"

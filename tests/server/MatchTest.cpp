@@ -43,7 +43,8 @@ class MatchTest : public ::testing::Test {
   explicit MatchTest(double scale = 100.0) : pace_{scale} {}
 
   void SetUp() override {
-    match_ = std::make_unique<Match>(io_, "ABCDE", std::vector<Member>{{kAnn, {"Ann", "head1", 3}}, {kBob, {"Bob", "head2", 0}}},
+    match_ = std::make_unique<Match>(io_, "ABCDE",
+                                     std::vector<Member>{{kAnn, {"Ann", "head1", 3}}, {kBob, {"Bob", "head2", 0}}},
                                      pace_, random_, outbox_, [this](const MatchSummary& s) { summary_ = s; });
     match_->Start();
   }
@@ -149,7 +150,8 @@ TEST_F(MatchTest, OnlyPiecesInTheirOwnPlaceCountAndUndoTakesTheLastBack) {
   EXPECT_EQ(outbox_.To(kAnn, "placed").back()["correct"], true);
   EXPECT_EQ(outbox_.To(kAnn, "placed").back()["step"], 1);
   ASSERT_EQ(outbox_.To(kBob, "progress").size(), 1u);
-  EXPECT_EQ(outbox_.To(kBob, "progress")[0]["standings"][0], (json{{"seat", 0}, {"round", 1}, {"step", 1}, {"robot", false}}));
+  EXPECT_EQ(outbox_.To(kBob, "progress")[0]["standings"][0],
+            (json{{"seat", 0}, {"round", 1}, {"step", 1}, {"robot", false}}));
 
   match_->Undo(kAnn, {1, 0});
   EXPECT_EQ(outbox_.To(kAnn, "undone").back()["step"], 0);
@@ -167,7 +169,8 @@ TEST_F(MatchTest, TheFirstToFinishRoundTwoWins) {
   const json round2 = RoundStart(kBob, 2);
   EXPECT_NE(round2, json{});
   // Round two counts before round one's pieces.
-  EXPECT_EQ(outbox_.To(kAnn, "progress").back()["standings"][0], (json{{"seat", 1}, {"round", 2}, {"step", 0}, {"robot", false}}));
+  EXPECT_EQ(outbox_.To(kAnn, "progress").back()["standings"][0],
+            (json{{"seat", 1}, {"round", 2}, {"step", 0}, {"robot", false}}));
   Solve(kAnn, 0, 1);
   Solve(kAnn, 0, 2);
   ASSERT_TRUE(summary_);

@@ -18,8 +18,7 @@ std::vector<json> OfType(const TestClient& client, const std::string& type) {
 
 class TwoProcessesTest : public ::testing::Test {
  protected:
-  explicit TwoProcessesTest(std::vector<std::string> extra = {})
-      : a_(Args(extra)), b_(Args(extra)) {}
+  explicit TwoProcessesTest(std::vector<std::string> extra = {}) : a_(Args(extra)), b_(Args(extra)) {}
 
   std::vector<std::string> Args(std::vector<std::string> extra) const {
     extra.insert(extra.begin(), {"--redis", redis_.address()});
@@ -36,6 +35,16 @@ class TwoProcessesTest : public ::testing::Test {
     EXPECT_EQ(joined["you"], 1);
     EXPECT_EQ(first.Expect("room")["members"], joined["members"]);
     return code;
+  }
+
+  // Ann on the first process and Bob on the second are in a match of a room Ann made.
+  void RaceInRoom(TestClient& ann, TestClient& bob) {
+    ann.Hello("Ann");
+    bob.Hello("Bob");
+    MakeRoom(ann, bob);
+    ann.Send({{"type", "start"}});
+    ann.Expect("match");
+    bob.Expect("match");
   }
 
   RedisProcess redis_;
@@ -111,6 +120,38 @@ TEST_F(TwoProcessesTest, ARoomOfThreeStartsByItselfWithNoRobot) {
   EXPECT_EQ(json::parse(a_.MatchLines().at(0))["humans"], 3);
 }
 
+class NoRedisTest : public TwoProcessesTest {
+ protected:
+  NoRedisTest() : TwoProcessesTest({"--fill-after", "0.2"}) {}
+};
+
+TEST_F(NoRedisTest, WithRedisGoneRequestsOfTheSharedStateAreRefusedNotLeftHanging) {
+  TestClient ann(a_.port());
+  ann.Hello("Ann");
+  redis_.process().Signal(SIGKILL);
+  ASSERT_TRUE(redis_.process().Wait(std::chrono::seconds(5)));
+  for (const json& request :
+       {json{{"type", "create_room"}}, json{{"type", "join_room"}, {"code", "ABCDE"}}, json{{"type", "find"}}}) {
+    ann.Send(request);
+    EXPECT_EQ(ann.Expect("error")["reason"], "unavailable") << request.dump();
+  }
+  // Back in the lobby: it may try again.
+  ann.Send({{"type", "find"}});
+  EXPECT_EQ(ann.Expect("searching")["type"], "searching");
+}
+
+TEST_F(TwoProcessesTest, WithRedisGoneAStopStillEndsInTime) {
+  TestClient ann(a_.port());
+  ann.Hello("Ann");
+  redis_.process().Signal(SIGKILL);
+  ASSERT_TRUE(redis_.process().Wait(std::chrono::seconds(5)));
+  ann.Send({{"type", "find"}});
+  ann.Expect("searching");
+  a_.process().Signal(SIGTERM);
+  EXPECT_EQ(ann.Expect("bye")["reason"], "shutdown");
+  EXPECT_EQ(a_.process().Wait(std::chrono::seconds(5)), 0);
+}
+
 class QueueTest : public TwoProcessesTest {
  protected:
   QueueTest() : TwoProcessesTest({"--fill-after", "30"}) {}
@@ -156,12 +197,7 @@ TEST_F(FastRobotsTest, ALoneSearchIsFilledWithRobots) {
 TEST_F(FastRobotsTest, APlayerWhoDropsIsReplacedByARobot) {
   TestClient ann(a_.port());
   auto bob = std::make_unique<TestClient>(b_.port());
-  ann.Hello("Ann");
-  bob->Hello("Bob");
-  MakeRoom(ann, *bob);
-  ann.Send({{"type", "start"}});
-  ann.Expect("match");
-  bob->Expect("match");
+  RaceInRoom(ann, *bob);
   SolveRound(*bob, bob->Expect("round_start"), 1, 2);
   bob.reset();
   const json seat = ann.Expect("seat");
@@ -184,12 +220,7 @@ TEST_F(FastRobotsTest, APlayerWhoDropsIsReplacedByARobot) {
 TEST_F(TwoProcessesTest, AKilledProcessHandsItsPlayersSeatsToRobots) {
   TestClient ann(a_.port());
   TestClient bob(b_.port());
-  ann.Hello("Ann");
-  bob.Hello("Bob");
-  MakeRoom(ann, bob);
-  ann.Send({{"type", "start"}});
-  ann.Expect("match");
-  bob.Expect("match");
+  RaceInRoom(ann, bob);
   b_.process().Signal(SIGKILL);
   const json seat = ann.Expect("seat");
   EXPECT_EQ(seat["seat"], 1);
@@ -199,11 +230,7 @@ TEST_F(TwoProcessesTest, AKilledProcessHandsItsPlayersSeatsToRobots) {
 TEST_F(TwoProcessesTest, PlayersOfAKilledMatchProcessAreToldAndBackInTheLobby) {
   TestClient ann(a_.port());
   TestClient bob(b_.port());
-  ann.Hello("Ann");
-  bob.Hello("Bob");
-  MakeRoom(ann, bob);
-  ann.Send({{"type", "start"}});
-  bob.Expect("match");
+  RaceInRoom(ann, bob);
   a_.process().Signal(SIGKILL);
   EXPECT_FALSE(bob.Expect("interrupted")["text"].get<std::string>().empty());
   bob.Send({{"type", "find"}});

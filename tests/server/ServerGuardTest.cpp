@@ -30,6 +30,7 @@ TEST(ServerGuardTest, AHelloThatCannotBeTakenIsRefusedWithASentenceAndClosed) {
       {{{"type", "hello"}, {"version", 1}, {"name", "   "}, {"head", "head1"}}, "bad_name"},
       {{{"type", "hello"}, {"version", 1}, {"name", "ThirteenChars"}, {"head", "head1"}}, "bad_name"},
       {{{"type", "hello"}, {"version", 1}, {"name", "Ann\u202e"}, {"head", "head1"}}, "bad_name"},
+      {{{"type", "hello"}, {"version", 1}, {"name", "BigButt"}, {"head", "head1"}}, "bad_name"},
       {{{"type", "hello"}, {"version", 1}, {"name", "Ann"}, {"head", "head12"}}, "bad_head"},
       {{{"type", "hello"}, {"version", 1}, {"name", "Ann"}, {"head", "../x"}}, "bad_head"},
       {{{"type", "hello"}, {"version", 1}, {"name", "Ann"}, {"head", "head1"}, {"wins", -1}}, "bad_field"},
@@ -44,10 +45,13 @@ TEST(ServerGuardTest, AHelloThatCannotBeTakenIsRefusedWithASentenceAndClosed) {
     EXPECT_TRUE(client.Closed()) << c.hello.dump();
   }
   EXPECT_EQ(Refused(server, "version"), 2);
-  EXPECT_EQ(Refused(server, "bad_name"), 3);
-  // A name of twelve characters, some of them not ASCII, is a name.
+  EXPECT_EQ(Refused(server, "bad_name"), 4);
+  // A name of twelve characters, some of them not ASCII, is a name; so is one that only holds an
+  // avoided word inside a word.
   TestClient fine(server.port());
   fine.Hello("Zoë Ångström");
+  TestClient michelle(server.port());
+  michelle.Hello("Michelle");
 }
 
 TEST(ServerGuardTest, HostileMessagesAreRefusedOneByOneAndCounted) {
@@ -86,7 +90,8 @@ TEST(ServerGuardTest, HostileMessagesAreRefusedOneByOneAndCounted) {
   const json first = round["pieces"][0][0];
   const json second = round["pieces"][1][0];
   const auto place = [&](int piece, int atSeat, const json& cell) {
-    return json{{"type", "place"}, {"round", 1}, {"seat", atSeat}, {"piece", piece}, {"row", cell[0]}, {"col", cell[1]}};
+    return json{{"type", "place"}, {"round", 1},     {"seat", atSeat},
+                {"piece", piece},  {"row", cell[0]}, {"col", cell[1]}};
   };
   const std::pair<json, std::string> race[] = {
       {place(1, (seat + 1) % 3, second), "not_your_seat"},
@@ -151,8 +156,7 @@ class TlsServerTest : public ::testing::Test {
                                 " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     server_.emplace(std::vector<std::string>{"--tls-cert", (folder_ / "cert.pem").string(), "--tls-key",
-                                             (folder_ / "key.pem").string(), "--allow-origin",
-                                             "https://play.example"});
+                                             (folder_ / "key.pem").string(), "--allow-origin", "https://play.example"});
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 

@@ -1,8 +1,9 @@
 // Linked into every program of a sanitizer build only. SDL unloads the EGL and Mesa libraries when
 // video shuts down; the blocks those libraries still point to then look leaked to LeakSanitizer,
 // from a module it can no longer even name. Loading them once more with RTLD_NODELETE keeps them
-// mapped until the process ends, so their memory stays reachable and anything else Mesa leaks is
-// reported under its module's name (see lsan.supp).
+// mapped until the process ends, so their memory stays reachable and anything else Mesa leaks, or
+// any race ThreadSanitizer sees in it, is reported under its module's name (see lsan.supp and
+// tsan.supp).
 #include <dlfcn.h>
 
 #include <initializer_list>

@@ -2,7 +2,8 @@
 // browser's storage (IndexedDB), fetches the large asset files when the game first asks for them,
 // brings up a phone's keyboard for the game's text fields, and hands addresses, texts and pictures
 // to the browser. Module.quilvaneDeferred (written by ./web into deferred.js) maps each asset
-// fetched on demand, by path without extension, to its file.
+// fetched on demand, by path without extension, to its file; Module.quilvaneSoon lists those
+// fetched right after the first frame, since the next screens show them.
 Module.quilvanePage = (function () {
   // Where SDL_GetPrefPath puts a page's data folder.
   var dataRoot = '/libsdl';
@@ -61,10 +62,21 @@ Module.quilvanePage = (function () {
         FS.writeFile(target, new Uint8Array(bytes));
         arrived[path] = true;
         delete fetching[path];
+        // A resting game looks again at what it waits for.
+        Module.ccall('quilvane_wake', null, [], []);
       })
       .catch(function (error) {
-        console.warn('quilvane: cannot fetch ' + file + ' (' + error + '); trying again');
-        setTimeout(function () { delete fetching[path]; }, retrySeconds * 1000);
+        // Without network, once it is back; otherwise after a while. The game asks again then.
+        function again() {
+          delete fetching[path];
+          Module.ccall('quilvane_wake', null, [], []);
+        }
+        if (navigator.onLine === false) {
+          window.addEventListener('online', again, { once: true });
+        } else {
+          console.warn('quilvane: cannot fetch ' + file + ' (' + error + '); trying again');
+          setTimeout(again, retrySeconds * 1000);
+        }
       });
   }
 
@@ -169,6 +181,7 @@ Module.quilvanePage = (function () {
     },
     firstFrameShown: function () {
       if (Module.onFirstFrame) Module.onFirstFrame();
+      (Module.quilvaneSoon || []).forEach(function (path) { Module.quilvanePage.assetHere(path); });
     },
   };
 })();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -122,6 +125,42 @@ TEST(ApplicationExitTest, AScreenshotThatCannotBeWrittenFailsTheRunAndLeavesNoFi
   }
   EXPECT_TRUE(log.Contains("last.png"));
   EXPECT_TRUE(fs::is_empty(dir.path() / "shots")) << "neither a partial file nor a temporary";
+}
+
+TEST(ApplicationExitTest, AScreenshotOntoAnythingButARegularFileFailsTheRunAndLeavesItThere) {
+  struct Case {
+    const char* name;
+    const char* kind;                           // as the log line says it
+    std::function<bool(const fs::path&)> make;  // false: cannot be made here
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {"fifo", "a FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, fs::file_type::fifo},
+      {"link to a fifo", "a FIFO",
+       [](const fs::path& p) {
+         fs::create_symlink(p.string() + ".fifo", p);
+         return ::mkfifo((p.string() + ".fifo").c_str(), 0600) == 0;
+       },
+       fs::file_type::fifo},
+      // The null device's numbers, made in a temporary folder (needs the right to make devices).
+      {"device", "a device", [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+       fs::file_type::character},
+      {"folder", "a folder", [](const fs::path& p) { return fs::create_directory(p); }, fs::file_type::directory},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const fs::path shot = dir.path() / "shot.png";
+    if (!c.make(shot)) continue;
+    AppOptions options = Headless(dir.path() / "data", 0);
+    options.screenshot = shot;
+    Application app(options);
+    RegisterCounting(app);
+    Log::Capture log;
+    EXPECT_EQ(app.Run("Counting"), 1);
+    EXPECT_TRUE(log.Contains(std::string("shot.png: is ") + c.kind)) << ::testing::PrintToString(log.lines());
+    EXPECT_EQ(fs::status(shot).type(), c.type);
+  }
 }
 
 }  // namespace

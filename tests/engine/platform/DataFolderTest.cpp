@@ -35,5 +35,46 @@ TEST(DataFolderTest, FallsBackToHomeWhenSdlCannotMakeItsFolder) {
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
+// XDG_DATA_HOME counts only when it is an absolute path: an empty value would put the folder at
+// the root, a relative one move it with the working folder.
+TEST(DataFolderTest, XdgDataHomeCountsOnlyAsAnAbsolutePath) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> xdgDataHome;  // relative to the test's folder when it starts with '+'
+    fs::path expected;                       // below the test's folder
+  };
+  const fs::path fromHome = fs::path("home") / ".local" / "share" / "Quilvane" / "Quilvane";
+  const Case cases[] = {
+      {"absolute", "+xdg", fs::path("xdg") / "Quilvane" / "Quilvane"},
+      {"unset", std::nullopt, fromHome},
+      {"empty", "", fromHome},
+      {"relative", "data", fromHome},
+      {"dot relative", "./data", fromHome},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TempDir dir;
+    const fs::path work = dir.path() / "work";
+    fs::create_directories(work);
+    const fs::path before = fs::current_path();
+    fs::current_path(work);  // a relative value would land here
+    ScopedEnv home("HOME", (dir.path() / "home").string());
+    std::optional<ScopedEnv> xdg;
+    if (!c.xdgDataHome)
+      xdg.emplace("XDG_DATA_HOME", std::nullopt);
+    else if (c.xdgDataHome->starts_with('+'))
+      xdg.emplace("XDG_DATA_HOME", (dir.path() / c.xdgDataHome->substr(1)).string());
+    else
+      xdg.emplace("XDG_DATA_HOME", *c.xdgDataHome);
+    Log::Capture log;
+    const fs::path folder = Platform::DefaultDataFolder();
+    fs::current_path(before);
+    EXPECT_EQ(folder, dir.path() / c.expected);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::is_empty(work));
+    EXPECT_TRUE(log.lines().empty());
+  }
+}
+
 }  // namespace
 }  // namespace engine

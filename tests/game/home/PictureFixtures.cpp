@@ -3,10 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <vector>
+// jpeglib.h uses FILE and size_t without including their headers.
+#include <jpeglib.h>
 
 namespace game::fixtures {
 namespace {
@@ -54,6 +59,43 @@ std::filesystem::path WriteJpeg(const std::filesystem::path& file, int width, in
   return file;
 }
 
+std::filesystem::path WriteProgressiveJpeg(const std::filesystem::path& file, int width, int height,
+                                           const Painter& colourAt, int acBand) {
+  std::vector<jpeg_scan_info> scans{{3, {0, 1, 2, 0}, 0, 0, 0, 0}};
+  for (int component = 0; component < 3; ++component)
+    for (int first = 1; first <= 63; first += acBand)
+      scans.push_back({1, {component}, first, std::min(63, first + acBand - 1), 0, 0});
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  jpeg_stdio_dest(&info, out);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  info.scan_info = scans.data();
+  info.num_scans = static_cast<int>(scans.size());
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
+  while (info.next_scanline < info.image_height) {
+    for (int x = 0; x < width; ++x) {
+      const engine::Pixel p = colourAt(x, static_cast<int>(info.next_scanline));
+      row[3 * static_cast<size_t>(x)] = p.r;
+      row[3 * static_cast<size_t>(x) + 1] = p.g;
+      row[3 * static_cast<size_t>(x) + 2] = p.b;
+    }
+    JSAMPROW rows = row.data();
+    jpeg_write_scanlines(&info, &rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::fclose(out);
+  return file;
+}
+
 std::filesystem::path WriteText(const std::filesystem::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
   return file;
@@ -71,8 +113,8 @@ void AddExifOrientation(const std::filesystem::path& jpeg, int orientation) {
   const std::string exif = std::string("Exif\0\0II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24) +
                            static_cast<char>(orientation) + std::string("\0\0\0\0\0\0\0", 7);
   const auto length = static_cast<uint16_t>(exif.size() + 2);
-  const std::string segment = std::string("\xFF\xE1", 2) + static_cast<char>(length >> 8) +
-                              static_cast<char>(length & 0xFF) + exif;
+  const std::string segment =
+      std::string("\xFF\xE1", 2) + static_cast<char>(length >> 8) + static_cast<char>(length & 0xFF) + exif;
   bytes.insert(2, segment);
   std::ofstream(jpeg, std::ios::binary | std::ios::trunc) << bytes;
 }

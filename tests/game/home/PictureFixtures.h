@@ -29,6 +29,10 @@ std::filesystem::path WriteText(const std::filesystem::path& file, const std::st
 void CutShort(const std::filesystem::path& file, double keep);
 // Puts an EXIF block with that orientation right after a JPEG's start marker, as a camera does.
 void AddExifOrientation(const std::filesystem::path& jpeg, int orientation);
+// A progressive JPEG in scans: its DC first, then each colour's AC coefficients one scan per
+// coefficient band of acBand coefficients (63: the usual few scans; 1: 190 scans).
+std::filesystem::path WriteProgressiveJpeg(const std::filesystem::path& file, int width, int height,
+                                           const Painter& colourAt, int acBand);
 // A PNG whose header says width x height, with nothing decodable behind it.
 std::filesystem::path WritePngHeader(const std::filesystem::path& file, uint32_t width, uint32_t height);
 

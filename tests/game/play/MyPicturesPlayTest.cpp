@@ -35,7 +35,9 @@ namespace fs = std::filesystem;
 using engine::Prefs::GetInt;
 
 // A picture of the player's: a busy middle between two red sides that the crop cuts away.
-engine::Pixel RedSides(int x, int y) { return x < 400 || x >= 1800 ? engine::Pixel{255, 0, 0, 255} : fixtures::Busy(x, y); }
+engine::Pixel RedSides(int x, int y) {
+  return x < 400 || x >= 1800 ? engine::Pixel{255, 0, 0, 255} : fixtures::Busy(x, y);
+}
 
 class MyPicturesPlayTest : public VersusMatch {
  protected:
@@ -77,7 +79,9 @@ class MyPicturesPlayTest : public VersusMatch {
     const auto* toast = harness.Find(std::string(ShareToast::kName));
     return toast ? toast->GetComponent<ShareToast>()->message() : "";
   }
-  bool InLevel() const { return harness.Find("UI/mainPanel") != nullptr && harness.Find(std::string(kHomeUI)) == nullptr; }
+  bool InLevel() const {
+    return harness.Find("UI/mainPanel") != nullptr && harness.Find(std::string(kHomeUI)) == nullptr;
+  }
   bool WaitForLevel() {
     if (!harness.StepUntil([&] { return InLevel(); }, 1)) return false;
     harness.Frame();
@@ -149,7 +153,7 @@ TEST_F(MyPicturesPlayTest, ALargePhotoIsPreparedOffTheMainThreadWhileFramesGoOn)
   EXPECT_EQ(TileText("EmptyHint/tvEmptyHint"), "Preparing your pictures…");
   ASSERT_TRUE(WaitForPictures());
   EXPECT_EQ(TileText("tvNum"), "1");
-  EXPECT_TRUE(fs::exists(Folder() / ".cache" / "camera.jpg.png"));
+  EXPECT_TRUE(fs::exists(UserPicturePrep::CopyPath(Folder(), "camera.jpg")));
 }
 
 TEST_F(MyPicturesPlayTest, AVersusMatchTakesItsPictureFromThePack) {

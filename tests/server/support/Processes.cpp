@@ -7,15 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-#include <thread>
-
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 namespace server::testing {
 namespace {
@@ -104,8 +103,8 @@ std::string ChildProcess::Errors() const { return ReadFile(folder_ / "stderr"); 
 
 RedisProcess::RedisProcess()
     : port_(FreePort()),
-      process_(QUILVANE_REDIS_SERVER, {"--port", std::to_string(port_), "--bind", "127.0.0.1", "--save", "",
-                                       "--appendonly", "no"}) {
+      process_(QUILVANE_REDIS_SERVER,
+               {"--port", std::to_string(port_), "--bind", "127.0.0.1", "--save", "", "--appendonly", "no"}) {
   const auto until = std::chrono::steady_clock::now() + kStartWait;
   while (!CanConnect(port_) && std::chrono::steady_clock::now() < until)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -136,8 +135,8 @@ std::string ServerProcess::Http(const std::string& path) const {
   namespace http = boost::beast::http;
   boost::asio::io_context io;
   boost::beast::tcp_stream stream(io);
-  stream.connect(boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"),
-                                                static_cast<unsigned short>(port_)));
+  stream.connect(
+      boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_)));
   http::request<http::empty_body> request{http::verb::get, path, 11};
   request.set(http::field::host, "127.0.0.1");
   http::write(stream, request);

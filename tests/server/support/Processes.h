@@ -40,6 +40,7 @@ class RedisProcess {
   RedisProcess();
   int port() const { return port_; }
   std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+  ChildProcess& process() { return process_; }
 
  private:
   int port_;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -133,7 +132,8 @@ std::optional<json> TestClient::Next(std::chrono::milliseconds wait) {
 json TestClient::Expect(const std::string& type, std::chrono::milliseconds wait) {
   const auto until = std::chrono::steady_clock::now() + wait;
   while (std::chrono::steady_clock::now() < until) {
-    const auto message = Next(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
+    const auto message =
+        Next(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
     if (!message) break;
     if (message->value("type", "") == type) return *message;
   }
@@ -158,7 +158,11 @@ std::vector<json> SolveRound(TestClient& client, const json& roundStart, int sea
   const int round = roundStart.at("round").get<int>();
   for (int piece = 0; piece < pieces; ++piece) {
     const json& first = roundStart.at("pieces").at(static_cast<size_t>(piece)).at(0);
-    client.Send({{"type", "place"}, {"round", round}, {"seat", seat}, {"piece", piece}, {"row", first.at(0)},
+    client.Send({{"type", "place"},
+                 {"round", round},
+                 {"seat", seat},
+                 {"piece", piece},
+                 {"row", first.at(0)},
                  {"col", first.at(1)}});
     answers.push_back(client.Expect("placed"));
   }
