@@ -152,7 +152,7 @@ void PanelSearchPKCtr::ShowRoom() {
   }
   if (!link.room()) return;
   const online::RoomState& room = *link.room();
-  SetCaption("Room " + room.code + ": share the code (" + std::to_string(room.members.size()) + " of 3 in)");
+  SetCaption("Share room code " + room.code + " (" + std::to_string(room.members.size()) + " of 3 in)");
   const std::array<engine::Ref<ItemSearchHead>, 2> slots{other, other1};
   size_t slot = 0;
   for (size_t k = 0; k < room.members.size() && slot < slots.size(); ++k) {

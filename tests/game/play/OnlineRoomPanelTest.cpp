@@ -45,9 +45,9 @@ TEST_F(OnlineRoomPanelTest, ACreatedRoomShowsItsCodeAndWhoJoinedAndItsStartBegin
   PanelSearchPKCtr& panel = OpenMatchmaking();
   EXPECT_FALSE(panel.btnStart->gameObject()->activeInHierarchy()) << "START belongs to a room's host";
   ASSERT_TRUE(harness.Tap("btnCreateRoom"));
-  ASSERT_TRUE(RealTimeUntil([] { return Caption().starts_with("Room "); }, 10)) << Caption();
-  const std::string code = Caption().substr(5, 5);
-  EXPECT_EQ(Caption(), "Room " + code + ": share the code (1 of 3 in)");
+  ASSERT_TRUE(RealTimeUntil([] { return Caption().starts_with("Share room code "); }, 10)) << Caption();
+  const std::string code = Caption().substr(16, 5);
+  EXPECT_EQ(Caption(), "Share room code " + code + " (1 of 3 in)");
   EXPECT_TRUE(panel.btnStart->gameObject()->activeInHierarchy());
 
   TestClient bob(server.port());
@@ -56,7 +56,7 @@ TEST_F(OnlineRoomPanelTest, ACreatedRoomShowsItsCodeAndWhoJoinedAndItsStartBegin
   bob.Expect("room");
   ASSERT_TRUE(RealTimeUntil([&panel] { return panel.other->sName == "Bob"; }, 10));
   EXPECT_EQ(panel.other->sHead, "head3");
-  EXPECT_EQ(Caption(), "Room " + code + ": share the code (2 of 3 in)");
+  EXPECT_EQ(Caption(), "Share room code " + code + " (2 of 3 in)");
 
   ASSERT_TRUE(harness.Tap("btnStart"));
   ASSERT_TRUE(RealTimeUntil([] { return InMatch() && GameCountCtr::Instance().online(); }, 10));
@@ -89,7 +89,7 @@ TEST_F(OnlineRoomPanelTest, TheKeyboardJoinsARoomByItsCodeAfterSayingWhenNoRoomH
   for (int k = 0; k < 5; ++k) harness.PressKey(SDLK_BACKSPACE);
   harness.Type(code);
   harness.PressKey(SDLK_RETURN);
-  ASSERT_TRUE(RealTimeUntil([&code] { return Caption() == "Room " + code + ": share the code (2 of 3 in)"; }, 10))
+  ASSERT_TRUE(RealTimeUntil([&code] { return Caption() == "Share room code " + code + " (2 of 3 in)"; }, 10))
       << Caption();
   EXPECT_EQ(panel.other->sName, "Bob");
   EXPECT_FALSE(panel.btnStart->gameObject()->activeInHierarchy()) << "Bob is the host";
