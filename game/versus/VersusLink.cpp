@@ -106,6 +106,7 @@ void VersusLink::Update() {
   const Clock::time_point now = Clock::now();
   for (const engine::net::SocketEvent& event : socket_->Drain()) {
     if (event.kind == engine::net::SocketEvent::Kind::Closed) {
+      engine::Log::Info("versus: " + event.text);
       return Fail(phase_ == Phase::Connecting ? "No connection to the server at " + ServerUrl() + "."
                                               : std::string(kLostText));
     }

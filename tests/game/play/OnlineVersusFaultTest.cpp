@@ -7,17 +7,20 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/net/FakeWebSocket.h"
 #include "engine/testing/Harness.h"
+#include "engine/testing/TempDir.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
@@ -109,6 +112,26 @@ TEST_F(OnlineVersusTest, TheSilentServerWasPingedEverySecondUntilItWasGivenUp) {
   EXPECT_NE(wire->sent[1].find(R"("type":"find")"), std::string::npos);
   EXPECT_NE(wire->sent[2].find(R"("type":"ping")"), std::string::npos);
   EXPECT_TRUE(wire->closedByGame);
+}
+
+// wss:// is verified against the system's store, with no way around it: a certificate of the
+// server's own making is refused, and the panel says so before the robots race.
+TEST_F(OnlineVersusTest, AServerWhoseCertificateTheSystemDoesNotTrustIsNotConnectedTo) {
+  engine::testing::TempDir keys;
+  const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout '" +
+                              (keys.path() / "key.pem").string() + "' -out '" + (keys.path() / "cert.pem").string() +
+                              "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  server::testing::ServerProcess server(
+      {"--tls-cert", (keys.path() / "cert.pem").string(), "--tls-key", (keys.path() / "key.pem").string()});
+  const std::string url = "wss://127.0.0.1:" + std::to_string(server.port());
+  const engine::Log::Capture log;
+  Start(url);
+  ASSERT_TRUE(RealTimeUntil([] { return Caption().find("Racing robots") != std::string::npos; }, 20)) << Caption();
+  EXPECT_EQ(Caption(), "No connection to the server at " + url + ". Racing robots.");
+  EXPECT_TRUE(log.Contains("the server's certificate was not accepted")) << "refused for its certificate";
+  ASSERT_TRUE(harness.StepUntil(InMatch, 30));
+  EXPECT_FALSE(GameCountCtr::Instance().online());
 }
 
 TEST_F(OnlineVersusTest, AServerKilledMidMatchLeavesTheRaceToLocalRobotsAndTheWinIsPaidOnce) {
