@@ -10,22 +10,17 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/net/FakeWebSocket.h"
-#include "engine/testing/Harness.h"
 #include "engine/testing/TempDir.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
-#include "game/scenes/GameFlags.h"
-#include "game/scenes/Scenes.h"
 #include "game/versus/GameCountCtr.h"
 #include "game/versus/PanelSearchPKCtr.h"
 #include "game/versus/RobotMainCtr.h"
@@ -39,7 +34,6 @@ namespace {
 using engine::GameObject;
 using engine::net::FakeWebSocket;
 using engine::net::SocketEvent;
-using engine::testing::Harness;
 using play::InMatch;
 using play::OnlineVersusTest;
 using play::ShownResult;
