@@ -49,10 +49,11 @@ void VersusLink::Request(Pending what, std::string code) {
 
 void VersusLink::Leave() {
   pending_ = Pending::None;
-  if (phase_ == Phase::Searching || phase_ == Phase::InRoom || phase_ == Phase::InMatch) {
-    Send(online::Leave());
-    phase_ = Phase::Lobby;
-  }
+  if (phase_ == Phase::Searching || phase_ == Phase::InRoom || phase_ == Phase::InMatch) Send(online::Leave());
+  // The player has left the versus screens: no connection is kept open behind solo play.
+  if (socket_) socket_->Close();
+  socket_.reset();
+  phase_ = Phase::Off;
   room_.reset();
   ClearMatch();
 }
@@ -110,7 +111,7 @@ void VersusLink::Update() {
       return Fail(phase_ == Phase::Connecting ? "No connection to the server at " + ServerUrl() + "."
                                               : std::string(kLostText));
     }
-    lastHeard_ = now;
+    unansweredSince_.reset();
     if (event.kind == engine::net::SocketEvent::Kind::Opened) {
       lastPing_ = now;
       Send(online::Hello(online::kProtocolVersion, engine::Prefs::GetString(AppUtil::UserName, ""),
@@ -129,9 +130,11 @@ void VersusLink::Update() {
     if (now - connectedAt_ > kWelcomeWithin) Fail(std::string(kNoAnswerText));
     return;
   }
-  if (now - lastHeard_ > kLostAfter) return Fail(std::string(kLostText));
+  // A frame that took long sent no ping meanwhile: silence counts only after a ping.
+  if (unansweredSince_ && now - *unansweredSince_ > kLostAfter) return Fail(std::string(kLostText));
   if (now - lastPing_ >= kPingEvery) {
     lastPing_ = now;
+    if (!unansweredSince_) unansweredSince_ = now;
     Send(online::Ping());
   }
 }

@@ -23,8 +23,8 @@ class VersusLink final : public SceneSingleton<VersusLink> {
  public:
   enum class Phase { Off, Connecting, Lobby, Searching, InRoom, InMatch };
 
-  // The heartbeat: a ping every second; two seconds without a word from the server is a lost
-  // connection. Measured on the wall clock, which headless runs and tests do not run ahead of.
+  // The heartbeat: a ping every second; no word from the server within two seconds of a ping is
+  // a lost connection. Measured on the wall clock, which headless runs and tests do not run ahead of.
   static constexpr std::chrono::milliseconds kPingEvery{1000};
   static constexpr std::chrono::milliseconds kLostAfter{2000};
   // Connecting, the TLS handshake and the welcome together.
@@ -44,7 +44,7 @@ class VersusLink final : public SceneSingleton<VersusLink> {
   void CreateRoom();
   void JoinRoom(std::string code);
   void StartRoom();
-  // Out of the queue, the room or the match; the connection stays for the next one.
+  // Out of the queue, the room or the match, and the connection closed: the next request opens one.
   void Leave();
   // The placements of the player's board for the round, sent as the moves that bring the
   // server's copy to it.
@@ -94,8 +94,9 @@ class VersusLink final : public SceneSingleton<VersusLink> {
   std::string failureText_;
   std::string roomError_;
   std::chrono::steady_clock::time_point connectedAt_;
-  std::chrono::steady_clock::time_point lastHeard_;
   std::chrono::steady_clock::time_point lastPing_;
+  // The first ping since the server was last heard from.
+  std::optional<std::chrono::steady_clock::time_point> unansweredSince_;
 
   std::vector<online::Person> seats_;
   int you_ = 0;

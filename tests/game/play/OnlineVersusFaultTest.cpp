@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -106,6 +107,26 @@ TEST_F(OnlineVersusTest, TheSilentServerWasPingedEverySecondUntilItWasGivenUp) {
   EXPECT_NE(wire->sent[1].find(R"("type":"find")"), std::string::npos);
   EXPECT_NE(wire->sent[2].find(R"("type":"ping")"), std::string::npos);
   EXPECT_TRUE(wire->closedByGame);
+}
+
+TEST_F(OnlineVersusTest, AFrameThatTookLongIsNoLostConnectionWhenThePingAfterItIsAnswered) {
+  auto wire = std::make_shared<FakeWebSocket::Wire>();
+  wire->incoming = {{SocketEvent::Kind::Opened, ""},
+                    {SocketEvent::Kind::Message, R"({"type":"welcome","version":1,"fill_after":5})"},
+                    {SocketEvent::Kind::Message, R"({"type":"searching"})"}};
+  engine::net::Sockets::Running()->SetOpener(
+      [wire](const engine::net::SocketUrl&) { return std::make_unique<FakeWebSocket>(wire); });
+  Start("ws://127.0.0.1:9/");
+  ASSERT_TRUE(RealTimeUntil([] { return VersusLink::Instance().phase() == VersusLink::Phase::Searching; }, 10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // a frame that took that long
+  const size_t sentBefore = wire->sent.size();
+  harness.Frame();
+  EXPECT_EQ(VersusLink::Instance().failures(), 0);
+  ASSERT_EQ(wire->sent.size(), sentBefore + 1);
+  EXPECT_NE(wire->sent.back().find(R"("type":"ping")"), std::string::npos);
+  wire->incoming.push_back({SocketEvent::Kind::Message, R"({"type":"pong"})"});
+  harness.Frame();
+  EXPECT_EQ(VersusLink::Instance().phase(), VersusLink::Phase::Searching);
 }
 
 // wss:// is verified against the system's store, with no way around it: a certificate of the
