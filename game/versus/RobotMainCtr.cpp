@@ -114,6 +114,11 @@ void RobotMainCtr::FollowServer() {
     }
     return;
   }
+  // A person who left is raced on by a robot: the others are told who.
+  for (; takeoversShown_ < link.takenOver().size(); ++takeoversShown_) {
+    const size_t seat = static_cast<size_t>(link.takenOver()[takeoversShown_]);
+    if (seat < link.seats().size()) ShowNotice(link.seats()[seat].name + std::string(kTakeoverNotice));
+  }
   if (waitingForCut_) {
     waitingForCut_ = !BuildOnlineRound();
     return;

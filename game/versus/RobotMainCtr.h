@@ -41,6 +41,7 @@ class RobotMainCtr final : public LevelBoardCtr, public RaceHooks {
   static constexpr float kSteadyFlashAlpha = 0.7f;  // the warning with reduced motion
   static constexpr float kNoticeSeconds = 3;
   static constexpr std::string_view kLostNotice = "Connection lost: racing robots";
+  static constexpr std::string_view kTakeoverNotice = " left: a robot races on";
 
   void ReadyBegin();
   void RobotInit();
@@ -82,6 +83,7 @@ class RobotMainCtr final : public LevelBoardCtr, public RaceHooks {
   // The round of the board on screen: the server may move the player on before it is rebuilt.
   int boardRound_ = 1;
   bool matchEnded_ = false;
+  size_t takeoversShown_ = 0;
 
   bool isFlash = false;
   int pictureNumber_ = 0;

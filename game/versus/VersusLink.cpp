@@ -172,6 +172,7 @@ void VersusLink::Handle(const online::Incoming& message) {
     const std::optional<int> seat = online::Int(body, "seat", 0, online::kSeats - 1);
     if (seat && static_cast<size_t>(*seat) < seats_.size()) {
       online::Person& taken = seats_[static_cast<size_t>(*seat)];
+      if (!taken.robot) takenOver_.push_back(*seat);
       taken.robot = true;
       taken.name = online::Text(body, "name", taken.name);
       GameCountCtr::Instance().RenameSeat(*seat, taken.name);
@@ -245,6 +246,7 @@ void VersusLink::ClearMatch() {
   seats_.clear();
   cuts_ = {};
   winner_.reset();
+  takenOver_.clear();
   sentRound_ = 0;
   sent_.clear();
 }

@@ -59,6 +59,8 @@ class VersusLink final : public SceneSingleton<VersusLink> {
   int you() const { return you_; }
   // The cut of a round of the current match, once the server sent it.
   const online::RoundCut* Cut(int round) const;
+  // The seats of the current match that a robot took over from a person who left, in order.
+  const std::vector<int>& takenOver() const { return takenOver_; }
   // The current match's winner, once the server named it.
   std::optional<int> winner() const { return winner_; }
   const std::optional<online::RoomState>& room() const { return room_; }
@@ -102,6 +104,7 @@ class VersusLink final : public SceneSingleton<VersusLink> {
   int you_ = 0;
   std::array<std::optional<online::RoundCut>, 2> cuts_;
   std::optional<int> winner_;
+  std::vector<int> takenOver_;
   std::optional<online::RoomState> room_;
   int sentRound_ = 0;
   std::vector<BoardModel::Placement> sent_;

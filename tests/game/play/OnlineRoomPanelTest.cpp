@@ -2,7 +2,7 @@
 // with a second player speaking the protocol: a room created by a tap shows its code and who has
 // joined, and its START begins the race with a server robot in the empty seat; a room joined by
 // the keyboard alone (Tab to the offer, the code typed, Enter) says a code nobody has and joins
-// the right one.
+// the right one; a friend who drops out mid-match is said to be raced on by a robot.
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "game/versus/GameCountCtr.h"
 #include "game/versus/ItemSearchHead.h"
+#include "game/versus/RobotMainCtr.h"
 #include "game/versus/VersusLink.h"
 #include "tests/game/play/KeyBot.h"
 #include "tests/game/play/OnlinePlay.h"
@@ -98,6 +99,30 @@ TEST_F(OnlineRoomPanelTest, TheKeyboardJoinsARoomByItsCodeAfterSayingWhenNoRoomH
   bob.Send({{"type", "start"}});
   ASSERT_TRUE(RealTimeUntil([] { return InMatch() && GameCountCtr::Instance().online(); }, 10));
   EXPECT_EQ(VersusLink::Instance().you(), 1);
+}
+
+TEST_F(OnlineRoomPanelTest, AFriendWhoDropsOutMidMatchIsShownRacedOnByARobot) {
+  PanelSearchPKCtr& panel = OpenMatchmaking();
+  ASSERT_TRUE(harness.Tap("btnCreateRoom"));
+  ASSERT_TRUE(RealTimeUntil([] { return Caption().starts_with("Share room code "); }, 10)) << Caption();
+  {
+    TestClient bob(server.port());
+    bob.Hello("Bob");
+    bob.Send({{"type", "join_room"}, {"code", Caption().substr(16, 5)}});
+    bob.Expect("room");
+    ASSERT_TRUE(RealTimeUntil([&panel] { return panel.other->sName == "Bob"; }, 10));
+    ASSERT_TRUE(harness.Tap("btnStart"));
+    ASSERT_TRUE(RealTimeUntil([] { return InMatch() && GameCountCtr::Instance().online(); }, 10));
+    bob.Expect("round_start");
+  }  // Bob's connection drops
+  ASSERT_TRUE(RealTimeUntil([] { return VersusLink::Instance().seats()[1].robot; }, 10)) << "the server said so";
+  const auto* race = engine::Engine::Get().world().FindObjectOfType<RobotMainCtr>();
+  ASSERT_TRUE(race && race->tvNotice);
+  EXPECT_TRUE(race->tvNotice->gameObject()->activeInHierarchy());
+  EXPECT_EQ(race->tvNotice->text(), "Bob" + std::string(RobotMainCtr::kTakeoverNotice));
+  const GameCountCtr& standings = GameCountCtr::Instance();
+  EXPECT_EQ(standings.FindPlayerWithType(AppUtil::ROBOT1)->name, "Bob") << "the row keeps the seat's name";
+  EXPECT_TRUE(standings.online()) << "the match goes on on the server";
 }
 
 }  // namespace
