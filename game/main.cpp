@@ -12,10 +12,16 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::vector<std::string> gameFlags = game::GameFlags();
-  engine::ParsedCommandLine parsed = engine::ParseCommandLine(args, gameFlags);
+  engine::ParsedCommandLine parsed = engine::ParseCommandLine(args, gameFlags, game::GameValueOptions());
   if (parsed.outcome == engine::ParsedCommandLine::Outcome::Run && game::FlagsConflict(parsed.options.gameFlags)) {
     parsed.outcome = engine::ParsedCommandLine::Outcome::Error;
     parsed.error = "--autoplay and --autoplay-versus cannot be used together";
+  }
+  if (parsed.outcome == engine::ParsedCommandLine::Outcome::Run) {
+    if (std::string why = game::CheckGameValues(parsed.options.gameFlags, parsed.options.gameValues); !why.empty()) {
+      parsed.outcome = engine::ParsedCommandLine::Outcome::Error;
+      parsed.error = std::move(why);
+    }
   }
   switch (parsed.outcome) {
     case engine::ParsedCommandLine::Outcome::Help:
@@ -39,6 +45,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   game::RegisterScenes(app.scenes());
+  game::UseGameValues(parsed.options.gameValues);
   game::StartAutoPlayer(parsed.options.gameFlags);
   return app.Run(game::kFirstScene);
 }

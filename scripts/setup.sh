@@ -27,6 +27,8 @@ QUILVANE_PACKAGES=(
   # quilvane-server: WebSockets on Boost.Beast/Asio, TLS with OpenSSL, the shared player base in
   # Redis (hiredis); its tests start a Redis server of their own and make a certificate with openssl.
   libboost-dev libssl-dev libhiredis-dev redis-server openssl
+  # The game's wss:// connections verify the server's certificate against the system's store.
+  ca-certificates
 )
 
 # What ./web adds: the compiler and the browser the page test plays in; brotli and gzip write the

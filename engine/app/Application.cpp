@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WorkerThread.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/ResourceCache.h"
+#include "engine/net/WebSocket.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
@@ -22,6 +22,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/DriverSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ResourceCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Traversal.h"
@@ -401,8 +402,11 @@ int Application::Run(std::string_view firstScene) {
   if (options_.headless) {
     if (!engine_->scenes().LoadSceneNow(firstScene)) return 1;
     const double until = options_.runFor.value_or(0);
-    do Frame(kFrameSeconds);
-    while (engine_->time().time() < until - 1e-9 && !Stopping());
+    const auto started = std::chrono::steady_clock::now();
+    do {
+      Frame(kFrameSeconds);
+      KeepToWallClockWhileOnline(started);
+    } while (engine_->time().time() < until - 1e-9 && !Stopping());
     if (!signals_.received() && options_.screenshot && !SaveScreenshot(*options_.screenshot)) return 1;
     return FinalStatus();
   }
@@ -418,6 +422,14 @@ int Application::Run(std::string_view firstScene) {
     WaitForNextFrame();
   }
   return FinalStatus();
+}
+
+void Application::KeepToWallClockWhileOnline(std::chrono::steady_clock::time_point started) {
+  const net::Sockets* sockets = net::Sockets::Running();
+  if (!sockets || sockets->live() == 0) return;
+  const auto gameTime = std::chrono::duration<double>(engine_->time().time());
+  const auto ahead = gameTime - (std::chrono::steady_clock::now() - started);
+  if (ahead.count() > 0) std::this_thread::sleep_for(ahead);
 }
 
 void Application::OpenSoundOnceDrawn() {

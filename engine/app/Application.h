@@ -5,6 +5,7 @@
 
 #include <SDL_events.h>
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -101,6 +102,9 @@ class Application {
   // A window opens the sound device once its first frame is drawn, so that a machine without one
   // (whose failed open takes a while) shows that frame as soon as it can.
   void OpenSoundOnceDrawn();
+  // A headless run talking to a server cannot run ahead of it: while a connection is open, game
+  // time is held to the real time since started.
+  void KeepToWallClockWhileOnline(std::chrono::steady_clock::time_point started);
 
   AppOptions options_;
   QuitSignals signals_;

@@ -58,7 +58,8 @@ ParsedCommandLine Fail(std::string message) {
 
 }  // namespace
 
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& gameFlags) {
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& gameFlags,
+                                   const std::vector<std::string>& gameValueOptions) {
   ParsedCommandLine result;
   AppOptions& o = result.options;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -98,6 +99,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const s
       o.screenshot = v;
     } else if (std::find(gameFlags.begin(), gameFlags.end(), a) != gameFlags.end()) {
       o.gameFlags.push_back(a);
+    } else if (std::find(gameValueOptions.begin(), gameValueOptions.end(), a) != gameValueOptions.end()) {
+      if (!value(v)) return Fail(a + " needs a value");
+      o.gameValues.emplace_back(a, v);
     } else {
       return Fail("unknown option '" + a + "'");
     }

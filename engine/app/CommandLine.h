@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DriverSettings.h"
@@ -28,6 +29,8 @@ struct AppOptions {
   std::optional<double> runFor;  // headless only: game seconds to run
   std::optional<std::filesystem::path> screenshot;
   std::vector<std::string> gameFlags;  // flags a game registered (see ParseCommandLine)
+  // Options with a value that a game registered, as (name, value) in the order given.
+  std::vector<std::pair<std::string, std::string>> gameValues;
   // Not an option of the command line: the test harness, which plays a "next run" in the same
   // process while the first still lives, turns the one-run-per-data-folder lock off.
   bool lockDataFolder = true;
@@ -39,9 +42,10 @@ struct ParsedCommandLine {
   std::string error;  // for Outcome::Error
 };
 
-// gameFlags: extra switches without a value that the game understands (e.g. "--autoplay").
-ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args,
-                                   const std::vector<std::string>& gameFlags = {});
+// gameFlags: extra switches without a value that the game understands (e.g. "--autoplay");
+// gameValueOptions: the game's options that take a value, which the game checks itself.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const std::vector<std::string>& gameFlags = {},
+                                   const std::vector<std::string>& gameValueOptions = {});
 // The synopsis, then one line per option ("  --name ARG  meaning", meanings in one column; the
 // man page is made from this text). gameFlagLines are the game's switches' lines in that form.
 std::string Usage(std::string_view program, const std::vector<std::string>& gameFlags = {},

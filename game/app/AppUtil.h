@@ -89,6 +89,8 @@ class AppUtil {
   // setting so a build for another store (or a test) can point elsewhere; http(s) only.
   static constexpr std::string_view StorePage = "StorePage";
   static constexpr std::string_view DefaultStorePage = "https://quilvane.example/store";
+  // The online race server (ws:// or wss://); empty, the default, races the game's own robots.
+  static constexpr std::string_view VersusServer = "VersusServer";
   // A remote-configuration key, not a stored one.
   static constexpr std::string_view willRemove = "willRemove";
 

@@ -39,6 +39,8 @@ inline constexpr std::string_view kProfileContinueButton = "btnContinue";
 inline constexpr std::string_view kCompleteNextButton = "btnNext";
 // The versus result panel's next-match button.
 inline constexpr std::string_view kResultNextButton = "btnNext";
+// The room host's START on the matchmaking panel.
+inline constexpr std::string_view kSearchStartButton = "btnStart";
 // Every panel's close button (the autoplayer closes a panel that opened by itself over what it plays).
 inline constexpr std::string_view kPanelCloseButton = "btn_close";
 

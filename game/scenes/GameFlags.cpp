@@ -4,17 +4,49 @@
 
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/SocketUrl.h"
 #include "game/solo/AutoPlayer.h"
+#include "game/versus/RoomCode.h"
 #include "game/versus/VersusAutoPlayer.h"
+#include "game/versus/VersusLink.h"
 
 namespace game {
 
 std::vector<std::string> GameFlags() { return {std::string(kAutoplayFlag), std::string(kAutoplayVersusFlag)}; }
 
+std::vector<std::string> GameValueOptions() { return {std::string(kVersusServerOption), std::string(kRoomOption)}; }
+
 std::string UsageText() {
-  return engine::Usage("quilvane", GameFlags(),
+  std::vector<std::string> synopsis = GameFlags();
+  synopsis.push_back(std::string(kVersusServerOption) + " URL");
+  synopsis.push_back(std::string(kRoomOption) + " CODE");
+  return engine::Usage("quilvane", synopsis,
                        "  --autoplay         the game plays solo levels by itself, with a player's pointer events\n"
-                       "  --autoplay-versus  the game plays versus matches by itself, one after another\n");
+                       "  --autoplay-versus  the game plays versus matches by itself, one after another\n"
+                       "  --versus-server URL  race online on the server at URL (ws:// or wss://) in this run,\n"
+                       "                     instead of the VersusServer setting\n"
+                       "  --room CODE        with --autoplay-versus: join the room CODE, or make a room when there\n"
+                       "                     is none (its code is printed)\n");
+}
+
+std::string CheckGameValues(const std::vector<std::string>& flags, const GameValues& values) {
+  for (const auto& [name, value] : values) {
+    if (name == kVersusServerOption) {
+      std::string why;
+      if (!engine::net::SocketUrl::Parse(value, &why)) return name + " needs a ws:// or wss:// address: " + why;
+    } else if (name == kRoomOption) {
+      if (!HasFlag(flags, kAutoplayVersusFlag)) return name + " goes with " + std::string(kAutoplayVersusFlag);
+      if (!RoomCode::Valid(value)) return name + " needs a room code of " + std::string(RoomCode::kRule);
+    }
+  }
+  return {};
+}
+
+void UseGameValues(const GameValues& values) {
+  for (const auto& [name, value] : values) {
+    if (name == kVersusServerOption) VersusLink::Instance().UseServer(value);
+    if (name == kRoomOption) VersusLink::Instance().UseRoom(RoomCode::Normal(value));
+  }
 }
 
 bool HasFlag(const std::vector<std::string>& flags, std::string_view flag) {

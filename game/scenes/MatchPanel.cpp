@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PolygonImage.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutKit.h"
@@ -10,6 +12,7 @@
 #include "game/scenes/PanelKit.h"
 #include "game/versus/ItemSearchHead.h"
 #include "game/versus/PanelSearchPKCtr.h"
+#include "game/versus/RoomCode.h"
 
 namespace game {
 namespace {
@@ -29,12 +32,14 @@ constexpr Vec3 kRival1At{-150, -165, 0};
 constexpr Vec3 kRival2At{150, -165, 0};
 constexpr Vec3 kMagnifierAt{0, -150, 0};
 constexpr Vec2 kMagnifierSize{110, 110};
-constexpr Vec3 kCaptionAt{0, -330, 0};
-constexpr float kCaptionFontSize = 28;
 // What a versus match is, for a player who has never raced.
-constexpr Vec3 kRulesAt{0, -378, 0};
+constexpr Vec3 kRulesAt{0, -322, 0};
 constexpr float kRulesFontSize = 22;
-constexpr std::string_view kRules = "Solve two pictures before the robots!";
+constexpr std::string_view kRules = "Solve two pictures before your rivals!";
+// Two lines under it, for a server's sentence.
+constexpr Vec3 kCaptionAt{0, -370, 0};
+constexpr Vec2 kCaptionSize{560, 64};
+constexpr float kCaptionFontSize = 24;
 // One slot: a hexagonal frame, the head inside it, the spinner while empty, the name below.
 constexpr Vec2 kFrameSize{188, 163};
 constexpr Vec2 kHeadSize{164, 142};
@@ -42,6 +47,16 @@ constexpr Vec2 kSpinnerSize{86, 86};
 constexpr Vec3 kNameAt{0, -112, 0};
 constexpr Vec2 kNameSize{260, 48};
 constexpr float kNameFontSize = 32;
+// The room controls under the body: two offers side by side, or the code field with its button,
+// or the host's START.
+constexpr float kRoomRowY = -500;
+constexpr Vec2 kOfferSize{350, 96};
+constexpr float kOfferX = 180;
+constexpr Vec2 kCodeFieldSize{300, 88};
+constexpr float kCodeFieldX = -95;
+constexpr Vec2 kJoinSize{190, 96};
+constexpr float kJoinX = 170;
+constexpr Vec2 kStartSize{300, 100};
 
 ItemSearchHead* Slot(std::string name, GameObject* body, Vec3 at, std::string_view frameArt) {
   GameObject* slot = GameObject::Create(std::move(name), body);
@@ -55,6 +70,34 @@ ItemSearchHead* Slot(std::string name, GameObject* body, Vec3 at, std::string_vi
       panel::Row("tvName", slot, kNameAt, kNameSize, std::string(ItemSearchHead::kSearchingName), kNameFontSize);
   item->tvName->SetShrinkToFit(true);
   return item;
+}
+
+void BuildRoomControls(GameObject* root, PanelSearchPKCtr& search) {
+  GameObject* offers = GameObject::Create("RoomOffers", root);
+  offers->SetLocalPosition({0, kRoomRowY, 0});
+  for (engine::Button* offer : {panel::TextButton(
+                                    "btnCreateRoom", offers, {-kOfferX, 0, 0}, "button_green", "CREATE A ROOM",
+                                    [&search] { search.OnClickCreateRoom(); }, kOfferSize),
+                                panel::TextButton(
+                                    "btnJoinRoom", offers, {kOfferX, 0, 0}, "button_blue", "JOIN A ROOM",
+                                    [&search] { search.OnClickJoinRoom(); }, kOfferSize)})
+    if (auto* caption = offer->gameObject()->GetComponentInChildren<engine::Text>()) caption->SetShrinkToFit(true);
+  search.roomOffers = offers;
+
+  GameObject* join = GameObject::Create("RoomJoin", root);
+  join->SetLocalPosition({0, kRoomRowY, 0});
+  engine::InputField* code =
+      panel::Field("inputRoomCode", join, {kCodeFieldX, 0, 0}, kCodeFieldSize, "Room code", RoomCode::kLength);
+  // Enter in the field joins, as the button does.
+  code->onEndEdit.AddListener([&search](const std::string&) { search.OnClickJoin(); });
+  search.inputRoomCode = code;
+  panel::TextButton(
+      "btnJoin", join, {kJoinX, 0, 0}, "button_green", "JOIN", [&search] { search.OnClickJoin(); }, kJoinSize);
+  search.roomJoin = join;
+
+  search.btnStart = panel::TextButton(
+      std::string(kSearchStartButton), root, {0, kRoomRowY, 0}, "button_orange", "START",
+      [&search] { search.OnClickStart(); }, kStartSize);
 }
 
 }  // namespace
@@ -71,8 +114,11 @@ GameObject* BuildMatchPanel(GameObject* parent) {
   search->other = Slot("other", body, kRival1At, "notChooiced");
   search->other1 = Slot("other1", body, kRival2At, "notChooiced");
   search->magnifier = layout::Picture("magnifier", body, kMagnifierAt, kMagnifierSize, "magnifier");
-  panel::Row("Caption", body, kCaptionAt, {520, 44}, "Looking for two rivals...", kCaptionFontSize);
-  panel::Row("Rules", body, kRulesAt, {600, 36}, std::string(kRules), kRulesFontSize);
+  panel::Row("Rules", body, kRulesAt, {600, 30}, std::string(kRules), kRulesFontSize);
+  search->tvCaption =
+      panel::Row("Caption", body, kCaptionAt, kCaptionSize, "Looking for two rivals...", kCaptionFontSize);
+  // A server's sentence wraps onto the second line.
+  BuildRoomControls(root, *search);
   root->SetActive(false);
   return root;
 }

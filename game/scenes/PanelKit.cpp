@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PolygonImage.h"
 #include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,10 @@ constexpr float kCloseInset = 22;
 // The video icon of a video button, as a share of the button's height, and its inset from the left.
 constexpr float kVideoIconShare = 0.8f;
 constexpr float kVideoIconInset = 14;
+// A text field's text keeps off its frame; the hint is a little smaller than what is typed.
+constexpr float kFieldPadding = 26;
+constexpr float kFieldFontSize = 38;
+constexpr engine::Color kPlaceholderText = engine::Color::Hex(0x9a8670);
 
 GameObject* RootDimmedBy(std::string name, GameObject* parent, engine::Color dimming) {
   GameObject* root = GameObject::Create(std::move(name), parent);
@@ -60,6 +65,24 @@ GameObject* CloseButton(GameObject* body, std::function<void()> onClick) {
   GameObject* close = layout::IconButton(std::string(kPanelCloseButton), body, at, "btn_close", std::move(onClick));
   close->SetSize(kCloseSize);
   return layout::Shortcut(close, SDLK_ESCAPE);
+}
+
+engine::InputField* Field(std::string name, GameObject* parent, Vec3 at, Vec2 size, std::string hint,
+                          int characterLimit) {
+  GameObject* box = layout::Picture(std::move(name), parent, at, size, "input_box");
+  box->GetComponent<engine::Image>()->SetRaycastTarget(true);
+  auto* field = box->AddComponent<engine::InputField>();
+  const Vec2 textSize{size.x - 2 * kFieldPadding, size.y - 16};
+  engine::Text* text = Row("Text", box, {0, 2, 0}, textSize, "", kFieldFontSize, false);
+  text->SetWrap(false);
+  engine::Text* placeholder = Row("Placeholder", box, {0, 2, 0}, textSize, std::move(hint), kFieldFontSize - 6, false);
+  placeholder->SetWrap(false);
+  placeholder->SetBold(false);
+  placeholder->SetColor(kPlaceholderText);
+  field->SetTextComponent(text);
+  field->SetPlaceholder(placeholder);
+  field->SetCharacterLimit(characterLimit);
+  return field;
 }
 
 engine::Button* TextButton(std::string name, GameObject* parent, Vec3 at, std::string_view art, std::string caption,

@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class InputField;
 class PolygonImage;
 class Text;
 }  // namespace engine
@@ -49,6 +50,10 @@ engine::Button* VideoButton(std::string name, engine::GameObject* parent, engine
 // A line of body text, left-aligned or centred.
 engine::Text* Row(std::string name, engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size, std::string text,
                   float fontSize = kRowFontSize, bool centred = true);
+
+// A text field on the "input_box" art: the typed text left-aligned, the hint in its place while empty.
+engine::InputField* Field(std::string name, engine::GameObject* parent, engine::Vec3 at, engine::Vec2 size,
+                          std::string hint, int characterLimit);
 
 // A flat-topped hexagon showing a picture of assets/ui (none: the caller sets one, as for a head
 // picture), taking no pointer input.

@@ -34,8 +34,6 @@ constexpr Vec2 kChosenSize{176, 152};
 constexpr Vec3 kNameCaptionAt{0, 168, 0};
 constexpr Vec3 kFieldAt{0, 110, 0};
 constexpr Vec2 kFieldSize{440, 88};
-constexpr float kFieldPadding = 26;
-constexpr float kFieldFontSize = 38;
 // The grid of heads: four to a row.
 constexpr Vec3 kGridCaptionAt{0, 30, 0};
 constexpr int kGridColumns = 4;
@@ -47,25 +45,7 @@ constexpr Vec2 kChoiceHeadSize{100, 86};
 constexpr Vec3 kContinueAt{0, -368, 0};
 constexpr Vec2 kContinueSize{320, 100};
 constexpr float kCaptionFontSize = 26;
-constexpr engine::Color kPlaceholderText = engine::Color::Hex(0x9a8670);
 
-engine::InputField* NameField(GameObject* body) {
-  GameObject* box = layout::Picture("inputName", body, kFieldAt, kFieldSize, "input_box");
-  box->GetComponent<engine::Image>()->SetRaycastTarget(true);
-  auto* field = box->AddComponent<engine::InputField>();
-  const Vec2 textSize{kFieldSize.x - 2 * kFieldPadding, kFieldSize.y - 16};
-  engine::Text* text = panel::Row("Text", box, {0, 2, 0}, textSize, "", kFieldFontSize, false);
-  text->SetWrap(false);
-  engine::Text* hint =
-      panel::Row("Placeholder", box, {0, 2, 0}, textSize, "Tap to type your name", kFieldFontSize - 6, false);
-  hint->SetWrap(false);
-  hint->SetBold(false);
-  hint->SetColor(kPlaceholderText);
-  field->SetTextComponent(text);
-  field->SetPlaceholder(hint);
-  field->SetCharacterLimit(ProfileRules::kNameLimit);
-  return field;
-}
 
 Vec3 GridSpot(int index) {
   const int row = index / kGridColumns;
@@ -106,7 +86,8 @@ GameObject* BuildProfilePanel(GameObject* parent, GameObject* matchPanel) {
   profile->imgHead = panel::Hexagon("imgHead", body, kChosenAt, kChosenSize);
 
   panel::Row("NameCaption", body, kNameCaptionAt, {440, 36}, "YOUR NAME", kCaptionFontSize);
-  engine::InputField* field = NameField(body);
+  engine::InputField* field =
+      panel::Field("inputName", body, kFieldAt, kFieldSize, "Tap to type your name", ProfileRules::kNameLimit);
   profile->inputName = field;
   field->onEndEdit.AddListener([profile](const std::string&) { profile->OnEndInputName(); });
 

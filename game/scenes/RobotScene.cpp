@@ -51,6 +51,10 @@ constexpr float kPieceMarkFirstX = -94.5f;
 constexpr float kPieceMarkStep = 27;
 constexpr Vec2 kPieceMarkSize{26, 23};
 const Color kNameColour{0.12f, 0.18f, 0.34f, 1};
+// The short message of a lost connection, over the top of the board.
+constexpr float kNoticeY = 540;
+constexpr Vec2 kNoticeSize{600, 44};
+constexpr float kNoticeFontSize = 30;
 
 // The intro: the round banner slides in from the right over the board and leaves to the left;
 // the two halves of "GO" come in from the sides under it and go back.
@@ -136,6 +140,11 @@ void BuildRaceViews(GameObject* ui, RobotMainCtr& race) {
   flash->gameObject()->AddComponent<engine::ScreenFill>();  // the window's edges redden, however wide
   race.playerFlash = flash;
   race.PanelReady = BuildIntro(ui);
+  engine::Text* notice = layout::Label("tvNotice", ui, {0, kNoticeY, 0}, kNoticeSize, "", kNoticeFontSize, kNameColour);
+  notice->SetShadow({1, 1, 1, 0.8f}, {0, -1});
+  notice->SetShrinkToFit(true);
+  notice->gameObject()->SetActive(false);
+  race.tvNotice = notice;
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ void GameCountCtr::Reset() {
   StopCoroutine(kRobot1Routine);
   StopCoroutine(kRobot2Routine);
   players.clear();
+  online_ = false;
 }
 
 void GameCountCtr::RobotStart() {
+  if (online_) return;
   StartCoroutine(std::string(kRobot1Routine), EAutoRobot11(true));
   StartCoroutine(std::string(kRobot2Routine), EAutoRobot22(true));
 }
@@ -61,6 +63,46 @@ void GameCountCtr::RobotStep(Robot robot) {
     return;
   }
   StartCoroutine(std::string(robot.routine), RobotWait(robot, !finishedRoundOne));
+}
+
+GameCountCtr::Robot GameCountCtr::RobotOfType(int type) { return type == AppUtil::ROBOT1 ? Robot1() : Robot2(); }
+
+void GameCountCtr::ApplyStandings(const std::vector<online::Standing>& standings) {
+  std::vector<std::shared_ptr<PlayerData>> ranked;
+  for (const online::Standing& standing : standings) {
+    const auto found =
+        std::find_if(players.begin(), players.end(), [&standing](const auto& p) { return p->seat == standing.seat; });
+    if (found == players.end()) continue;
+    std::shared_ptr<PlayerData> record = (*found)->DCopy();
+    record->level = standing.round;
+    record->step = standing.step;
+    ranked.push_back(std::move(record));
+  }
+  if (ranked.size() != players.size()) return;  // not this match's seats
+  players = std::move(ranked);
+  SortMe();
+}
+
+void GameCountCtr::RenameSeat(int seat, const std::string& name) {
+  for (auto& record : players)
+    if (record->seat == seat) {
+      record = record->DCopy();
+      record->name = name;
+    }
+}
+
+void GameCountCtr::GoOnAlone() {
+  if (!online_) return;
+  online_ = false;
+  if (HasOneSuccess()) return;
+  for (const auto& record : players) {
+    record->seat = -1;
+    if (record->type == AppUtil::PLAYER) continue;
+    const Robot robot = RobotOfType(record->type);
+    // A seat that has just finished round one moves on to round two first.
+    const bool betweenRounds = record->level == 1 && record->step == AppUtil::ROBOT_FRAGMENT;
+    StartCoroutine(std::string(robot.routine), RobotWait(robot, !betweenRounds));
+  }
 }
 
 std::shared_ptr<PlayerData> GameCountCtr::FindPlayerWithType(int type) const {

@@ -10,6 +10,7 @@
 #include "game/app/SceneSingleton.h"
 #include "game/level/StandingsHooks.h"
 #include "game/versus/PlayerData.h"
+#include "game/versus/VersusMessages.h"
 
 namespace game {
 
@@ -26,7 +27,16 @@ class GameCountCtr final : public SceneSingleton<GameCountCtr>, public Standings
 
   // Stops both robots (a pending wait or round change is dropped) and empties the standings.
   void Reset() override;
+  // The robots start at once in a local match; in an online one the server moves every seat.
   void RobotStart();
+  // The match is raced on a server: progress comes from ApplyStandings.
+  void SetOnline(bool online) { online_ = online; }
+  bool online() const { return online_; }
+  // The server's standings, leader first: each seat's round and step, in that order.
+  void ApplyStandings(const std::vector<online::Standing>& standings);
+  void RenameSeat(int seat, const std::string& name);
+  // The server is gone mid-match: the other seats go on as the game's robots from where they stand.
+  void GoOnAlone();
   // One step of the robot after its wait; longorshort false first moves a robot that has just
   // finished round one on to round two.
   engine::Routine EAutoRobot11(bool longorshort);
@@ -50,6 +60,8 @@ class GameCountCtr final : public SceneSingleton<GameCountCtr>, public Standings
   };
   static Robot Robot1();
   static Robot Robot2();
+  static Robot RobotOfType(int type);
+  bool online_ = false;
 
   engine::Routine RobotWait(Robot robot, bool longorshort);
   void RobotStep(Robot robot);

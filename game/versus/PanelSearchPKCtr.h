@@ -1,6 +1,10 @@
 // The matchmaking panel: each time it is shown it puts the player into fresh standings, "finds"
 // two robots with generated names, heads and win counts while a magnifier circles, then asks
-// for the versus scene.
+// for the versus scene. With a race server set it searches there instead: the seats come from
+// the server (people and the server's robots), and a server that fails or refuses is said on the
+// caption before the game's own robots are found as without one. With a server it also offers a
+// room for friends: create one (its code to share, who has joined, START for the host) or join
+// one by typing its code.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -8,8 +12,11 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Button;
 class GameObject;
-}
+class InputField;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -22,6 +29,13 @@ class PanelSearchPKCtr final : public engine::Component {
   engine::Ref<ItemSearchHead> my;
   engine::Ref<ItemSearchHead> other;   // robot 1
   engine::Ref<ItemSearchHead> other1;  // robot 2
+  engine::Ref<engine::Text> tvCaption;
+  // The room controls, shown with a server only: the two offers, the code field with its button,
+  // and the host's START.
+  engine::Ref<engine::GameObject> roomOffers;
+  engine::Ref<engine::GameObject> roomJoin;
+  engine::Ref<engine::InputField> inputRoomCode;
+  engine::Ref<engine::Button> btnStart;
 
   engine::Vec3 magnifierPosition;
   float timeLive = 0;
@@ -39,6 +53,11 @@ class PanelSearchPKCtr final : public engine::Component {
   static constexpr int kRobotWinsBound = 50;
 
   void OnClickColse();
+  void OnClickCreateRoom();
+  void OnClickJoinRoom();
+  // The typed code: joined when it is one, else the caption says what a code is.
+  void OnClickJoin();
+  void OnClickStart();
 
  protected:
   void OnEnable() override;
@@ -48,7 +67,21 @@ class PanelSearchPKCtr final : public engine::Component {
   void StartSearch();
   void FindRobot1();
   void FindRobot2();
+  // The server's match: seats in the standings and on the slots; false while there is none.
+  bool TakeOnlineMatch();
+  // The server's failure on the caption; the robots are looked for from now on.
+  void FallBackToRobots();
+  void RequestScene();
+  // The room's code, members and the host's START as the server last told them.
+  void ShowRoom();
+  void ShowRoomControls();
+  void SetCaption(const std::string& text);
+
+  enum class Mode { Search, TypingCode, Room };
+  Mode mode_ = Mode::Search;
   bool sceneRequested_ = false;
+  bool online_ = false;
+  int failuresSeen_ = 0;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ class PlayerData {
   int step = 0;      // pieces finished in the current round
   int type = 0;      // AppUtil::PLAYER, ROBOT1 or ROBOT2
   int first = 0;     // matches won
+  int seat = -1;     // the server's seat in an online match; -1 in a local one
 
   void init() {
     level = 1;

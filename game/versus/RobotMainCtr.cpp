@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/app/MotionFades.h"
 #include "game/app/SceneNames.h"
@@ -19,6 +21,7 @@
 #include "game/versus/GameCountCtr.h"
 #include "game/versus/PlayerCtr.h"
 #include "game/versus/ReadyGOCtr.h"
+#include "game/versus/VersusLink.h"
 #include "game/versus/VersusResultHooks.h"
 
 namespace game {
@@ -62,8 +65,74 @@ void RobotMainCtr::Reset() {
   for (GameObject* child : gameObject()->children()) GameObject::Destroy(child);
   if (GameObject* tray = Tray())
     for (GameObject* child : tray->children()) GameObject::Destroy(child);
+  if (online()) {
+    waitingForCut_ = !BuildOnlineRound();
+    return;
+  }
   PreData();
   StartNormal();
+}
+
+bool RobotMainCtr::online() const { return GameCountCtr::Instance().online(); }
+
+int RobotMainCtr::MyRound() const {
+  const std::shared_ptr<PlayerData> me = GameCountCtr::Instance().FindPlayerWithType(AppUtil::PLAYER);
+  return me ? me->level : 1;
+}
+
+bool RobotMainCtr::BuildOnlineRound() {
+  const online::RoundCut* cut = VersusLink::Instance().Cut(MyRound());
+  if (!cut) return false;
+  boardRound_ = cut->round;
+  pictureNumber_ = cut->picture;
+  ChoosePicture(pictureNumber_);
+  GameHelper& helper = GameHelper::Instance();
+  helper.NewBoard(cut->cells);
+  BuildBoard();
+  helper.board.SetPieceCount(static_cast<int>(cut->masks.size()));
+  BuildPieces(cut->masks);
+  return true;
+}
+
+void RobotMainCtr::FollowServer() {
+  GameCountCtr& standings = GameCountCtr::Instance();
+  if (!standings.online() || matchEnded_) return;
+  const VersusLink& link = VersusLink::Instance();
+  if (link.winner()) return EndMatch();
+  if (link.phase() != VersusLink::Phase::InMatch) {
+    standings.GoOnAlone();
+    ShowNotice(kLostNotice);
+    if (waitingForCut_) {
+      waitingForCut_ = false;
+      PreData();
+      StartNormal();
+    }
+    // A player who had finished waits for no result now: the race ends as a local one would.
+    if (standings.HasOneSuccess()) {
+      standings.SortMe();
+      EndMatch();
+    }
+    return;
+  }
+  // A person who left is raced on by a robot: the others are told who.
+  for (; takeoversShown_ < link.takenOver().size(); ++takeoversShown_) {
+    const size_t seat = static_cast<size_t>(link.takenOver()[takeoversShown_]);
+    if (seat < link.seats().size()) ShowNotice(link.seats()[seat].name + std::string(kTakeoverNotice));
+  }
+  if (waitingForCut_) {
+    waitingForCut_ = !BuildOnlineRound();
+    return;
+  }
+  VersusLink::Instance().SyncPlacements(boardRound_, GameHelper::Instance().board.placements());
+}
+
+void RobotMainCtr::ShowNotice(std::string_view text) {
+  if (!tvNotice) return;
+  tvNotice->SetText(std::string(text));
+  tvNotice->gameObject()->SetActive(true);
+  Invoke("HideNotice", kNoticeSeconds, [this] {
+    if (tvNotice) tvNotice->gameObject()->SetActive(false);
+  });
 }
 
 void RobotMainCtr::PreData() {
@@ -146,6 +215,7 @@ void RobotMainCtr::StartOrStopFlash(bool start) {
 }
 
 void RobotMainCtr::Update() {
+  FollowServer();
   StartOrStopFlash(GameCountCtr::Instance().needFlash());
   PaintLandingHighlight();
 }
@@ -161,10 +231,14 @@ void RobotMainCtr::PlayerSolved() {
     return;
   }
   me->step = AppUtil::ROBOT_FRAGMENT;
+  // Online the server names the winner; FollowServer ends the match when it has.
+  if (online()) return;
   EndMatch();
 }
 
 void RobotMainCtr::EndMatch() {
+  // Once: a match pays its winner once, whoever reports the end first.
+  if (std::exchange(matchEnded_, true)) return;
   GameObject* resultPanel = UI ? UI->FindChild(kPanelResult) : nullptr;
   if (resultPanel) resultPanel->SetActive(true);
   GameCountCtr& standings = GameCountCtr::Instance();
@@ -181,6 +255,9 @@ void RobotMainCtr::EndMatch() {
   GameHelper::Instance().Reset();
 }
 
-void RobotMainCtr::Leave() { GameCountCtr::Instance().Reset(); }
+void RobotMainCtr::Leave() {
+  if (online()) VersusLink::Instance().Leave();
+  GameCountCtr::Instance().Reset();
+}
 
 }  // namespace game

@@ -1,8 +1,12 @@
 // The versus scene's controller on "mainPanel": the round intro, each round's 8-piece board built
 // like a solo level (rebuilt in place for round two), the player's progress fed to the standings,
 // the status rows moved to their ranks, the warning flash while a robot is about to win, and the
-// race's turns that the HUD hands on: the next round and the end of the match.
+// race's turns that the HUD hands on: the next round and the end of the match. In a match raced on
+// a server the cuts and the result are the server's, the player's placements go to it, and a
+// server lost on the way leaves the game's robots to race on from where everybody stands.
 #pragma once
+
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -12,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -24,6 +29,7 @@ class RobotMainCtr final : public LevelBoardCtr, public RaceHooks {
   engine::Ref<engine::GameObject> robot1;
   engine::Ref<engine::GameObject> robot2;
   engine::Ref<engine::GameObject> PanelReady;
+  engine::Ref<engine::Text> tvNotice;  // a short message over the board, hidden while empty
 
   // How long a solved first round stays on screen before the second is built.
   static constexpr float kNextRoundDelay = 0.5f;
@@ -33,6 +39,9 @@ class RobotMainCtr final : public LevelBoardCtr, public RaceHooks {
   static constexpr float kFlashSeconds = 0.75f;
   static constexpr float kFlashOffSeconds = 0.05f;
   static constexpr float kSteadyFlashAlpha = 0.7f;  // the warning with reduced motion
+  static constexpr float kNoticeSeconds = 3;
+  static constexpr std::string_view kLostNotice = "Connection lost: racing robots";
+  static constexpr std::string_view kTakeoverNotice = " left: a robot races on";
 
   void ReadyBegin();
   void RobotInit();
@@ -62,6 +71,19 @@ class RobotMainCtr final : public LevelBoardCtr, public RaceHooks {
 
  private:
   engine::GameObject* RowOf(int type) const;
+  // The board of the round the player is in, from the server's cut; false while it has not come.
+  bool BuildOnlineRound();
+  int MyRound() const;
+  // Each frame of an online match: placements to the server, the result, or the server lost.
+  void FollowServer();
+  void ShowNotice(std::string_view text);
+  bool online() const;
+
+  bool waitingForCut_ = false;
+  // The round of the board on screen: the server may move the player on before it is rebuilt.
+  int boardRound_ = 1;
+  bool matchEnded_ = false;
+  size_t takeoversShown_ = 0;
 
   bool isFlash = false;
   int pictureNumber_ = 0;

@@ -7,11 +7,13 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
 #include "game/versus/ItemSelectHead.h"
+#include "game/versus/VersusLink.h"
 
 namespace game {
 
@@ -41,15 +43,26 @@ AutoHand::Turn VersusAutoPlayer::NextTurn() {
 
 AutoHand::Turn VersusAutoPlayer::OnHome() {
   // Matchmaking opens the match by itself; its close button would only stop it.
-  if (ShownChild(kHomeUI, kPanelSearchPK)) return Turn::Nothing();
+  if (const GameObject* search = ShownChild(kHomeUI, kPanelSearchPK)) return InMatchmaking(*search);
   if (const GameObject* profile = ShownChild(kHomeUI, kPanelSelectHead)) return FillProfile(*profile);
   headToChoose_.clear();
   return TapOrWait(ButtonOrCoverClose(GameObject::Find(std::string(kHomeUI)), kHomeVersusButton));
 }
 
-AutoHand::Turn VersusAutoPlayer::InMatch() const {
+AutoHand::Turn VersusAutoPlayer::InMatchmaking(const GameObject& panel) {
+  const std::optional<online::RoomState>& room = VersusLink::Instance().room();
+  const size_t members = room ? room->members.size() : 0;
+  if (members != roomMembers_) {
+    roomMembers_ = members;
+    roomChangedAt_ = engine::Time::time();
+  }
+  if (members < 2 || engine::Time::time() - roomChangedAt_ < kRoomSettleSeconds) return Turn::Nothing();
+  return TapOrWait(PressableButton(&panel, kSearchStartButton));
+}
+
+AutoHand::Turn VersusAutoPlayer::InMatch() {
   // After the result the next match is found over the finished board.
-  if (ShownChild(kUI, kPanelSearchPK)) return Turn::Nothing();
+  if (const GameObject* search = ShownChild(kUI, kPanelSearchPK)) return InMatchmaking(*search);
   // Its buttons take presses only once the standings have slid in; until then there is no board to play.
   if (const GameObject* result = ShownChild(kUI, kPanelResult))
     return TapOrWait(PressableButton(result, kResultNextButton));

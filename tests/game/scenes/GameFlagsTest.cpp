@@ -28,6 +28,30 @@ TEST(GameFlagsTest, EachAutoplaySwitchIsAcceptedAndListedInTheUsage) {
   EXPECT_EQ(engine::ParseCommandLine({"--autoplay-versu"}, GameFlags()).outcome, Outcome::Error);
 }
 
+TEST(GameFlagsTest, TheServerAndRoomOptionsAreCheckedWithAClearMessage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* error;  // empty: accepted
+  } cases[] = {
+      {{"--versus-server", "ws://127.0.0.1:7310"}, ""},
+      {{"--versus-server", "wss://play.example.org/race"}, ""},
+      {{"--versus-server", "http://127.0.0.1:7310"}, "--versus-server needs a ws:// or wss:// address"},
+      {{"--versus-server", "ws://"}, "--versus-server needs a ws:// or wss:// address"},
+      {{"--autoplay-versus", "--room", "abcde"}, ""},
+      {{"--room", "ABCDE"}, "--room goes with --autoplay-versus"},
+      {{"--autoplay-versus", "--room", "ABCDI"}, "--room needs a room code of 5 letters"},
+      {{"--autoplay-versus", "--room", "ABCD"}, "--room needs a room code of 5 letters"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = engine::ParseCommandLine(c.args, GameFlags(), GameValueOptions());
+    ASSERT_EQ(parsed.outcome, Outcome::Run) << c.args.back() << ": " << parsed.error;
+    const std::string error = CheckGameValues(parsed.options.gameFlags, parsed.options.gameValues);
+    EXPECT_TRUE(error.starts_with(c.error) && (error.empty() == (*c.error == 0))) << c.args.back() << ": " << error;
+  }
+  EXPECT_EQ(engine::ParseCommandLine({"--versus-server"}, GameFlags(), GameValueOptions()).error,
+            "--versus-server needs a value");
+}
+
 // The man page is made from this text: an option of the synopsis without a line of its own
 // would be missing from the man page's list of options.
 TEST(GameFlagsTest, EveryOptionOfTheSynopsisHasALineOfItsOwnInTheUsageText) {
