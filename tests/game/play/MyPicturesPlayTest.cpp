@@ -54,12 +54,13 @@ class MyPicturesPlayTest : public VersusMatch {
     ASSERT_TRUE(WaitForPictures());
   }
   // The worker runs in real time while the test's clock is virtual: frames pass until it is idle
-  // and its results are taken.
+  // and its results are taken. They take no game time, so that how long the worker needs on a
+  // loaded machine cannot outlast what the screen shows meanwhile (a toast, a fade).
   bool WaitForPictures() {
     for (int i = 0; i < 4000; ++i) {
-      harness.Frame();
+      harness.Frame(0);
       if (!UserPictures::Instance().busy()) {
-        harness.Frame();
+        harness.Frame(0);
         // What it finished may have posted more (the index saved, the cover made).
         if (!UserPictures::Instance().busy()) return true;
       }

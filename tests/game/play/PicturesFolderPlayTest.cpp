@@ -53,11 +53,13 @@ class PicturesFolderPlayTest : public ::testing::Test {
   }
   // The worker runs in real time while the clock is virtual: frames pass until it is idle and
   // stays idle over the next frame, which may post the work that the last results called for.
+  // They take no game time, so that how long the worker needs on a loaded machine cannot outlast
+  // what the screen shows meanwhile (a toast, a fade).
   bool WaitForPictures() {
     for (int i = 0; i < 4000; ++i) {
-      harness->Frame();
+      harness->Frame(0);
       if (!UserPictures::Instance().busy()) {
-        harness->Frame();
+        harness->Frame(0);
         if (!UserPictures::Instance().busy()) return true;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
