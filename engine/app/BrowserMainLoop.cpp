@@ -1,18 +1,20 @@
 #if defined(__EMSCRIPTEN__)
 // The browser's main loop: the page calls one frame per display refresh, since a page that
-// loops by itself never gets to show anything. On a still screen the loop rests, as a window
-// sleeps: the page calls no frame until an event, the next timed wake-up or a fetched file wakes
-// it. The loop never returns to Run's caller, so no destructor saves anything at the end: each
-// frame's own settings flush is the save, and what it (or anything else in the frame) wrote goes
-// to the browser's storage right after.
+// loops by itself never gets to show anything. The first calls build the first scene in steps
+// (SteppedStart), each short, so that the page stays responsive while the game starts. On a still screen the loop
+// rests, as a window sleeps: the page calls no frame until an event, the next timed wake-up or a fetched file wakes it.
+// The loop never returns to Run's caller, so no destructor saves anything at the end: each frame's own settings flush
+// is the save, and what it (or anything else in the frame) wrote goes to the browser's storage right after.
 #include <SDL_events.h>
 #include <SDL_timer.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/SteppedStart.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/BrowserPage.h"
@@ -22,6 +24,10 @@ namespace {
 
 bool resting = false;
 long wakeTimer = 0;
+// Until the first scene is ready. A step of about 10 ms: a phone several times slower than this
+// machine still gets back to the page within 50 ms.
+std::optional<SteppedStart> starting;
+constexpr double kStartStepSeconds = 0.01;
 
 void Wake() {
   if (!resting) return;
@@ -47,7 +53,8 @@ void Rest(double seconds) {
 
 }  // namespace
 
-void Application::RunInBrowser() {
+void Application::RunInBrowser(std::string_view firstScene) {
+  starting.emplace(firstScene);
   // Every event SDL takes from the page (a press, a key, a resize, the tab shown again).
   SDL_AddEventWatch(
       [](void*, SDL_Event*) {
@@ -63,6 +70,18 @@ void Application::RunInBrowser() {
           app.FinalStatus();
           BrowserPage::SaveDataFolder();
           emscripten_cancel_main_loop();
+          return;
+        }
+        if (starting) {
+          const SteppedStart::Outcome outcome = starting->Step(*app.engine_, kStartStepSeconds);
+          if (outcome == SteppedStart::Outcome::Working) return;
+          starting.reset();
+          if (outcome == SteppedStart::Outcome::Failed) {
+            emscripten_cancel_main_loop();
+            return;
+          }
+          // The start-up is no frame's time; the first frame comes at the next refresh.
+          app.lastRealTime_ = app.engine_->time().realtimeSinceStartup();
           return;
         }
         static bool typing = false;
