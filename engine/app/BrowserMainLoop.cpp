@@ -1,10 +1,12 @@
 #if defined(__EMSCRIPTEN__)
 // The browser's main loop: the page calls one frame per display refresh, since a page that
-// loops by itself never gets to show anything. The first calls build the first scene in steps
-// (SteppedStart), each short, so that the page stays responsive while the game starts. On a still screen the loop
-// rests, as a window sleeps: the page calls no frame until an event, the next timed wake-up or a fetched file wakes it.
-// The loop never returns to Run's caller, so no destructor saves anything at the end: each frame's own settings flush
-// is the save, and what it (or anything else in the frame) wrote goes to the browser's storage right after.
+// loops by itself never gets to show anything. The first calls build the first scene in short
+// steps (SteppedStart), and the sound device opens in a call of its own after the first frame,
+// so that the page gets back to the browser often while the game starts. On a still screen the
+// loop rests, as a window sleeps: the page calls no frame until an event, the next timed wake-up
+// or a fetched file wakes it. The loop never returns to Run's caller, so no destructor saves
+// anything at the end: each frame's own settings flush is the save, and what it (or anything
+// else in the frame) wrote goes to the browser's storage right after.
 #include <SDL_events.h>
 #include <SDL_timer.h>
 #include <emscripten.h>
@@ -15,6 +17,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/SteppedStart.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/BrowserPage.h"
@@ -66,6 +69,7 @@ void Application::RunInBrowser(std::string_view firstScene) {
       [](void* self) {
         Application& app = *static_cast<Application*>(self);
         static bool firstFrameShown = false;
+        static bool soundOpened = false;
         if (app.Stopping()) {
           app.FinalStatus();
           BrowserPage::SaveDataFolder();
@@ -84,14 +88,20 @@ void Application::RunInBrowser(std::string_view firstScene) {
           app.lastRealTime_ = app.engine_->time().realtimeSinceStartup();
           return;
         }
+        if (firstFrameShown && !soundOpened) {
+          // The clips loaded so far are decoded again for the device; the music starts on it.
+          soundOpened = true;
+          app.engine_->Service<AudioSystem>().Open(AudioMode::Device);
+          return;
+        }
         static bool typing = false;
         const Uint64 start = SDL_GetPerformanceCounter();
         app.Frame();
-        app.OpenSoundOnceDrawn();
         BrowserPage::SaveDataFolder();
         if (app.drewLastFrame_ && !firstFrameShown) {
           firstFrameShown = true;
           BrowserPage::FirstFrameShown();
+          return;  // the next refresh opens the sound
         }
         // A phone shows its keyboard only for a text field of the page's own.
         if (const bool focused = app.engine_->Service<InputSystem>().focused() != nullptr; focused != typing) {
