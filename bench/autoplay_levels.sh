@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 LEVELS=${1:-200}
 GAME=${2:-build}/quilvane
 [[ -x $GAME ]] || { echo "missing $GAME: build first" >&2; exit 1; }
-DATA=$(mktemp -d)
+DATA=$(mktemp -d ${DATA_PARENT:+-p "$DATA_PARENT"})
 trap 'rm -rf "$DATA"' EXIT
 # Autoplay does not answer the rate prompt (offered after level 19); switch it off remotely.
 echo '{"willRemove": true}' >"$DATA/remote-config.json"

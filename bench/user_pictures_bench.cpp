@@ -1,6 +1,7 @@
 // The player's own pictures: preparing a 24-megapixel camera photo (check, decode, crop, scale,
-// cache, measure, cover: the worker's share), and one drawn home screen frame, with the worker idle
-// (/0) and while it prepares such a photo dropped on the window (/1): the main thread's share is
+// cache, measure: the worker's share), and one drawn home screen frame, with the worker idle (/0),
+// while it prepares such a photo dropped on the window (/1), and with a library of 10,000 such
+// photos in the folder while the worker prepares the first ones (/2): the main thread's share is
 // the wall time; the process's CPU includes the worker's.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -22,6 +23,8 @@
 namespace {
 
 using engine::testing::Harness;
+
+constexpr int kLibraryPhotos = 10'000;  // hard links to one photo: a library at no cost of disk
 
 // A camera-sized JPEG of coloured blocks, written once per run.
 std::filesystem::path CameraPhoto(const std::filesystem::path& folder) {
@@ -57,6 +60,12 @@ void BM_HomeFrameWhileAPhotoIsPrepared(benchmark::State& state) {
   engine::Prefs::SetString(game::AppUtil::DailyDate, game::AppUtil::Today());
   const engine::testing::TempDir downloads;
   const std::filesystem::path photo = CameraPhoto(downloads.path());
+  if (state.range(0) == 2) {
+    const std::filesystem::path library = harness.dataDir() / game::UserPictures::kFolderName;
+    std::filesystem::create_directories(library);
+    for (int n = 1; n <= kLibraryPhotos; ++n)
+      std::filesystem::create_hard_link(photo, library / ("photo-" + std::to_string(n) + ".jpg"));
+  }
   harness.LoadScene(std::string(game::kHomeScene));
   bench::DrawFinishedFrame(harness);
   game::UserPictures& pictures = game::UserPictures::Instance();
@@ -75,6 +84,7 @@ void BM_HomeFrameWhileAPhotoIsPrepared(benchmark::State& state) {
 BENCHMARK(BM_HomeFrameWhileAPhotoIsPrepared)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

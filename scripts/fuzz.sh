@@ -14,7 +14,8 @@ quilvane_setup
 build="$root/build-fuzz"
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
-  targets=(fuzz_settings fuzz_ads fuzz_remote_config fuzz_wav_header fuzz_command_line fuzz_picture_header)
+  targets=(fuzz_settings fuzz_ads fuzz_remote_config fuzz_wav_header fuzz_command_line fuzz_picture_header
+    fuzz_protocol_message)
 fi
 if [[ ! -f "$build/build.ninja" ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-16 \

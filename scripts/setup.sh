@@ -24,6 +24,9 @@ QUILVANE_PACKAGES=(
   xvfb
   # The browser build's development server, tested here too.
   python3
+  # quilvane-server: WebSockets on Boost.Beast/Asio, TLS with OpenSSL, the shared player base in
+  # Redis (hiredis); its tests start a Redis server of their own and make a certificate with openssl.
+  libboost-dev libssl-dev libhiredis-dev redis-server openssl
 )
 
 # What ./web adds: the compiler and the browser the page test plays in; brotli and gzip write the

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -12,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WorkerThread.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/ResourceCache.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScreenCapture.h"
@@ -356,21 +359,35 @@ double Application::SecondsSince(Uint64 counter) {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void Application::WaitForNextFrame(Uint64 frameStart) {
+void Application::WaitForNextFrame() {
   if (paused_) {
     SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);
+    pacer_.Restart();
+    return;
+  }
+  const double due = NextFrameDue();
+  const auto period = [](double seconds) {
+    return std::chrono::duration_cast<FramePacer::Clock::duration>(std::chrono::duration<double>(seconds));
+  };
+  if (due > 0 && due <= kFrameSeconds) {
+    // Something moves: at most 60 frames a second where vsync does not hold the loop back.
+    pacer_.WaitForNext(period(due));
     return;
   }
   const double wait = SecondsToNextFrame();
-  const double spent = SecondsSince(frameStart);
-  if (spent >= wait) return;
-  const auto ms = static_cast<int>((wait - spent) * 1000);
-  // A still window sleeps until an event or the next timed wake-up; a moving one keeps to at
-  // most 60 frames a second where vsync does not hold it back.
-  if (wait > kFrameSeconds)
-    SDL_WaitEventTimeout(nullptr, ms);
-  else
-    SDL_Delay(static_cast<Uint32>(ms));
+  if (due > 0) {
+    // Only slow decorations move: their next frame on the same steady clock, or sooner for input
+    // or a routine.
+    const auto wake = pacer_.ScheduleNext(period(due)) - FramePacer::Clock::now();
+    const double seconds = std::min(std::chrono::duration<double>(wake).count(), wait);
+    if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+    return;
+  }
+  // A still window sleeps until an event or the next timed wake-up; while art is left to make
+  // ahead, only a frame's time between pictures.
+  const bool artLeft = drawnOnce_ && engine_->Service<ResourceCache>().deferredArtLeft();
+  SDL_WaitEventTimeout(nullptr, static_cast<int>((artLeft ? kFrameSeconds : wait) * 1000));
+  pacer_.Restart();
 }
 
 bool Application::SaveScreenshot(const std::filesystem::path& png) {
@@ -398,10 +415,10 @@ int Application::Run(std::string_view firstScene) {
   if (!OpenWindowAndBuild(firstScene)) return 1;
   lastRealTime_ = engine_->time().realtimeSinceStartup();  // the start-up is no frame's time
   while (!Stopping()) {
-    const Uint64 start = SDL_GetPerformanceCounter();
     Frame();
     OpenSoundOnceDrawn();
-    WaitForNextFrame(start);
+    if (drawnOnce_) engine_->Service<ResourceCache>().PrepareDeferredArt();
+    WaitForNextFrame();
   }
   return FinalStatus();
 }
@@ -409,6 +426,7 @@ int Application::Run(std::string_view firstScene) {
 void Application::OpenSoundOnceDrawn() {
   // The clips loaded so far are decoded again for the device; the music starts anew on it.
   if (drewLastFrame_) engine_->Service<AudioSystem>().Open(AudioMode::Device);
+  drawnOnce_ = drawnOnce_ || drewLastFrame_;
 }
 
 int Application::FinalStatus() {

@@ -10,6 +10,7 @@
 
 #include "engine/app/AssetFolders.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/app/WindowMemory.h"
 #include "engine/core/Engine.h"
@@ -95,9 +96,9 @@ class Application {
   // until the next routine or delayed call falls due (a quarter second at most).
   double SecondsToNextFrame();
   static double SecondsSince(Uint64 counter);
-  // Paces a windowed run: asleep for SecondsToNextFrame, or until an event; while paused, until
-  // an event.
-  void WaitForNextFrame(Uint64 frameStart);
+  // Paces a windowed run: moving frames on a steady clock (FramePacer), otherwise asleep for
+  // SecondsToNextFrame or until an event; while paused, until an event.
+  void WaitForNextFrame();
   // A window opens the sound device once its first frame is drawn, so that a machine without one
   // (whose failed open takes a while) shows that frame as soon as it can.
   void OpenSoundOnceDrawn();
@@ -115,7 +116,9 @@ class Application {
   bool quit_ = false;
   bool paused_ = false;
   bool drewLastFrame_ = false;
+  bool drawnOnce_ = false;  // the window has shown its first frame
   double lastRealTime_ = 0;
+  FramePacer pacer_;
 };
 
 }  // namespace engine

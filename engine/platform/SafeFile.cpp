@@ -107,8 +107,8 @@ SafeFile::Fd SafeFile::OpenOwnFolder(int in, const std::string& name, int& error
 
 std::vector<SafeFile::Entry> SafeFile::List(int folder, int& error) {
   std::vector<Entry> entries;
-  // fdopendir takes the descriptor over; a copy keeps the caller's.
-  const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+  // fdopendir takes the descriptor over; a second one on the same folder keeps the caller's.
+  const int copy = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* dir = copy >= 0 ? ::fdopendir(copy) : nullptr;
   if (!dir) {
     error = errno;
@@ -199,7 +199,10 @@ bool SafeFile::RemoveRegular(int folder, const std::string& name) {
   return Look(folder, name).regular && ::unlinkat(folder, name.c_str(), 0) == 0;
 }
 
-bool SafeFile::IsTemporary(const std::string& name) { return name.starts_with(kTemporaryPrefix); }
+bool SafeFile::IsLeftBehind(const std::string& name) {
+  return name.starts_with(kTemporaryPrefix) &&
+         !name.starts_with(std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-");
+}
 
 int SafeFile::MoveAside(int folder, const std::string& name) {
   for (int n = 1; n <= kMostAsideNames; ++n) {

@@ -71,8 +71,9 @@ class SafeFile {
   static int CreateNew(int folder, const std::string& name, std::span<const std::uint8_t> data);
   // Removes name when it is a regular file; a link, folder or anything else stays.
   static bool RemoveRegular(int folder, const std::string& name);
-  // Whether name is one of the temporaries Replace makes (left behind by a killed process).
-  static bool IsTemporary(const std::string& name);
+  // Whether name is a temporary that Replace made in another process (one killed before it had
+  // renamed it): this process's own may still be being written.
+  static bool IsLeftBehind(const std::string& name);
   // Renames name to "name.moved-N" with the first N that is free. errno or 0.
   static int MoveAside(int folder, const std::string& name);
 };

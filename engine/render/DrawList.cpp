@@ -93,6 +93,32 @@ std::optional<Rect> DrawList::AreaDifferingFrom(const DrawList& other) const {
   return area.rect();
 }
 
+bool DrawList::Same(const Batch& a, const Batch& b) { return SameBatch(a, b); }
+
+std::optional<float> DrawList::UniformAlpha(const Batch& batch) {
+  if (batch.vertices.empty()) return std::nullopt;
+  const float alpha = batch.vertices.front().color.a;
+  for (const Vertex& v : batch.vertices)
+    if (v.color.a != alpha) return std::nullopt;
+  return alpha;
+}
+
+std::optional<float> DrawList::FadeOf(const Batch& now, const Batch& full) {
+  if (now.texture != full.texture || now.clip != full.clip || !SameBytes(now.indices, full.indices) ||
+      now.vertices.size() != full.vertices.size())
+    return std::nullopt;
+  const std::optional<float> nowAlpha = UniformAlpha(now), fullAlpha = UniformAlpha(full);
+  if (!nowAlpha || !fullAlpha || *fullAlpha <= 0 || *nowAlpha > *fullAlpha) return std::nullopt;
+  for (size_t i = 0; i < now.vertices.size(); ++i) {
+    const Vertex& a = now.vertices[i];
+    const Vertex& b = full.vertices[i];
+    if (a.position != b.position || a.uv != b.uv || a.color.r != b.color.r || a.color.g != b.color.g ||
+        a.color.b != b.color.b)
+      return std::nullopt;
+  }
+  return *nowAlpha / *fullAlpha;
+}
+
 bool DrawList::DrawsSameAs(const DrawList& other) const {
   return used_ == other.used_ && LeadingBatchesSameAs(other) == used_;
 }

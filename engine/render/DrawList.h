@@ -49,6 +49,14 @@ class DrawList {
   // both draw the same. Batches are matched by position, so one put in between spoils the rest.
   std::optional<Rect> AreaDifferingFrom(const DrawList& other) const;
 
+  // Whether two batches draw the same triangles with the same picture and clip.
+  static bool Same(const Batch& a, const Batch& b);
+  // The factor by which now fades full: the same triangles, picture, clip and colours, with
+  // the alpha of every vertex full's times one factor. Nothing when now is no such fade.
+  static std::optional<float> FadeOf(const Batch& now, const Batch& full);
+  // The one alpha all of the batch's vertices share; nothing when they differ or it has none.
+  static std::optional<float> UniformAlpha(const Batch& batch);
+
  private:
   std::vector<Batch> batches_;  // reused between frames to avoid reallocations
   size_t used_ = 0;

@@ -201,7 +201,23 @@ float ResourceCache::ArtDensity(float pixelsPerUnit) {
 std::shared_ptr<Texture> ResourceCache::RasteriseArt(const std::filesystem::path& svg, Vec2 layoutSize) {
   const int w = std::max(1, static_cast<int>(std::lround(layoutSize.x * artDensity_)));
   const int h = std::max(1, static_cast<int>(std::lround(layoutSize.y * artDensity_)));
-  return Rasterise(svg, w, h);
+  // Its pixels come at the first draw or read, then go again once on the GPU, read back from the
+  // disk cache when needed (a copy of it, which needs nothing of this cache to outlive it).
+  auto texture = Texture::Deferred(
+      w, h, [cache = rasterCache_, svg, w, h]() mutable { return RasteriseWith(cache, svg, w, h); });
+  if (texture) deferred_.push_back(texture);
+  return texture;
+}
+
+bool ResourceCache::PrepareDeferredArt() {
+  while (!deferred_.empty()) {
+    const std::shared_ptr<Texture> next = deferred_.back().lock();
+    deferred_.pop_back();
+    if (!next || next->made()) continue;  // gone, or drawn already
+    next->surface();
+    break;
+  }
+  return !deferred_.empty();
 }
 
 std::shared_ptr<Texture> ResourceCache::LoadArt(std::string_view path, Vec2 layoutSize) {
@@ -267,6 +283,7 @@ bool ResourceCache::FollowDensity(float pixelsPerUnit) {
     // A file that cannot be drawn again keeps its old pixels: blurred beats blank.
     if (const auto fresh = RasteriseArt(art.file, art.layoutSize)) {
       art.texture->SwapPixels(*fresh);
+      deferred_.push_back(art.texture);  // made at the new density when needed, or ahead
       art.held = true;  // new pixels, let go of again if it stays unseen
       redrawn = true;
     }

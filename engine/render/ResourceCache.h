@@ -61,6 +61,11 @@ class ResourceCache {
   // shown again. shown holds the textures of the frame just drawn; now is the engine's real time.
   void LetGoOfUnseenArt(const std::unordered_set<const Texture*>& shown, double now);
   static constexpr double kUnseenSeconds = 3;
+  // Art is rasterised when first drawn or read, so that a first start (an empty disk cache)
+  // rasterises what its first frame shows first. After that frame the rest is made ahead, one
+  // picture a call, so that a panel opened later shows at once; true while any is left.
+  bool PrepareDeferredArt();
+  bool deferredArtLeft() const { return !deferred_.empty(); }
 
   // Pixels per canvas unit that art is rasterised at for a scale: one of a few steps from half a
   // pixel to two, rounded up, so that a resize redraws art only now and then and never blurs it.
@@ -117,6 +122,7 @@ class ResourceCache {
   std::map<std::string, LiveArt, std::less<>> art_;  // by path and layout size
   float artDensity_ = 0;  // what art_ is drawn at; 0: not chosen yet (the screen's, at first use)
   std::vector<ShownPicture> shown_;
+  std::vector<std::weak_ptr<Texture>> deferred_;  // art not rasterised yet, made ahead in turn
   std::optional<RasterCache> rasterCache_;
   std::map<std::string, CachedPicture, std::less<>> pictures_;
   std::set<std::string, std::less<>> misses_;

@@ -10,6 +10,7 @@
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowSurfacePresenter.h"
 
 namespace engine {
 namespace {
@@ -66,7 +67,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const RendererOptions& options)
     return nullptr;
   }
   std::unique_ptr<SdlRenderer> made(new SdlRenderer(options, window, renderer, software));
-  if (!options.headless && !software) made->KeepBackBuffer(CreateSubBufferPresenter(renderer, window));
+  if (!options.headless)
+    made->KeepBackBuffer(software ? CreateWindowSurfacePresenter(window) : CreateSubBufferPresenter(renderer, window));
   return made;
 }
 
@@ -87,6 +89,7 @@ SdlRenderer::~SdlRenderer() {
   list_.Clear();
   building_.Clear();
   layerBatches_.clear();
+  ReleaseFadingLayers();
   if (layerTexture_) SDL_DestroyTexture(layerTexture_);
   if (frameTexture_) SDL_DestroyTexture(frameTexture_);
   SDL_DestroyRenderer(renderer_);
@@ -208,7 +211,8 @@ void SdlRenderer::ShowLater(const SDL_Rect& area) {
 }
 
 void SdlRenderer::DrawFrame() {
-  const size_t cached = DrawCachedLayer();
+  size_t cached = DrawFadingLayers();
+  if (cached == 0) cached = DrawCachedLayer();
   if (cached == 0) DrawBase();
   for (size_t i = cached; i < list_.batchCount(); ++i) SubmitBatch(list_.batches()[i]);
   ApplyClip(std::nullopt);

@@ -62,6 +62,17 @@ class SdlRenderer final : public Renderer {
   // Draws the unchanged first batches from the cached layer, re-made when they changed; returns
   // how many batches it covered (0: none, draw them all).
   size_t DrawCachedLayer();
+  // Draws the frame's first batches from the fading pair when they are one fading picture under
+  // still ones, the pair made anew when the previous frame shows it fading; returns how many
+  // batches it covered (0: none). See SdlRendererFading.cpp.
+  size_t DrawFadingLayers();
+  bool MakeFadingLayers();
+  // The alpha of the fading batch if list_ starts with fadeBatches_ but for it (0: it is left
+  // out, as a picture that has faded away is), else nothing; sets how many batches that covers.
+  std::optional<float> FadeInCachedLayers(size_t& covered) const;
+  void ReleaseFadingLayers();
+  // Where the two layers differ, as rows of tiles: all that a change of alpha changes.
+  void FindWhereTheFadeShows();
   // Whether the cached layer can be brought up to date by drawing its batches in damage_ only.
   bool CanPatchLayer() const;
   // A render target of the window's pixel size; false when the renderer has none.
@@ -111,6 +122,15 @@ class SdlRenderer final : public Renderer {
   int layerWidth_ = 0, layerHeight_ = 0;
   std::vector<DrawList::Batch> layerBatches_;  // what layerTexture_ shows; empty: nothing cached
   size_t lastLeadingSame_ = 0;
+  // A picture fading under still ones (a pulsing light behind the board): the first batches drawn
+  // without it and with it at full alpha. A frame is the first blended over the second at its
+  // alpha, exact since blending is linear in it: two copies instead of every triangle above it.
+  SDL_Texture* fadeWithout_ = nullptr;
+  SDL_Texture* fadeWith_ = nullptr;
+  int fadeWithoutWidth_ = 0, fadeWithoutHeight_ = 0, fadeWithWidth_ = 0, fadeWithHeight_ = 0;
+  std::vector<DrawList::Batch> fadeBatches_;  // what the pair shows, the fading one at full alpha
+  size_t fadingBatch_ = 0;                    // its index in fadeBatches_
+  std::vector<SDL_Rect> fadeShows_;           // where the layers differ (the rest hides the picture)
 };
 
 std::unique_ptr<Renderer> CreateSdlRenderer(const RendererOptions& options);

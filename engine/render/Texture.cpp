@@ -54,6 +54,14 @@ SDL_Surface* Shrunk(SDL_Surface* rgba, int width, int height) {
 
 Texture::Texture(SDL_Surface* rgba) : surface_(rgba), width_(rgba->w), height_(rgba->h) {}
 
+std::shared_ptr<Texture> Texture::Deferred(int width, int height, std::function<std::shared_ptr<Texture>()> make) {
+  if (width <= 0 || height <= 0 || !make) return nullptr;
+  std::shared_ptr<Texture> texture(new Texture(width, height));
+  texture->reload_ = std::move(make);
+  texture->made_ = false;
+  return texture;
+}
+
 Texture::~Texture() {
   ReleaseSdlTexture();
   FreePixels();
@@ -115,15 +123,20 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Pixel colour) {
 
 SDL_Surface* Texture::surface() const {
   if (surface_ || !reload_) return surface_;
-  // The same picture from its file; another size would not match what was drawn.
-  if (std::shared_ptr<Texture> again = reload_(); again && again->width_ == width_ && again->height_ == height_) {
+  // The same picture from its file; another size would not match what was drawn, unless this is
+  // the first time it is made.
+  std::shared_ptr<Texture> again = reload_();
+  if (again && (!made_ || (again->width_ == width_ && again->height_ == height_))) {
     std::swap(surface_, again->surface_);
+    width_ = again->width_;
+    height_ = again->height_;
+    made_ = true;
   }
   return surface_;
 }
 
 Pixel Texture::PixelAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_ || !surface()) return {};
+  if (!surface() || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
   // RGBA32 is byte order R, G, B, A whatever the machine's endianness.
   const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
   const uint8_t* p = row + static_cast<ptrdiff_t>(x) * 4;
@@ -180,6 +193,7 @@ void Texture::SwapPixels(Texture& other) {
   std::swap(reload_, other.reload_);
   std::swap(width_, other.width_);
   std::swap(height_, other.height_);
+  std::swap(made_, other.made_);
   ReleaseSdlTexture();
   other.ReleaseSdlTexture();
 }

@@ -35,6 +35,10 @@ class Texture {
   static std::shared_ptr<Texture> FromSvgFile(const std::filesystem::path& file, int width, int height);
   // A picture of one colour, for plain shapes and tests.
   static std::shared_ptr<Texture> Solid(int width, int height, Pixel colour);
+  // A picture whose pixels make() gives when they are first needed (drawn or read), and again
+  // whenever they were let go of. Until then its size is width x height; the first picture made
+  // sets it (art fitted to a box keeps its own aspect), as SwapPixels would.
+  static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::shared_ptr<Texture>()> make);
 
   ~Texture();
   Texture(const Texture&) = delete;
@@ -44,6 +48,8 @@ class Texture {
   int height() const { return height_; }
   // Null only when the pixels were let go of and cannot be loaded again.
   SDL_Surface* surface() const;
+  // False until a deferred picture is first made: its size is a guess till then.
+  bool made() const { return made_; }
   // Lets go of the CPU copy once a GPU copy is made: reload gives the same picture again (from its
   // file) when the pixels are read or another renderer needs them.
   void LetGoOfPixelsOnUpload(std::function<std::shared_ptr<Texture>()> reload) { reload_ = std::move(reload); }
@@ -79,12 +85,14 @@ class Texture {
 
  private:
   explicit Texture(SDL_Surface* rgba);
+  Texture(int width, int height) : surface_(nullptr), width_(width), height_(height) {}
   void FreePixels() const;
 
   mutable SDL_Surface* surface_;
   std::function<std::shared_ptr<Texture>()> reload_;
-  int width_;
-  int height_;
+  mutable int width_;
+  mutable int height_;
+  mutable bool made_ = true;
   int uploadLimitWidth_ = 0, uploadLimitHeight_ = 0;  // 0: no limit
   bool uploadResized_ = false;                        // the GPU copy is to be made again at the next draw
   SDL_Texture* sdlTexture_ = nullptr;

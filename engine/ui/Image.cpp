@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ Rect Image::drawnRect() const {
 }
 
 void Image::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
+  Prepare();  // a picture made at its first draw may take another size than guessed
   const Color c = VertexColor(alpha);
   if (c.a <= 0) return;
   const Rect r = drawnRect();
@@ -27,6 +29,10 @@ void Image::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
   for (int i = 0; i < 4; ++i) vertices[i] = {objectToCanvas.Apply(corners[i]), c, sprite_.UvAt(normalized[i])};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   list.Add(sprite_.texture(), vertices, 4, kIndices, 6);
+}
+
+void Image::Prepare() {
+  if (sprite_.texture() && !sprite_.texture()->made()) sprite_.texture()->surface();
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class Image : public Graphic {
   bool preserveAspect = false;
 
   void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) override;
+  // Its picture's pixels made ahead (art is rasterised when first needed).
+  void Prepare() override;
   // The rectangle actually covered, in the object's own coordinates.
   Rect drawnRect() const;
 

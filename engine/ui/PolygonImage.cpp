@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -54,6 +56,7 @@ bool PolygonImage::HitTest(Vec2 localPoint) const {
 }
 
 void PolygonImage::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) {
+  Prepare();  // a picture made at its first draw may take another size than guessed
   Color c = VertexColor(alpha);
   if (c.a <= 0) return;
   const Rect r = ownerRect();
@@ -71,6 +74,10 @@ void PolygonImage::Draw(DrawList& list, const Affine& objectToCanvas, float alph
     indices_.push_back(1 + (i + 1) % n);
   }
   list.Add(sprite_.texture(), vertices_.data(), n + 1, indices_.data(), 3 * n);
+}
+
+void PolygonImage::Prepare() {
+  if (sprite_.texture() && !sprite_.texture()->made()) sprite_.texture()->surface();
 }
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class PolygonImage : public Graphic {
   Vec2 UvAt(Vec2 localPoint) const;
   bool HitTest(Vec2 localPoint) const override;
   void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) override;
+  // Its picture's pixels made ahead (art is rasterised when first needed).
+  void Prepare() override;
 
  private:
   int sideCount() const;

@@ -6,6 +6,7 @@
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"
 #include "game/core/HudHooks.h"
+#include "game/core/PieceLook.h"
 #include "game/rules/LevelPartition.h"
 #include "game/rules/PieceMapping.h"
 
@@ -58,6 +59,8 @@ void SquareCtr::initSquare(const Grid& mps, std::shared_ptr<engine::Texture> pic
                                    : Sprite2);
     }
   }
+  // The playable piece shows as one outlined picture until it lies on the board.
+  if (type == 1) look = PieceLook::Add(gameObject());
 }
 
 void SquareCtr::SetOffset() {
@@ -141,6 +144,7 @@ void SquareCtr::Snap(engine::Vec2 shift) {
   piece->SetPosition({at.x + shift.x, at.y + shift.y, resetPos.z});
   CanMove = false;
   Matched = true;
+  if (look) look->ShowComposed(false);
   isHeld = false;  // a hint may place the piece while a finger holds it
   isMoved = false;
 }
@@ -170,6 +174,7 @@ void SquareCtr::FollowPointer(engine::Vec2 pointer) {
 void SquareCtr::BackToSlot() {
   gameObject()->SetPosition(resetPos);
   gameObject()->SetLocalScale(kTrayScale);
+  if (look) look->ShowComposed(true);
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ class Texture;
 
 namespace game {
 
+class PieceLook;
+
 class SquareCtr final : public engine::Component,
                         public engine::IPointerDownHandler,
                         public engine::IBeginDragHandler,
@@ -90,6 +92,7 @@ class SquareCtr final : public engine::Component,
   float height = 0;
   std::shared_ptr<engine::Texture> texture2d;
   engine::Vec3 TopVec{0, 400, 0};
+  engine::Ref<PieceLook> look;  // how the playable piece shows off the board
   bool CanMove = true;
   bool isHeld = false;  // picked up from its slot by a press: only then do drags move it
   bool isMoved = false;

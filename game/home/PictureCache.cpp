@@ -36,7 +36,7 @@ void PictureCache::Forget(int cache, const std::vector<std::string>& keep) {
   for (const engine::SafeFile::Entry& entry : engine::SafeFile::List(cache, error)) {
     const bool copy =
         entry.name.ends_with(kCopyExtension) && !std::binary_search(wanted.begin(), wanted.end(), entry.name);
-    if (entry.regular && (copy || engine::SafeFile::IsTemporary(entry.name)))
+    if (entry.regular && (copy || engine::SafeFile::IsLeftBehind(entry.name)))
       engine::SafeFile::RemoveRegular(cache, entry.name);
   }
 }

@@ -1,7 +1,6 @@
 #include "game/home/UserPicturePrep.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cerrno>
 #include <span>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/SafeFile.h"
+#include "engine/render/PngEncode.h"
 #include "engine/render/Texture.h"
 #include "game/core/PictureFit.h"
 #include "game/core/PictureLegibility.h"
@@ -22,21 +22,6 @@ using engine::SafeFile;
 constexpr int kMostCopies = 1000;
 constexpr PictureFile::FitFor kFitted{
     PictureFit::kWidth, PictureFit::kHeight};  // "photo (1000).jpg" is as far as a free name is looked for
-
-// The picture encoded as a PNG in memory; empty when it cannot be. A PNG is never much larger
-// than its raw pixels, so the buffer is sized once; left uninitialised, only the pages written
-// take memory.
-std::vector<std::uint8_t> EncodePng(SDL_Surface* picture) {
-  const size_t most = static_cast<size_t>(picture->h) * (static_cast<size_t>(picture->w) * 4 + 1) * 11 / 10 + (1 << 16);
-  const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[most]);
-  SDL_RWops* stream = SDL_RWFromMem(buffer.get(), static_cast<int>(most));
-  if (!stream) return {};
-  const bool encoded = IMG_SavePNG_RW(picture, stream, /*freedst=*/0) == 0;
-  const Sint64 size = SDL_RWtell(stream);
-  SDL_RWclose(stream);
-  if (!encoded || size <= 0) return {};
-  return {buffer.get(), buffer.get() + size};
-}
 
 // name without leading dots (which would hide it), or "stem (2).ext" and on when that is taken,
 // written into the folder with data; the name, or empty with errno in error.
@@ -72,23 +57,28 @@ std::filesystem::path UserPicturePrep::CopyPath(const std::filesystem::path& fol
   return folder / PictureCache::kFolderName / PictureCache::CopyName(name);
 }
 
-void UserPicturePrep::FitAndStore(Prepared& prepared, SDL_Surface* decoded, int folder) {
-  SDL_Surface* fitted = PictureFit::Fit(decoded, PictureFit::kWidth, PictureFit::kHeight);
+void UserPicturePrep::FitAndStore(Prepared& prepared, PictureFile::Decoded&& decoded, int folder,
+                                  const engine::StopToken& stop) {
+  // Each picture is let go of as soon as the next step has what it needs: a photo's worth of
+  // pixels at a time, not three.
+  SDL_Surface* fitted = PictureFit::Fit(decoded.picture.get(), PictureFit::kWidth, PictureFit::kHeight);
+  decoded = {};
   if (!fitted) {
     prepared.problem = PictureFile::Problem::Unreadable;  // out of memory
     return;
   }
   int error = 0;
   const SafeFile::Fd cache = PictureCache::Open(folder, error);
-  const std::vector<std::uint8_t> png = EncodePng(fitted);
-  if (cache && png.empty()) error = ENOMEM;
-  if (cache && !png.empty()) error = SafeFile::Replace(cache.get(), PictureCache::CopyName(prepared.name), png);
-  prepared.storeError = error;
-  if (error == 0) {
-    prepared.prepared = true;
-    prepared.hardToTell = !PictureLegibility::Measure(engine::Texture::FromSurface(fitted)).legible();
+  const std::vector<std::uint8_t> png = cache ? engine::EncodePngWithin(fitted, stop) : std::vector<std::uint8_t>{};
+  const auto measured = engine::Texture::AdoptSurface(fitted);
+  if (stop.stop_requested()) {
+    prepared.problem = PictureFile::Problem::Stopped;  // prepared again next time
+    return;
   }
-  SDL_FreeSurface(fitted);
+  if (cache) error = png.empty() ? ENOMEM : SafeFile::Replace(cache.get(), PictureCache::CopyName(prepared.name), png);
+  prepared.storeError = error;
+  prepared.prepared = error == 0;
+  if (prepared.prepared) prepared.hardToTell = !PictureLegibility::Measure(measured).legible();
 }
 
 UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& folder, const std::string& name,
@@ -123,7 +113,7 @@ UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& 
   prepared.bytes = decoded.bytes;
   prepared.modifiedNs = decoded.modifiedNs;
   prepared.problem = decoded.problem;
-  if (decoded.picture) FitAndStore(prepared, decoded.picture.get(), pictures.get());
+  if (decoded.picture) FitAndStore(prepared, std::move(decoded), pictures.get(), stop);
   return prepared;
 }
 
@@ -135,7 +125,7 @@ UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dr
   // resolve reads as missing).
   std::error_code ec;
   const std::filesystem::path file = std::filesystem::canonical(dropped, ec);
-  const PictureFile::Decoded decoded = PictureFile::Load(file, std::move(stop), kFitted);
+  PictureFile::Decoded decoded = PictureFile::Load(file, stop, kFitted);
   prepared.problem = decoded.problem;
   if (!decoded.picture) return prepared;
   std::filesystem::create_directories(folder, ec);
@@ -154,7 +144,7 @@ UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dr
   const SafeFile::Entry copied = SafeFile::Look(pictures.get(), prepared.name);
   prepared.bytes = copied.bytes;
   prepared.modifiedNs = copied.modifiedNs;
-  FitAndStore(prepared, decoded.picture.get(), pictures.get());
+  FitAndStore(prepared, std::move(decoded), pictures.get(), stop);
   return prepared;
 }
 

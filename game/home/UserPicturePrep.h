@@ -53,8 +53,9 @@ class UserPicturePrep {
   static std::shared_ptr<engine::Texture> Cover(const std::filesystem::path& copy, engine::StopToken stop = {});
 
  private:
-  // Fits the decoded picture, writes it to the cache and measures it.
-  static void FitAndStore(Prepared& prepared, SDL_Surface* decoded, int folder);
+  // Fits the decoded picture (let go of once fitted), writes it to the cache and measures it.
+  static void FitAndStore(Prepared& prepared, PictureFile::Decoded&& decoded, int folder,
+                          const engine::StopToken& stop);
 };
 
 }  // namespace game

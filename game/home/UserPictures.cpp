@@ -158,10 +158,12 @@ void UserPictures::Take(Batch batch) {
   if (batch.kind == Batch::Kind::Dropped) Tell(batch.prepared, true);
   for (UserPicturePrep::Prepared& prepared : batch.prepared) {
     preparing_.erase(prepared.name);
-    if (batch.kind == Batch::Kind::Prepared && !prepared.taken()) unsaid_.push_back(prepared);
     // A refused drop was never copied in; a stopped one is looked at again.
     if (batch.kind == Batch::Kind::Dropped && !prepared.taken()) continue;
     if (prepared.problem == PictureFile::Problem::Stopped) continue;
+    // Gone from the folder while it was being prepared.
+    if (batch.kind == Batch::Kind::Prepared && !entries_.contains(prepared.name)) continue;
+    if (batch.kind == Batch::Kind::Prepared && !prepared.taken()) unsaid_.push_back(prepared);
     indexChanged_ = indexChanged_ || Settled(prepared);
     entries_[prepared.name] = std::move(prepared);
   }
@@ -184,9 +186,10 @@ void UserPictures::TakeScan(Batch& batch) {
 void UserPictures::Refresh() {
   pictures_.clear();
   hardToTell_ = 0;
+  const std::filesystem::path folder = Folder();
   for (const auto& [name, prepared] : entries_) {
     if (!prepared.taken()) continue;
-    pictures_.push_back((Folder() / name).string());
+    pictures_.push_back((folder / name).string());
     hardToTell_ += prepared.prepared && prepared.hardToTell;
   }
   const auto first = std::find_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.taken(); });
@@ -232,7 +235,8 @@ void UserPictures::PrepareAhead() {
         std::filesystem::path(pictures_[static_cast<size_t>(AppUtil::LevelPictureNumber()) % pictures_.size()])
             .filename()
             .string();
-    if (unprepared(entries_[next])) Prepare(next, true);
+    const auto played = entries_.find(next);
+    if (played != entries_.end() && unprepared(played->second)) Prepare(next, true);
   }
   int ready = static_cast<int>(preparing_.size());
   for (const auto& [name, prepared] : entries_) ready += prepared.taken() && prepared.prepared;
@@ -246,7 +250,9 @@ void UserPictures::PrepareAhead() {
 }
 
 void UserPictures::SaveIndexWhenChanged() {
-  if (!indexChanged_ || saving_ || Folder().empty()) return;
+  // Once a round of preparing is over, not after each picture: the index of a photo library is
+  // hundreds of kilobytes.
+  if (!indexChanged_ || saving_ || worker_->busy() || Folder().empty()) return;
   PictureIndex::Entries index;
   for (const auto& [name, prepared] : entries_)
     if (Settled(prepared)) index[name] = {prepared.bytes, prepared.modifiedNs, prepared.problem, prepared.hardToTell};
@@ -282,6 +288,7 @@ std::string UserPictures::ReadyCopy(const std::string& picture) {
     indexChanged_ = indexChanged_ || Settled(prepared);
     entries_[name] = std::move(prepared);
     Refresh();
+    SaveIndexWhenChanged();
   }
   return taken ? copy.string() : std::string();
 }

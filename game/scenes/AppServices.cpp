@@ -29,8 +29,11 @@ void PlaceAppServices() {
 
   // Up from the first scene on, so the first rewarded video is loading before anyone asks.
   AdManager::Instance();
-  // Up in every scene, so a picture dropped on the window during a level is taken too.
+  // Up in every scene, so a picture dropped on the window during a level is taken too. The page
+  // takes no dropped files and shows no "My pictures" tile: it leaves the pack out.
+#if !defined(__EMSCRIPTEN__)
   UserPictures::Instance();
+#endif
 }
 
 }  // namespace game

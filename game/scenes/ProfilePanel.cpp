@@ -15,6 +15,7 @@
 #include "game/versus/HeadPicture.h"
 #include "game/versus/ItemSelectHead.h"
 #include "game/versus/PanelEnterName.h"
+#include "game/versus/ProfileRules.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,7 @@ engine::InputField* NameField(GameObject* body) {
   hint->SetColor(kPlaceholderText);
   field->SetTextComponent(text);
   field->SetPlaceholder(hint);
-  field->SetCharacterLimit(PanelEnterName::kNameLimit);
+  field->SetCharacterLimit(ProfileRules::kNameLimit);
   return field;
 }
 
@@ -70,13 +71,13 @@ Vec3 GridSpot(int index) {
   const int row = index / kGridColumns;
   const int column = index % kGridColumns;
   // A shorter last row stays centred.
-  const int inRow = std::min(kGridColumns, kHeadCount - row * kGridColumns);
+  const int inRow = std::min(kGridColumns, ProfileRules::kHeadCount - row * kGridColumns);
   const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * kGridStep.x;
   return {x, kGridTop - static_cast<float>(row) * kGridStep.y, 0};
 }
 
 void HeadChoice(GameObject* body, int number) {
-  const std::string name = HeadName(number);
+  const std::string name = ProfileRules::HeadName(number);
   GameObject* item = GameObject::Create(name, body);
   item->SetLocalPosition(GridSpot(number - 1));
   item->SetSize(kChoiceSize);
@@ -110,7 +111,7 @@ GameObject* BuildProfilePanel(GameObject* parent, GameObject* matchPanel) {
   field->onEndEdit.AddListener([profile](const std::string&) { profile->OnEndInputName(); });
 
   panel::Row("HeadsCaption", body, kGridCaptionAt, {440, 36}, "CHOOSE YOUR PICTURE", kCaptionFontSize);
-  for (int number = 1; number <= kHeadCount; ++number) HeadChoice(body, number);
+  for (int number = 1; number <= ProfileRules::kHeadCount; ++number) HeadChoice(body, number);
 
   panel::TextButton(
       std::string(kProfileContinueButton), body, kContinueAt, "button_green", "CONTINUE",

@@ -6,6 +6,7 @@
 #include "game/app/SceneNames.h"
 #include "game/core/LevelBoardCtr.h"
 #include "game/versus/HeadPicture.h"
+#include "game/versus/ProfileRules.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,8 @@ bool ScenePicturesHere(std::string_view scene) {
     bool all = true;
     // Every one is asked for at once rather than one after another.
     for (int n = 1; n <= kLevelPictures; ++n) all = engine::Platform::AssetReady(LevelBoardCtr::PicturePath(n)) && all;
-    for (int n = 1; n <= kHeadCount; ++n) all = engine::Platform::AssetReady(HeadPath(HeadName(n))) && all;
+    for (int n = 1; n <= ProfileRules::kHeadCount; ++n)
+      all = engine::Platform::AssetReady(HeadPath(ProfileRules::HeadName(n))) && all;
     for (const std::string_view sound : {AudioUtil::kRobotWinSound, AudioUtil::kRobotFailSound})
       all = engine::Platform::AssetReady(sound) && all;
     return all;

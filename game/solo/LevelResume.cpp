@@ -1,5 +1,7 @@
 #include "game/solo/LevelResume.h"
 
+#include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -23,7 +25,8 @@ std::optional<SavedLevel> LevelResume::Stored(const Grid& board) const {
     return std::nullopt;
   }
   // Another level, pack or picture was left unfinished: it waits for its own turn.
-  if (saved->level != level_ || saved->pack != pack_ || saved->picture != picture_ || saved->tutorial != tutorial_)
+  if (saved->level != level_ || saved->pack != pack_ || !SamePicture(saved->picture, picture_) ||
+      saved->tutorial != tutorial_)
     return std::nullopt;
 
   if (!saved->Board(board)) {
@@ -31,6 +34,18 @@ std::optional<SavedLevel> LevelResume::Stored(const Grid& board) const {
     return std::nullopt;
   }
   return saved;
+}
+
+bool LevelResume::SamePicture(const std::string& stored, const std::string& opened) {
+  if (stored == opened) return true;
+  const std::filesystem::path copy(stored);
+  const std::string name = copy.filename().string();
+  constexpr std::string_view kCopyEnding = ".png";
+  if (copy.parent_path().filename() != ".cache" || name.size() <= kCopyEnding.size() || !name.ends_with(kCopyEnding))
+    return false;
+  const std::filesystem::path player =
+      copy.parent_path().parent_path() / name.substr(0, name.size() - kCopyEnding.size());
+  return player == std::filesystem::path(opened);
 }
 
 void LevelResume::Restore(const SavedLevel& saved) const {

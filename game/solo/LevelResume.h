@@ -26,6 +26,10 @@ class LevelResume {
   void Save() const;
   // Once solved, a level starts fresh.
   static void Forget();
+  // Whether a stored level's picture is the picture being opened. A player's own picture was
+  // once stored as its prepared copy, "pictures/.cache/NAME.png", and is now stored as the
+  // player's file "pictures/NAME": a level left unfinished under the old form still comes back.
+  static bool SamePicture(const std::string& stored, const std::string& opened);
 
  private:
   int level_ = 0;

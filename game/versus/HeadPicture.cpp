@@ -1,11 +1,11 @@
 #include "game/versus/HeadPicture.h"
 
+#include <string>
+
 #include "engine/platform/Platform.h"
 #include "engine/render/Resources.h"
 
 namespace game {
-
-std::string HeadName(int number) { return "head" + std::to_string(number); }
 
 std::string HeadPath(std::string_view icon) { return "heads/" + std::string(icon); }
 

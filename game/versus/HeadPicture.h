@@ -1,5 +1,5 @@
 // The versus head pictures, packaged with the game under "heads/" and named as PlayerData.icon
-// names them: "head1" to "head11". A browser page fetches them after its first frame: whoever
+// names them (ProfileRules::HeadName). A browser page fetches them after its first frame: whoever
 // shows one asks again until it has arrived.
 #pragma once
 
@@ -10,10 +10,6 @@
 
 namespace game {
 
-inline constexpr int kHeadCount = 11;
-
-// "head" followed by the number.
-std::string HeadName(int number);
 // The picture; a sprite without texture while a page is still fetching it, or (with a log line)
 // when it is missing.
 engine::Sprite HeadPicture(std::string_view icon);

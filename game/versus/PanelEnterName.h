@@ -23,8 +23,6 @@ class PanelEnterName final : public engine::Component {
   engine::Ref<engine::GameObject> panelSearchPK;
 
   static constexpr std::string_view kDefaultHead = "head1";
-  // A name fits the matchmaking slot and the result row.
-  static constexpr int kNameLimit = 12;
 
   void OnEndInputName();
   void OnClickContinue();

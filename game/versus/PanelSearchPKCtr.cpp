@@ -12,10 +12,12 @@
 #include "game/app/AppUtil.h"
 #include "game/app/AudioUtil.h"
 #include "game/app/SceneNames.h"
+#include "game/core/EngineRandom.h"
 #include "game/versus/GameCountCtr.h"
 #include "game/versus/HeadPicture.h"
 #include "game/versus/ItemSearchHead.h"
 #include "game/versus/PlayerData.h"
+#include "game/versus/ProfileRules.h"
 #include "game/versus/RobotName.h"
 
 namespace game {
@@ -32,7 +34,7 @@ std::shared_ptr<PlayerData> Participant(int type, std::string name, std::string 
 }
 
 std::shared_ptr<PlayerData> Robot(int type, std::string name) {
-  std::string icon = HeadName(engine::Random::Range(1, kHeadCount + 1));
+  std::string icon = ProfileRules::HeadName(engine::Random::Range(1, ProfileRules::kHeadCount + 1));
   const int wins = engine::Random::Range(PanelSearchPKCtr::kMinRobotWins, PanelSearchPKCtr::kRobotWinsBound);
   return Participant(type, std::move(name), std::move(icon), wins);
 }
@@ -93,8 +95,9 @@ void PanelSearchPKCtr::Update() {
 }
 
 void PanelSearchPKCtr::FindRobot1() {
+  EngineRandom random;
   playerNum = 1;
-  std::shared_ptr<PlayerData> robot = Robot(AppUtil::ROBOT1, RobotName::GetRadomName());
+  std::shared_ptr<PlayerData> robot = Robot(AppUtil::ROBOT1, RobotName::GetRadomName(random));
   ShowInSlot(other, *robot);
   GameCountCtr::Instance().players.push_back(std::move(robot));
 }
@@ -103,8 +106,9 @@ void PanelSearchPKCtr::FindRobot2() {
   GameCountCtr& standings = GameCountCtr::Instance();
   const std::shared_ptr<PlayerData> first = standings.FindPlayerWithType(AppUtil::ROBOT1);
   playerNum = 2;
+  EngineRandom random;
   std::shared_ptr<PlayerData> robot =
-      Robot(AppUtil::ROBOT2, first ? RobotName::GetRadomName(first->name) : RobotName::GetRadomName());
+      Robot(AppUtil::ROBOT2, first ? RobotName::GetRadomName(first->name, random) : RobotName::GetRadomName(random));
   ShowInSlot(other1, *robot);
   standings.players.push_back(std::move(robot));
 }

@@ -1,7 +1,5 @@
 #include "game/versus/RobotName.h"
 
-#include "engine/core/Random.h"
-
 namespace game {
 
 const std::array<std::string_view, 80> RobotName::names = {
@@ -19,14 +17,14 @@ const std::array<std::string_view, 80> RobotName::names = {
     "Bobolink",    "Gewgawwen",    "Slurrytgod",
 };
 
-std::string RobotName::GetRadomName() {
-  return std::string(names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))]);
+std::string RobotName::GetRadomName(RandomSource& random) {
+  return std::string(names[static_cast<size_t>(random.Range(0, static_cast<int>(names.size())))]);
 }
 
 // The table holds many different names, so this ends after a few draws at most.
-std::string RobotName::GetRadomName(std::string_view name) {
-  std::string picked = GetRadomName();
-  while (picked == name) picked = GetRadomName();
+std::string RobotName::GetRadomName(std::string_view name, RandomSource& random) {
+  std::string picked = GetRadomName(random);
+  while (picked == name) picked = GetRadomName(random);
   return picked;
 }
 

@@ -59,12 +59,13 @@ case "$check" in
     ;;
   layout)
     p=$(prefix_root)/prefix
-    for file in bin/quilvane share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+    for file in bin/quilvane bin/quilvane-server share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
       share/icons/hicolor/scalable/apps/$app_id.svg share/man/man6/quilvane.6 \
       share/quilvane/ui/cell.svg share/quilvane/fonts/DejaVuSans.ttf share/quilvane/sounds share/quilvane/level; do
       [[ -e "$p/$file" ]] || fail "$file is not installed"
     done
     [[ -x "$p/bin/quilvane" ]] || fail "bin/quilvane is not executable"
+    "$p/bin/quilvane-server" --version | grep -q '^quilvane-server ' || fail "the installed quilvane-server does not run"
     if find "$p" -name '.assetgen-stamp' -o -name '.tmp-*' | grep -q .; then fail "build leftovers installed"; fi
     ;;
   icons)
@@ -120,7 +121,7 @@ case "$check" in
     ;;
   package)
     # cpack -G DEB: the package holds the tree under /usr, depends on the Debian package of every
-    # library the program links, and the program unpacked from it plays.
+    # library the game and the server link, and the game unpacked from it plays.
     root=$(prefix_root)
     (cd "$root" && "${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$root/package") >"$root/cpack.log" 2>&1 ||
       { cat "$root/cpack.log" >&2; fail "cpack failed"; }
@@ -128,14 +129,16 @@ case "$check" in
     [[ -f "$deb" ]] || fail "no quilvane_*.deb in $root/package"
     depends=$(dpkg-deb -f "$deb" Depends)
     depended=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
-    for library in $(readelf -d "$build/quilvane" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-      path=$(ldd "$build/quilvane" | awk -v lib="$library" '$1 == lib {print $3}')
-      owner=$( (dpkg -S "$path" || dpkg -S "$(realpath "$path")") 2>/dev/null | head -1 | cut -d: -f1)
-      [[ -n "$owner" ]] || fail "no Debian package owns $library ($path)"
-      grep -qxF "$owner" <<<"$depended" || fail "the package does not depend on $owner (for $library): $depends"
+    for program in "$build/quilvane" "$build/quilvane-server"; do
+      for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(ldd "$program" | awk -v lib="$library" '$1 == lib {print $3}')
+        owner=$( (dpkg -S "$path" || dpkg -S "$(realpath "$path")") 2>/dev/null | head -1 | cut -d: -f1)
+        [[ -n "$owner" ]] || fail "no Debian package owns $library ($path)"
+        grep -qxF "$owner" <<<"$depended" || fail "the package does not depend on $owner (for $library of $program): $depends"
+      done
     done
     contents=$(dpkg-deb -c "$deb")
-    for file in ./usr/bin/quilvane ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml \
+    for file in ./usr/bin/quilvane ./usr/bin/quilvane-server ./usr/share/applications/$app_id.desktop ./usr/share/metainfo/$app_id.metainfo.xml \
       ./usr/share/icons/hicolor/512x512/apps/$app_id.png ./usr/share/man/man6/quilvane.6 ./usr/share/quilvane/ui/cell.svg; do
       grep -qF " $file" <<<"$contents" || fail "$file is not in the package"
     done

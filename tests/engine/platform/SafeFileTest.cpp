@@ -2,8 +2,10 @@
 // written or read through, a name taken never written over, a folder in the way moved aside.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/platform/SafeFile.h"
@@ -61,7 +63,11 @@ TEST_F(SafeFileTest, WritingReplacesALinkAndMovesAFolderAsideNeverWritingThrough
 
   EXPECT_EQ(SafeFile::CreateNew(fd.get(), "copy.png", Bytes("other")), EEXIST);
   EXPECT_EQ(engine::testing::FileText(folder / "copy.png"), "new");
-  for (const auto& entry : fs::directory_iterator(folder)) EXPECT_FALSE(SafeFile::IsTemporary(entry.path().filename()));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"copy.png", "blocked.png", "blocked.png.moved-1"})) << "no temporary left";
+  EXPECT_TRUE(SafeFile::IsLeftBehind(".new-1-0-0")) << "a killed game's";
+  EXPECT_FALSE(SafeFile::IsLeftBehind(".new-" + std::to_string(::getpid()) + "-0-0")) << "this game's, in flight";
 }
 
 TEST_F(SafeFileTest, AFolderOfItsOwnIsNeverALink) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -350,6 +352,34 @@ TEST_P(SdlRendererTest, AChangeUnderTheCachedLayerDrawsAsIfDrawnAfresh) {
   }
 }
 
+// A picture whose alpha pulses under still ones (a light behind the board) is drawn from a pair of
+// layers without it and with it at full alpha, blended at its alpha; a square moves on top. Every
+// frame, the faded-out one too, must match the frame drawn whole but for the last bit of rounding.
+TEST_P(SdlRendererTest, APictureFadingUnderStillOnesDrawsAsIfDrawnAfresh) {
+  auto renderer = Open(375, 667);
+  ASSERT_TRUE(renderer);
+  AddSquare({0, 0, 0}, {700, 1200}, Texture::Solid(2, 2, {40, 90, 160, 255}), Color::White());
+  Square* light = AddSquare({0, 0, 0}, {600, 500}, Texture::Solid(2, 2, {255, 240, 170, 200}), Color::White());
+  AddSquare({0, 0, 0}, {500, 400}, Texture::Solid(2, 2, {255, 255, 255, 255}), Color{1, 1, 1, 0.4f});
+  AddSquare({-100, 0, 0}, {150, 150}, Texture::Solid(2, 2, {200, 20, 20, 255}), Color::White());
+  Square* moving = AddSquare({-300, -300, 0}, {90, 90}, Texture::Solid(2, 2, {0, 0, 255, 255}), Color::White());
+  const float alphas[] = {1, 0.8f, 0.5f, 0.2f, 0, 0.3f, 0.9f, 1, 0.6f};
+  for (size_t frame = 0; frame < std::size(alphas); ++frame) {
+    light->color.a = alphas[frame];
+    if (frame % 3 == 2) moving->gameObject()->SetLocalPosition({-300 + 50 * static_cast<float>(frame), -250, 0});
+    auto inParts = Shot(*renderer, "parts" + std::to_string(frame) + ".png");
+    auto whole = ShotDrawnWhole(static_cast<int>(frame));
+    ASSERT_TRUE(inParts && whole);
+    int worst = 0;
+    for (int y = 0; y < 667; ++y)
+      for (int x = 0; x < 375; ++x) {
+        const Pixel a = inParts->PixelAt(x, y), b = whole->PixelAt(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    EXPECT_LE(worst, 2) << "frame " << frame << ", alpha " << alphas[frame];
+  }
+}
+
 // With a back buffer that keeps its pixels, each frame is drawn into it only where it changed and
 // only that area is shown: every frame must equal the frame drawn whole, and every pixel that
 // changed must lie in the area shown, or the screen would keep it as it was.
@@ -390,7 +420,8 @@ TEST_P(SdlRendererTest, AKeptBackBufferDrawnWhereItChangedEqualsTheFrameDrawnWho
       for (int x = 0; x < 375; ++x) {
         differing += !(inParts->PixelAt(x, y) == whole->PixelAt(x, y));
         const SDL_Point p{x, y};
-        changedOutsideShown += before && !(inParts->PixelAt(x, y) == before->PixelAt(x, y)) && !SDL_PointInRect(&p, &shown[0]);
+        changedOutsideShown +=
+            before && !(inParts->PixelAt(x, y) == before->PixelAt(x, y)) && !SDL_PointInRect(&p, &shown[0]);
       }
     EXPECT_EQ(differing, 0) << "frame " << frame;
     EXPECT_EQ(changedOutsideShown, 0) << "frame " << frame;
@@ -436,9 +467,9 @@ TEST_P(SdlRendererTest, AFirstFrameDrawnStraightIntoTheWindowIsFollowedByWholeFr
   renderer->Render(engine->world());
   SDL_Surface* straight = SDL_CreateRGBSurfaceWithFormat(0, 375, 667, 32, SDL_PIXELFORMAT_RGBA32);
   ASSERT_TRUE(straight);
-  ASSERT_EQ(SDL_RenderReadPixels(renderer->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, straight->pixels,
-                                 straight->pitch),
-            0);
+  ASSERT_EQ(
+      SDL_RenderReadPixels(renderer->sdlRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, straight->pixels, straight->pitch),
+      0);
   const auto first = Texture::AdoptSurface(straight);
   renderer->Present();
   const auto firstWhole = ShotDrawnWhole(0);
@@ -486,7 +517,9 @@ TEST_P(SdlRendererTest, ScreenshotIntoAMissingFolderFailsWithALogLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, SdlRendererTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& drawing) { return drawing.param ? "Software" : "OpenGl"; });
+                         [](const ::testing::TestParamInfo<bool>& drawing) {
+                           return drawing.param ? "Software" : "OpenGl";
+                         });
 
 TEST(NullRendererTest, MapsPointsAndDrawsNothing) {
   NullRenderer renderer(375, 667);

@@ -196,6 +196,12 @@ TEST_F(UploadSizeTest, ArtNoFrameHasShownForAWhileLetsGoOfBothCopiesUntilShownAg
   };
 
   frameAfter(1);
+  // Art is made when first needed; a window makes a hidden panel's ahead after its first frame.
+  EXPECT_FALSE(hidden->made());
+  ResourceCache& resources = engine->Service<ResourceCache>();
+  while (resources.PrepareDeferredArt()) {
+  }
+  EXPECT_TRUE(hidden->made());
   EXPECT_TRUE(kept(hidden)) << "a panel built but not shown yet keeps its art for a while";
   frameAfter(ResourceCache::kUnseenSeconds);
   EXPECT_FALSE(kept(hidden)) << "unseen for long enough";

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/PolygonImage.h"
 #include "game/core/SquareCtr.h"
 #include "tests/game/core/CoreTestKit.h"
 
@@ -139,6 +141,29 @@ TEST_F(PieceTouchTest, ADropNearAFittingPlaceSnapsTheFirstCellOntoItsCentre) {
   EXPECT_EQ(piece->gameObject()->position(), placed) << "a placed piece ignores touches";
   EXPECT_EQ(helper->board.Steps(), 1);
   EXPECT_EQ(Played("PieceRemoved"), 1);
+}
+
+// Off the board a playable piece shows as its one composed picture, the cells unseen beneath it
+// (they still take the pointer); laid on the board it shows its cells, and back in the tray the
+// picture again. The static tray copy keeps its cells.
+TEST_F(PieceTouchTest, APieceShowsItsComposedPictureOffTheBoardAndItsCellsOnIt) {
+  Open(false);
+  const auto shows = [](const SquareCtr& p) {
+    const engine::GameObject* look = p.gameObject()->FindChild("PieceLook");
+    int seen = 0, unseen = 0;
+    for (engine::GameObject* cell : p.gameObject()->children())
+      if (auto* image = cell->GetComponent<engine::PolygonImage>()) ++(image->alpha() > 0 ? seen : unseen);
+    return std::tuple{look && look->activeSelf(), seen, unseen};
+  };
+  EXPECT_EQ(shows(*piece), std::tuple(true, 0, 2)) << "in the tray";
+  EXPECT_EQ(shows(*copy), std::tuple(false, 1, 0)) << "the tray copy";
+  const Vec2 from = Press(*piece);
+  EXPECT_EQ(shows(*piece), std::tuple(true, 0, 2)) << "lifted";
+  Release(MoveFirstCellOver(*piece, from, CellCentre({1, 2})));
+  ASSERT_TRUE(piece->Matched);
+  EXPECT_EQ(shows(*piece), std::tuple(false, 2, 0)) << "on the board";
+  piece->Reset();
+  EXPECT_EQ(shows(*piece), std::tuple(true, 0, 2)) << "back in the tray";
 }
 
 // Only a press in the slot picks a piece up; drags that did not start so leave it where it is.

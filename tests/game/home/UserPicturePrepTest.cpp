@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -149,6 +150,25 @@ TEST_F(UserPicturePrepTest, BadFilesAreRefusedWithTheirReason) {
     const UserPicturePrep::Prepared dropped = UserPicturePrep::Adopt(file, dir.path() / "other");
     EXPECT_EQ(dropped.problem, c.problem);
     EXPECT_FALSE(fs::exists(dir.path() / "other" / c.name));
+  }
+}
+
+TEST(UserPicturePrepWhyTest, APictureThatCannotBeSavedSaysWhy) {
+  const struct {
+    int error;
+    std::string_view why;
+  } cases[] = {
+      {ENOSPC, "could not be saved: the disk is full"},
+      {EDQUOT, "could not be saved: the disk is full"},
+      {EROFS, "could not be saved: the pictures folder is read-only"},
+      {EACCES, "could not be saved: the pictures folder is read-only"},
+      {EIO, "could not be saved in the pictures folder"},
+  };
+  for (const auto& c : cases) {
+    UserPicturePrep::Prepared prepared;
+    prepared.storeError = c.error;
+    EXPECT_FALSE(prepared.taken());
+    EXPECT_EQ(prepared.why(), c.why) << c.error;
   }
 }
 

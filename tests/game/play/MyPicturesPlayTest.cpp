@@ -60,7 +60,8 @@ class MyPicturesPlayTest : public VersusMatch {
       harness.Frame();
       if (!UserPictures::Instance().busy()) {
         harness.Frame();
-        return true;
+        // What it finished may have posted more (the index saved, the cover made).
+        if (!UserPictures::Instance().busy()) return true;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/PolygonImage.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Resources.h"
 #include "engine/render/Screen.h"
@@ -319,7 +320,8 @@ TEST_F(SoloPlayTest, EightOrMorePiecesTakeTwoTrayRows) {
   EXPECT_EQ(rows.size(), 2u);
 }
 
-// How far the cells of tray pieces reach beyond the tray's rectangle (0 or less: inside).
+// How far the cells of tray pieces reach beyond the tray's rectangle (0 or less: inside). The
+// outline drawn around a piece's cells is no cell.
 float FarthestOutsideTheTray(engine::testing::Harness& harness, const SoloBot& bot) {
   const engine::GameObject* tray = harness.Find("UI/itemPanel");
   const engine::Vec3 centre = tray->position();
@@ -327,6 +329,7 @@ float FarthestOutsideTheTray(engine::testing::Harness& harness, const SoloBot& b
   float farthest = -1e9f;
   for (const SquareCtr* piece : bot.Pieces())
     for (const engine::GameObject* cell : piece->gameObject()->children()) {
+      if (!cell->GetComponent<engine::PolygonImage>()) continue;
       const engine::Vec3 at = cell->position() - centre;
       const engine::Vec2 reach = cell->size() * (cell->lossyScale().x / 2);
       farthest = std::max({farthest, std::fabs(at.x) + reach.x - half.x, std::fabs(at.y) + reach.y - half.y});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/testing/Harness.h"
+#include "game/core/EngineRandom.h"
 #include "game/versus/RobotName.h"
 
 namespace game {
@@ -25,14 +26,15 @@ TEST(RobotNameTable, HoldsEightyNamesWithTwoOfThemRepeated) {
 
 TEST(RobotNamePickers, EveryNameComesUpAndTheExcludedOneNever) {
   engine::testing::Harness harness;
+  EngineRandom random;
   std::set<std::string> any;
-  for (int i = 0; i < 4000; ++i) any.insert(RobotName::GetRadomName());
+  for (int i = 0; i < 4000; ++i) any.insert(RobotName::GetRadomName(random));
   EXPECT_EQ(any.size(), 76u);
 
   for (const char* excluded : {"Abattoir", "Luminous", "Paracoitus", "Slurrytgod", "not in the table"}) {
     std::set<std::string> others;
     for (int i = 0; i < 4000; ++i) {
-      const std::string name = RobotName::GetRadomName(excluded);
+      const std::string name = RobotName::GetRadomName(excluded, random);
       ASSERT_NE(name, excluded);
       others.insert(name);
     }
