@@ -1,8 +1,9 @@
 #if defined(__EMSCRIPTEN__)
 // The browser's main loop: the page calls one frame per display refresh, since a page that
 // loops by itself never gets to show anything. The first calls build the first scene in short
-// steps (SteppedStart), and the sound device opens in a call of its own after the first frame,
-// so that the page gets back to the browser often while the game starts. On a still screen the
+// steps (SteppedStart), the sound device opens in a call of its own after the first frame, and
+// the art that frame did not show is made after it, a picture a call, so that the page gets back
+// to the browser often while the game starts. On a still screen the
 // loop rests, as a window sleeps: the page calls no frame until an event, the next timed wake-up
 // or a fetched file wakes it. The loop never returns to Run's caller, so no destructor saves
 // anything at the end: each frame's own settings flush is the save, and what it (or anything
@@ -21,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/BrowserPage.h"
+#include "engine/render/ResourceCache.h"
 
 namespace engine {
 namespace {
@@ -114,6 +116,9 @@ void Application::RunInBrowser(std::string_view firstScene) {
           Rest(-1);
           return;
         }
+        // What the first frame did not show is made ahead, a picture a refresh, so that a panel
+        // opened later shows at once.
+        if (app.engine_->Service<ResourceCache>().PrepareDeferredArt()) return;
         // While something moves, the next refresh runs the next frame.
         const double wait = app.SecondsToNextFrame();
         const double left = wait - SecondsSince(start);
