@@ -410,11 +410,14 @@ int Application::Run(std::string_view firstScene) {
     if (!signals_.received() && options_.screenshot && !SaveScreenshot(*options_.screenshot)) return 1;
     return FinalStatus();
   }
+#if defined(__EMSCRIPTEN__)
+  // The canvas first, so that the scene is laid out and its art made once, at the canvas's size
+  // and density; the scene is then built in steps of the page's main loop.
+  if (!EnsureRenderer()) return 1;
+  RunInBrowser(firstScene);
+#endif
   if (!OpenWindowAndBuild(firstScene)) return 1;
   lastRealTime_ = engine_->time().realtimeSinceStartup();  // the start-up is no frame's time
-#if defined(__EMSCRIPTEN__)
-  RunInBrowser();
-#endif
   while (!Stopping()) {
     Frame();
     OpenSoundOnceDrawn();

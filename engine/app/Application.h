@@ -85,8 +85,9 @@ class Application {
   bool Stopping() const { return quit_ || signals_.received() != 0; }
   int FinalStatus();
 #if defined(__EMSCRIPTEN__)
-  // The page runs the frames from here on (BrowserMainLoop.cpp); never returns.
-  void RunInBrowser();
+  // The page builds firstScene and runs the frames from here on (BrowserMainLoop.cpp); never
+  // returns.
+  void RunInBrowser(std::string_view firstScene);
 #endif
   // How soon the next frame should be drawn without an event: a frame's time while something
   // moves, longer while only slow decorations do, 0 when nothing moves (sleep until woken).

@@ -1,27 +1,38 @@
 #if defined(__EMSCRIPTEN__)
 // The browser's main loop: the page calls one frame per display refresh, since a page that
-// loops by itself never gets to show anything. On a still screen the loop rests, as a window
-// sleeps: the page calls no frame until an event, the next timed wake-up or a fetched file wakes
-// it. The loop never returns to Run's caller, so no destructor saves anything at the end: each
-// frame's own settings flush is the save, and what it (or anything else in the frame) wrote goes
-// to the browser's storage right after.
+// loops by itself never gets to show anything. The first calls build the first scene in short
+// steps (SteppedStart), the sound device opens in a call of its own after the first frame, and
+// the art that frame did not show is made after it, a picture a call, so that the page gets back
+// to the browser often while the game starts. On a still screen the
+// loop rests, as a window sleeps: the page calls no frame until an event, the next timed wake-up
+// or a fetched file wakes it. The loop never returns to Run's caller, so no destructor saves
+// anything at the end: each frame's own settings flush is the save, and what it (or anything
+// else in the frame) wrote goes to the browser's storage right after.
 #include <SDL_events.h>
 #include <SDL_timer.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/app/Application.h"
+#include "engine/app/SteppedStart.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/BrowserPage.h"
+#include "engine/render/ResourceCache.h"
 
 namespace engine {
 namespace {
 
 bool resting = false;
 long wakeTimer = 0;
+// Until the first scene is ready. A step of about 10 ms: a phone several times slower than this
+// machine still gets back to the page within 50 ms.
+std::optional<SteppedStart> starting;
+constexpr double kStartStepSeconds = 0.01;
 
 void Wake() {
   if (!resting) return;
@@ -47,7 +58,8 @@ void Rest(double seconds) {
 
 }  // namespace
 
-void Application::RunInBrowser() {
+void Application::RunInBrowser(std::string_view firstScene) {
+  starting.emplace(firstScene);
   // Every event SDL takes from the page (a press, a key, a resize, the tab shown again).
   SDL_AddEventWatch(
       [](void*, SDL_Event*) {
@@ -59,20 +71,39 @@ void Application::RunInBrowser() {
       [](void* self) {
         Application& app = *static_cast<Application*>(self);
         static bool firstFrameShown = false;
+        static bool soundOpened = false;
         if (app.Stopping()) {
           app.FinalStatus();
           BrowserPage::SaveDataFolder();
           emscripten_cancel_main_loop();
           return;
         }
+        if (starting) {
+          const SteppedStart::Outcome outcome = starting->Step(*app.engine_, kStartStepSeconds);
+          if (outcome == SteppedStart::Outcome::Working) return;
+          starting.reset();
+          if (outcome == SteppedStart::Outcome::Failed) {
+            emscripten_cancel_main_loop();
+            return;
+          }
+          // The start-up is no frame's time; the first frame comes at the next refresh.
+          app.lastRealTime_ = app.engine_->time().realtimeSinceStartup();
+          return;
+        }
+        if (firstFrameShown && !soundOpened) {
+          // The clips loaded so far are decoded again for the device; the music starts on it.
+          soundOpened = true;
+          app.engine_->Service<AudioSystem>().Open(AudioMode::Device);
+          return;
+        }
         static bool typing = false;
         const Uint64 start = SDL_GetPerformanceCounter();
         app.Frame();
-        app.OpenSoundOnceDrawn();
         BrowserPage::SaveDataFolder();
         if (app.drewLastFrame_ && !firstFrameShown) {
           firstFrameShown = true;
           BrowserPage::FirstFrameShown();
+          return;  // the next refresh opens the sound
         }
         // A phone shows its keyboard only for a text field of the page's own.
         if (const bool focused = app.engine_->Service<InputSystem>().focused() != nullptr; focused != typing) {
@@ -85,6 +116,9 @@ void Application::RunInBrowser() {
           Rest(-1);
           return;
         }
+        // What the first frame did not show is made ahead, a picture a refresh, so that a panel
+        // opened later shows at once.
+        if (app.engine_->Service<ResourceCache>().PrepareDeferredArt()) return;
         // While something moves, the next refresh runs the next frame.
         const double wait = app.SecondsToNextFrame();
         const double left = wait - SecondsSince(start);

@@ -2,9 +2,9 @@
 // server sends it, in Debian's Chromium. Prints the four scores and what cost points; fails below
 // the goals for accessibility (95), best practices (100) and SEO (95), which do not depend on the
 // machine. Performance moves with a shared machine's load, so it fails only far below what it
-// scores here (about 69, its goal being 90): the game's start-up (building the home screen and
-// rasterising its art) is one task of a few hundred milliseconds, which Lighthouse's slowed-down
-// phone counts four times over as blocking time.
+// scores here (73 to 81, its goal being 90): the start-up's longest tasks (the WebGL context, the
+// sky's art, art made ahead after the first frame) are counted four times over by Lighthouse's
+// slowed-down phone as blocking time.
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
