@@ -8,12 +8,14 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/app/PauseEvents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/WorkerThread.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/MakeTogether.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Platform.h"
@@ -22,6 +24,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/DriverSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/Traversal.h"
@@ -158,7 +161,13 @@ bool Application::OpenWindowAndBuild(std::string_view firstScene) {
   bool built = false;
   const auto build = [&] {
     built = engine_->scenes().LoadSceneNow(firstScene);
-    if (built) ForEachDrawable(engine_->world(), [](const DrawItem& item) { item.drawable->Prepare(); });
+    if (!built) return;
+    // Art first, several pictures at once (the costliest part of a first start), then the rest.
+    std::vector<std::shared_ptr<Texture>> pictures;
+    ForEachDrawable(engine_->world(),
+                    [&](const DrawItem& item) { pictures.push_back(item.drawable->UnmadePicture()); });
+    MakePicturesTogether(std::move(pictures));
+    ForEachDrawable(engine_->world(), [](const DrawItem& item) { item.drawable->Prepare(); });
   };
   std::thread builder;
 #if !defined(__EMSCRIPTEN__)  // the page has no threads
