@@ -24,30 +24,23 @@ std::vector<SDL_Vertex> Quad(float x, float y, float w, float h, std::array<floa
 
 const std::vector<int> kImageIndices{0, 1, 2, 0, 2, 3};
 
+using Rectangle = std::array<int, 4>;  // x, y, w, h
+Rectangle Sides(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
 TEST(PixelCopyTest, APictureAtItsOwnSizeIsCopiedAtItsRoundedPlace) {
   const std::optional<PixelCopy> copy = AsPixelCopy(Quad(308.8f, 218.78f, 332.48f, 454.81f), kImageIndices, 333, 455);
   ASSERT_TRUE(copy);
-  EXPECT_EQ(copy->source.x, 0);
-  EXPECT_EQ(copy->source.y, 0);
-  EXPECT_EQ(copy->source.w, 333);
-  EXPECT_EQ(copy->source.h, 455);
+  EXPECT_EQ(Sides(copy->source), (Rectangle{0, 0, 333, 455}));
   // Centred where the quad's centre is: 308.8 + 332.48 / 2 - 333 / 2, 218.78 + 454.81 / 2 - 455 / 2.
-  EXPECT_EQ(copy->destination.x, 309);
-  EXPECT_EQ(copy->destination.y, 219);
-  EXPECT_EQ(copy->destination.w, 333);
-  EXPECT_EQ(copy->destination.h, 455);
+  EXPECT_EQ(Sides(copy->destination), (Rectangle{309, 219, 333, 455}));
 
   // Part of a texture, tinted, with the other diagonal.
   const SDL_Color tint{10, 20, 30, 128};
   const std::optional<PixelCopy> part = AsPixelCopy(Quad(10, 20, 50, 25, {0.25f, 0.5f, 0.75f, 0.75f}, tint),
                                                     std::vector<int>{0, 1, 3, 1, 2, 3}, 100, 100);
   ASSERT_TRUE(part);
-  EXPECT_EQ(part->source.x, 25);
-  EXPECT_EQ(part->source.y, 50);
-  EXPECT_EQ(part->source.w, 50);
-  EXPECT_EQ(part->source.h, 25);
-  EXPECT_EQ(part->destination.x, 10);
-  EXPECT_EQ(part->destination.y, 20);
+  EXPECT_EQ(Sides(part->source), (Rectangle{25, 50, 50, 25}));
+  EXPECT_EQ(Sides(part->destination), (Rectangle{10, 20, 50, 25}));
   EXPECT_EQ(part->color.a, 128);
   EXPECT_EQ(part->color.g, 20);
 }
