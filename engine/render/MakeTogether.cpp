@@ -9,12 +9,6 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
-namespace {
-
-// Beyond a few threads the pictures left are small and starting threads costs more than it saves.
-constexpr size_t kMostThreads = 4;
-
-}  // namespace
 
 void MakePicturesTogether(std::vector<std::shared_ptr<Texture>> pictures) {
   std::erase(pictures, nullptr);
@@ -30,6 +24,8 @@ void MakePicturesTogether(std::vector<std::shared_ptr<Texture>> pictures) {
   };
   std::vector<std::thread> helpers;
 #if !defined(__EMSCRIPTEN__)  // the page has no threads
+  // Beyond a few threads the pictures left are small and starting threads costs more than it saves.
+  constexpr size_t kMostThreads = 4;
   const size_t threads =
       std::min({pictures.size(), kMostThreads, size_t{std::max(1u, std::thread::hardware_concurrency())}});
   try {
