@@ -82,16 +82,19 @@ if [[ -n ${BEFORE:-} ]]; then
   first_frame_ms "$BEFORE" --data-dir "$BEFORE_DATA" >/dev/null
 fi
 # Taken in turns, so that a machine that speeds up or slows down during the run moves all alike.
-BARE_TIMES=() GAME_TIMES=() BEFORE_TIMES=()
-for _ in $(seq 9); do
+BARE_TIMES=() GAME_TIMES=() BEFORE_TIMES=() EMPTY_TIMES=()
+for turn in $(seq 9); do
   BARE_TIMES+=("$(first_frame_ms "$BARE" 450 800)")
   GAME_TIMES+=("$(first_frame_ms "$GAME" --renderer "$RENDERER" --data-dir "$DATA" --window 450x800)")
+  # A first start: a data folder of its own each time, so no rasterised art to read back.
+  EMPTY_TIMES+=("$(first_frame_ms "$GAME" --renderer "$RENDERER" --data-dir "$WORK/empty-$turn" --window 450x800)")
   if [[ -n ${BEFORE:-} ]]; then
     BEFORE_TIMES+=("$(first_frame_ms "$BEFORE" --data-dir "$BEFORE_DATA" --window 450x800)")
   fi
 done
 BARE_FIRST=$(printf '%s\n' "${BARE_TIMES[@]}" | median)
 GAME_FIRST=$(printf '%s\n' "${GAME_TIMES[@]}" | median)
+EMPTY_FIRST=$(printf '%s\n' "${EMPTY_TIMES[@]}" | median)
 
 echo
 row "" "game" "bare SDL2" "ratio"
@@ -101,6 +104,8 @@ row "CPU, idle in level 1 (ms/s)" "$LEVEL_IDLE" "$BARE_IDLE" "$(ratio "$LEVEL_ID
 row "CPU, dragging a piece (ms/s)" "$DRAGGING" "$BARE_IDLE" "$(ratio "$DRAGGING" "$BARE_IDLE")"
 row "resident memory in a level (MB)" "$LEVEL_RSS" "$BARE_RSS" "$(ratio "$LEVEL_RSS" "$BARE_RSS")"
 row "exec -> first frame (ms)" "$GAME_FIRST" "$BARE_FIRST" "$(ratio "$GAME_FIRST" "$BARE_FIRST")"
+row "  with an empty data folder (ms)" "$EMPTY_FIRST" "$BARE_FIRST" "$(ratio "$EMPTY_FIRST" "$BARE_FIRST")"
+row "  (against the game's own warm start)" "" "$GAME_FIRST" "$(ratio "$EMPTY_FIRST" "$GAME_FIRST")"
 if [[ -n ${BEFORE:-} ]]; then
   BEFORE_FIRST=$(printf '%s\n' "${BEFORE_TIMES[@]}" | median)
   row "exec -> first frame, BEFORE (ms)" "$BEFORE_FIRST" "$BARE_FIRST" "$(ratio "$BEFORE_FIRST" "$BARE_FIRST")"

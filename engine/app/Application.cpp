@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/app/PauseEvents.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,10 +22,12 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/DriverSettings.h"
+#include "engine/render/MakeTogether.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Traversal.h"
 #include "engine/tween/TweenManager.h"
 
@@ -159,7 +162,13 @@ bool Application::OpenWindowAndBuild(std::string_view firstScene) {
   bool built = false;
   const auto build = [&] {
     built = engine_->scenes().LoadSceneNow(firstScene);
-    if (built) ForEachDrawable(engine_->world(), [](const DrawItem& item) { item.drawable->Prepare(); });
+    if (!built) return;
+    // Art first, several pictures at once (the costliest part of a first start), then the rest.
+    std::vector<std::shared_ptr<Texture>> pictures;
+    ForEachDrawable(engine_->world(),
+                    [&](const DrawItem& item) { pictures.push_back(item.drawable->UnmadePicture()); });
+    MakePicturesTogether(std::move(pictures));
+    ForEachDrawable(engine_->world(), [](const DrawItem& item) { item.drawable->Prepare(); });
   };
   std::thread builder;
 #if !defined(__EMSCRIPTEN__)  // the page has no threads

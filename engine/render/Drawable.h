@@ -2,11 +2,14 @@
 // these lower layers know nothing of the concrete Image, Text or CanvasGroup classes.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class DrawList;
+class Texture;
 
 // A component that draws itself (Image, PolygonImage, Text...).
 class Drawable {
@@ -18,6 +21,9 @@ class Drawable {
   // The costly CPU work of the next Draw, done ahead (glyphs rasterised, say) by the thread that
   // builds the first scene while the window opens: nothing drawn, no GPU. Most drawables have none.
   virtual void Prepare() {}
+  // The picture that Prepare would make (art not rasterised yet), so that the thread building the
+  // first scene can make several at once; null when there is none.
+  virtual std::shared_ptr<Texture> UnmadePicture() const { return nullptr; }
   // Whether the pointer can hit it, and where: a point in the object's own coordinates.
   virtual bool raycastTarget() const = 0;
   virtual bool HitTest(Vec2 localPoint) const = 0;

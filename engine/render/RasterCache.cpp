@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,7 @@ std::string_view BytesOf(const void* data, size_t size) { return {static_cast<co
 struct RasterCache::Shared {
   std::filesystem::path base, relative;
   std::shared_ptr<const CacheFolder> folder;
+  std::mutex mutex;            // art may be rasterised on several threads at once
   bool opened = false;         // the folder was asked for (and is null when it could not be had)
   bool failureLogged = false;  // a cache that fails, fails for every entry: said once
 };
@@ -61,6 +63,7 @@ RasterCache::RasterCache(std::filesystem::path base, std::filesystem::path relat
 
 const CacheFolder* RasterCache::Folder() {
   Shared& shared = *shared_;
+  const std::lock_guard lock(shared.mutex);
   if (!shared.opened) {
     shared.opened = true;
     std::string error;
@@ -145,7 +148,9 @@ void RasterCache::Write(const CacheFolder& folder, const std::string& name, cons
   }
   // Written aside and renamed, so a reader never sees half an entry.
   const std::string error = folder.Replace(name, parts);
-  if (!error.empty() && !shared_->failureLogged) {
+  if (error.empty()) return;
+  const std::lock_guard lock(shared_->mutex);
+  if (!shared_->failureLogged) {
     Log::Warning("Resources: cannot store rasterised art: " + error);
     shared_->failureLogged = true;
   }

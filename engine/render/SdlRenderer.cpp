@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/PixelCopy.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Screen.h"
@@ -326,12 +327,27 @@ void SdlRenderer::SubmitBatch(const DrawList::Batch& batch) {
     sdlVertices_[i] = {
         {pixel.x, pixel.y}, ToSdl(v.color), {std::clamp(v.uv.x, 0.f, 1.f), std::clamp(v.uv.y, 0.f, 1.f)}};
   }
+  if (software_ && sdlTexture && CopyInSoftware(sdlTexture, batch.indices)) return;
   if (SDL_RenderGeometry(renderer_, sdlTexture, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
                          batch.indices.data(), static_cast<int>(batch.indices.size())) != 0 &&
       !geometryFailureLogged_) {
     geometryFailureLogged_ = true;
     Log::Error(std::string("Renderer: SDL_RenderGeometry failed: ") + SDL_GetError());
   }
+}
+
+bool SdlRenderer::CopyInSoftware(SDL_Texture* texture, std::span<const int> indices) {
+  int width = 0, height = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return false;
+  const std::optional<PixelCopy> copy = AsPixelCopy(sdlVertices_, indices, width, height);
+  if (!copy) return false;
+  // A copy takes its colour from the texture: set for this copy only (SDL records it with it).
+  SDL_SetTextureColorMod(texture, copy->color.r, copy->color.g, copy->color.b);
+  SDL_SetTextureAlphaMod(texture, copy->color.a);
+  const bool copied = SDL_RenderCopy(renderer_, texture, &copy->source, &copy->destination) == 0;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return copied;
 }
 
 bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -80,6 +81,9 @@ class SdlRenderer final : public Renderer {
   bool EnsureTargetTexture(SDL_Texture*& texture, int& width, int& height);
   void SetTarget(SDL_Texture* target);  // null: the window
   void SubmitBatch(const DrawList::Batch& batch);
+  // In software, the batch just converted into sdlVertices_ drawn as one plain copy when it is a
+  // picture at its own size; false when it is not (or SDL refused), to be drawn as triangles.
+  bool CopyInSoftware(SDL_Texture* texture, std::span<const int> indices);
   // Clips to the batch's clip and the area being drawn; false when they leave nothing to draw.
   bool ApplyClip(const std::optional<Rect>& clip);
   // Nearest: a clip's pixels, as the edges round; Outwards: every pixel the area touches, and a

@@ -35,4 +35,8 @@ void Image::Prepare() {
   if (sprite_.texture() && !sprite_.texture()->made()) sprite_.texture()->surface();
 }
 
+std::shared_ptr<Texture> Image::UnmadePicture() const {
+  return sprite_.texture() && !sprite_.texture()->made() ? sprite_.texture() : nullptr;
+}
+
 }  // namespace engine

@@ -18,6 +18,7 @@ class Image : public Graphic {
   void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) override;
   // Its picture's pixels made ahead (art is rasterised when first needed).
   void Prepare() override;
+  std::shared_ptr<Texture> UnmadePicture() const override;
   // The rectangle actually covered, in the object's own coordinates.
   Rect drawnRect() const;
 

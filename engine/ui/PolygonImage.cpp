@@ -80,4 +80,8 @@ void PolygonImage::Prepare() {
   if (sprite_.texture() && !sprite_.texture()->made()) sprite_.texture()->surface();
 }
 
+std::shared_ptr<Texture> PolygonImage::UnmadePicture() const {
+  return sprite_.texture() && !sprite_.texture()->made() ? sprite_.texture() : nullptr;
+}
+
 }  // namespace engine

@@ -30,6 +30,7 @@ class PolygonImage : public Graphic {
   void Draw(DrawList& list, const Affine& objectToCanvas, float alpha) override;
   // Its picture's pixels made ahead (art is rasterised when first needed).
   void Prepare() override;
+  std::shared_ptr<Texture> UnmadePicture() const override;
 
  private:
   int sideCount() const;
