@@ -3,7 +3,7 @@
 #include <boost/asio/post.hpp>
 #include <random>
 
-#include "server/protocol/RoomCode.h"
+#include "game/versus/RoomCode.h"
 
 namespace server {
 namespace {
@@ -63,7 +63,10 @@ void RoomHost::Handle(const PeerRef& from, const PlayerCard& card, const ClientM
 std::string RoomHost::FreeCode() {
   std::string code;
   do {
-    code = MakeRoomCode([this](size_t n) { return static_cast<size_t>(random_.Range(0, static_cast<int>(n))); });
+    code.clear();
+    for (int i = 0; i < game::RoomCode::kLength; ++i)
+      code += game::RoomCode::kLetters[static_cast<size_t>(
+          random_.Range(0, static_cast<int>(game::RoomCode::kLetters.size())))];
   } while (rooms_.contains(code) || matches_.contains(code));
   return code;
 }

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/versus/RoomCode.h"
 #include "server/protocol/PlayerCheck.h"
-#include "server/protocol/RoomCode.h"
 
 namespace server {
 namespace {
@@ -48,9 +48,9 @@ msg::Hello ReadHello(const json& object) {
 }
 
 msg::JoinRoom ReadJoinRoom(const json& object) {
-  auto code = NormalRoomCode(StringField(object, "code"));
-  if (!code) throw Refused{Reason::BadField};
-  return {*code};
+  const std::string code = StringField(object, "code");
+  if (!game::RoomCode::Valid(code)) throw Refused{Reason::BadField};
+  return {game::RoomCode::Normal(code)};
 }
 
 // Rows and columns are checked against the board by the match; here they only need to be small.

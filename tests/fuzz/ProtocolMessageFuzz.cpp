@@ -4,9 +4,9 @@
 #include <string_view>
 #include <variant>
 
+#include "game/versus/RoomCode.h"
 #include "server/protocol/ClientMessage.h"
 #include "server/protocol/PlayerCheck.h"
-#include "server/protocol/RoomCode.h"
 #include "server/protocol/ServerMessage.h"
 
 namespace {
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(!server::out::Room("ABCDE", 0, 0, {hello->player}).dump().empty());
   }
   if (const auto* join = std::get_if<server::msg::JoinRoom>(&*parsed.message))
-    Check(server::NormalRoomCode(join->code) == join->code);
+    Check(game::RoomCode::Valid(join->code) && game::RoomCode::Normal(join->code) == join->code);
   if (const auto* place = std::get_if<server::msg::Place>(&*parsed.message))
     Check(place->round >= 1 && place->round <= 2 && place->seat >= 0 && place->seat <= 2 && place->piece >= 0);
   return 0;
