@@ -7,91 +7,21 @@
 // opens the level again, then goes offline (the server stopped too), reloads and plays that level
 // to its end from what the service worker kept. Where to tap or drag comes from the game's own autoplayer
 // (quilvane_next_move); the events are the browser's. Exits non-zero on a failure.
-import { createRequire } from 'node:module';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { startSiteServer } from './site-server.mjs';
+import { fail, launchBrowser, loadPuppeteer, makeMove, nextMove, parseOptions, settings, sleep, tapObject,
+         waitForFirstFrame } from './page-kit.mjs';
 
-const options = Object.fromEntries(
-  process.argv.slice(2).reduce((pairs, arg, k, all) => (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[k + 1]]] : pairs), []));
-const require = createRequire(path.join(path.resolve(options.modules), 'index.js'));
-const puppeteer = require('puppeteer-core');
+const options = parseOptions(process.argv.slice(2));
+const puppeteer = loadPuppeteer(options.modules);
 
-const kSettings = '/libsdl/Quilvane/Quilvane/settings.json';
-const kFirstFrameSeconds = 90;
 // What the first frame may wait for, as sent over the network (compressed, with the headers).
 const kFirstScreenBytes = 1.5e6;
 const kTutorialSeconds = 240;
 const kLevelSeconds = 300;
 const kStillSeconds = 4;
-
-function fail(message) {
-  console.error('page test: FAILED: ' + message);
-  process.exitCode = 1;
-  throw new Error(message);
-}
-
-async function waitForFirstFrame(page) {
-  await page.waitForFunction('window.quilvaneFirstFrameMs !== undefined || document.getElementById("bar").style.display === "none"',
-                             { timeout: kFirstFrameSeconds * 1000 });
-  const state = await page.evaluate(() => ({ ms: window.quilvaneFirstFrameMs, message: document.getElementById('message').textContent }));
-  if (state.ms === undefined) fail('the page showed "' + state.message + '" instead of the game');
-  return state.ms;
-}
-
-async function settings(page) {
-  return page.evaluate((file) => {
-    try {
-      return JSON.parse(Module.FS.readFile(file, { encoding: 'utf8' }));
-    } catch (e) {
-      return {};
-    }
-  }, kSettings);
-}
-
-// The canvas's pixels to the page's coordinates.
-async function pagePoint(page, x, y) {
-  return page.evaluate((px, py) => {
-    const canvas = document.getElementById('canvas');
-    const box = canvas.getBoundingClientRect();
-    return { x: box.left + px * box.width / canvas.width, y: box.top + py * box.height / canvas.height };
-  }, x, y);
-}
-
-async function nextMove(page) {
-  return JSON.parse(await page.evaluate(() => Module.ccall('quilvane_next_move', 'string', [], [])));
-}
-
-async function tapObject(page, root, name) {
-  const place = JSON.parse(await page.evaluate((r, n) => Module.ccall('quilvane_locate', 'string', ['string', 'string'], [r, n]), root, name));
-  if (place.kind !== 'object') fail(`no ${name} shown under ${root}`);
-  const at = await pagePoint(page, place.x, place.y);
-  await page.touchscreen.tap(at.x, at.y);
-}
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function makeMove(page, move) {
-  if (move.kind === 'tap') {
-    const at = await pagePoint(page, move.x, move.y);
-    await page.touchscreen.tap(at.x, at.y);
-  } else if (move.kind === 'drag') {
-    const from = await pagePoint(page, move.x, move.y);
-    await page.mouse.move(from.x, from.y);
-    await page.mouse.down();
-    await sleep(100);  // the press lifts the piece; where it must go is known after that
-    const drop = JSON.parse(await page.evaluate(() => Module.ccall('quilvane_drop_point', 'string', [], [])));
-    if (drop.kind !== 'drop') {
-      await page.mouse.up();
-      return;
-    }
-    const to = await pagePoint(page, drop.x, drop.y);
-    await page.mouse.move(from.x + (to.x - from.x) * 0.3, from.y + (to.y - from.y) * 0.3, { steps: 6 });
-    await page.mouse.move(to.x, to.y, { steps: 14 });
-    await page.mouse.up();
-  }
-}
 
 // Display refreshes per second over a while: the page runs one game frame per refresh.
 async function frameRate(page, seconds) {
@@ -201,15 +131,8 @@ async function main() {
   cpSync(options.site, site, { recursive: true });
   const server = await startSiteServer(site);
   const url = server.url;
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    userDataDir: profile,
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--window-size=450,800',
-           '--autoplay-policy=user-gesture-required'],
-    // A phone's screen: twice as many pixels as CSS pixels, unless --device-scale says otherwise.
-    defaultViewport: { width: 450, height: 800, deviceScaleFactor: Number(options['device-scale'] || 2), hasTouch: true, isMobile: true },
-  });
+  // A phone's screen, unless --device-scale says otherwise.
+  const browser = await launchBrowser(puppeteer, profile, options['device-scale']);
   const problems = [];
   try {
     const page = await browser.newPage();
