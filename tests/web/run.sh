@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Plays the browser build (build-web/site, made by ./web) in headless Chromium, then runs Lighthouse
-# on it: puppeteer-core and lighthouse from npm drive Debian's /usr/bin/chromium; no browser is
-# downloaded. Screenshots of each screen and Lighthouse's report go to build-web/page-test/.
-# Extra arguments go to play.mjs.
+# Plays the browser build (build-web/site, made by ./web) in headless Chromium, then one online
+# match of the page against the desktop game (build/quilvane and build/quilvane-server, made by
+# ./test), then runs Lighthouse on it: puppeteer-core and lighthouse from npm drive Debian's
+# /usr/bin/chromium; no browser is downloaded. Screenshots of each screen and Lighthouse's report
+# go to build-web/page-test/. Extra arguments go to play.mjs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work="$root/build-web/page-test"
@@ -17,4 +18,5 @@ if [[ ! -d "$work/node_modules/puppeteer-core" || ! -d "$work/node_modules/light
   npm install --prefix "$work" --no-audit --no-fund --loglevel=error
 fi
 node "$root/tests/web/play.mjs" --site "$root/build-web/site" --out "$work" --modules "$work/node_modules" "$@"
+node "$root/tests/web/versus.mjs" --site "$root/build-web/site" --out "$work" --modules "$work/node_modules" --build "$root/build"
 node "$root/tests/web/lighthouse.mjs" --site "$root/build-web/site" --out "$work" --modules "$work/node_modules"
