@@ -175,7 +175,7 @@ void VersusLink::Handle(const online::Incoming& message) {
       if (!taken.robot) takenOver_.push_back(*seat);
       taken.robot = true;
       taken.name = online::Text(body, "name", taken.name);
-      GameCountCtr::Instance().RenameSeat(*seat, taken.name);
+      GameCountCtr::Instance().TakeOverSeat(*seat, taken.name);
     }
   } else if (type == "result" && phase_ == Phase::InMatch) {
     const std::optional<int> seat = online::Int(body, "winner", 0, online::kSeats - 1);
