@@ -32,7 +32,11 @@ class VersusLink final : public SceneSingleton<VersusLink> {
 
   // The server for this run in place of the settings key VersusServer (the command line's).
   void UseServer(std::string url) { serverForRun_ = std::move(url); }
-  // The room the autoplayer joins, or creates when there is no such room.
+  // Joining a room of the run's code and making it take turns this often at most: another
+  // program of the run may make it between this one's join and create, or leave it meanwhile.
+  static constexpr int kRoomForRunTries = 6;
+
+  // The room the autoplayer joins, or creates under that code when there is no such room.
   void UseRoom(std::string code) { roomForRun_ = std::move(code); }
   const std::string& roomForRun() const { return roomForRun_; }
   std::string ServerUrl() const;
@@ -91,6 +95,7 @@ class VersusLink final : public SceneSingleton<VersusLink> {
   std::string pendingCode_;
   std::string serverForRun_;
   std::string roomForRun_;
+  int roomForRunTries_ = 0;  // left for this request of the run's room
   bool versionRefused_ = false;
   int failures_ = 0;
   std::string failureText_;

@@ -73,6 +73,8 @@ TEST(ServerGuardTest, HostileMessagesAreRefusedOneByOneAndCounted) {
       {R"({"type":"join_room","code":"IL0OQ"})", "bad_field"},
       {R"({"type":"join_room","code":7})", "bad_field"},
       {R"({"type":"join_room","code":"ZZZZZ"})", "no_room"},
+      {R"({"type":"create_room","code":"IL0OQ"})", "bad_field"},
+      {R"({"type":"create_room","code":null})", "bad_field"},
       {R"({"type":"hello","version":1,"name":"Ann","head":"head1"})", "out_of_order"},
       {R"({"type":"place","round":1,"seat":0,"piece":0,"row":0,"col":0})", "out_of_order"},
       {R"({"type":"start"})", "out_of_order"},
