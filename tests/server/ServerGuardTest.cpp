@@ -179,6 +179,19 @@ TEST_F(TlsServerTest, PlayersComeOverTlsFromAllowedPagesAndMetricsStayPlain) {
   EXPECT_EQ(server_->Http("/healthz"), "ok\n");
 }
 
+TEST(ServerGuardTest, APlayerIsKeptWhileItsTransportAnswersAndDroppedWhenNothingDoes) {
+  ServerProcess server;
+  // A page in the background sends nothing, but its browser answers the server's pings.
+  TestClient hidden(TestClient::Connect{server.port(), false, {}, false});
+  hidden.Hello("Ann");
+  EXPECT_FALSE(hidden.Closed(std::chrono::seconds(5)));
+  // A program that has stopped reading answers nothing.
+  TestClient stopped(server.port());
+  stopped.Hello("Bob");
+  EXPECT_TRUE(stopped.ClosedWhileDeaf(std::chrono::milliseconds(4500)));
+  EXPECT_EQ(Refused(server, "idle"), 1);
+}
+
 TEST(ServerStopTest, SigtermTellsThePlayersAndEndsTheProcess) {
   ServerProcess server({"--fill-after", "0"});
   TestClient racing(server.port());
