@@ -43,7 +43,7 @@ constexpr Vec2 kMedalSize{56, 56};
 constexpr float kMedalFontSize = 30;
 constexpr Vec3 kHeadAt{-164, 0, 0};
 constexpr Vec2 kHeadSize{84, 73};
-constexpr Vec3 kRobotBadgeAt{-132, -24, 0};
+constexpr Vec3 kRobotBadgeAt{-140, -24, 0};
 constexpr Vec2 kRobotBadgeSize{40, 40};
 constexpr float kNameY = 14;
 constexpr float kWinsY = -22;
