@@ -112,6 +112,7 @@ void VersusLink::Update() {
       return Fail(phase_ == Phase::Connecting ? "No connection to the server at " + ServerUrl() + "."
                                               : std::string(kLostText));
     }
+    lastHeard_ = now;
     unansweredSince_.reset();
     if (event.kind == engine::net::SocketEvent::Kind::Opened) {
       lastPing_ = now;
@@ -131,8 +132,8 @@ void VersusLink::Update() {
     if (now - connectedAt_ > kWelcomeWithin) Fail(std::string(kNoAnswerText));
     return;
   }
-  // A frame that took long sent no ping meanwhile: silence counts only after a ping.
-  if (unansweredSince_ && now - *unansweredSince_ > kLostAfter) return Fail(std::string(kLostText));
+  if (unansweredSince_ && now - *unansweredSince_ >= kAnswerWithin && now - lastHeard_ > kLostAfter)
+    return Fail(std::string(kLostText));
   if (now - lastPing_ >= kPingEvery) {
     lastPing_ = now;
     if (!unansweredSince_) unansweredSince_ = now;

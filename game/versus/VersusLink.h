@@ -23,10 +23,13 @@ class VersusLink final : public SceneSingleton<VersusLink> {
  public:
   enum class Phase { Off, Connecting, Lobby, Searching, InRoom, InMatch };
 
-  // The heartbeat: a ping every second; no word from the server within two seconds of a ping is
-  // a lost connection. Measured on the wall clock, which headless runs and tests do not run ahead of.
+  // The heartbeat: a ping every second; two seconds without a word from the server is a lost
+  // connection, once a ping has waited kAnswerWithin for its answer (after a frame that took long
+  // no ping went out, and the silence was the game's own). Measured on the wall clock, which
+  // headless runs and tests do not run ahead of.
   static constexpr std::chrono::milliseconds kPingEvery{1000};
   static constexpr std::chrono::milliseconds kLostAfter{2000};
+  static constexpr std::chrono::milliseconds kAnswerWithin{1000};
   // Connecting, the TLS handshake and the welcome together.
   static constexpr std::chrono::milliseconds kWelcomeWithin{8000};
 
@@ -102,6 +105,7 @@ class VersusLink final : public SceneSingleton<VersusLink> {
   std::string roomError_;
   std::chrono::steady_clock::time_point connectedAt_;
   std::chrono::steady_clock::time_point lastPing_;
+  std::chrono::steady_clock::time_point lastHeard_;
   // The first ping since the server was last heard from.
   std::optional<std::chrono::steady_clock::time_point> unansweredSince_;
 
