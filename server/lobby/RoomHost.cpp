@@ -117,7 +117,7 @@ void RoomHost::JoinRoom(const PeerRef& from, const PlayerCard& card, const std::
   if (room->second.members.size() == kSeats) StartRoom(code);
 }
 
-void RoomHost::LeaveRoom(const PeerRef& from, const std::string& code) {
+void RoomHost::LeaveRoom(const PeerRef& from, std::string code) {
   Room& room = rooms_[code];
   std::erase_if(room.members, [&](const Member& member) { return member.peer == from; });
   where_.erase(from);

@@ -53,7 +53,8 @@ class RoomHost {
   void Claimed(const PeerRef& from, const PlayerCard& card, const std::string& code, std::optional<bool> claimed,
                Reason taken);
   void JoinRoom(const PeerRef& from, const PlayerCard& card, const std::string& code);
-  void LeaveRoom(const PeerRef& from, const std::string& code);
+  // code by value: the caller's is the player's entry in where_, which this erases.
+  void LeaveRoom(const PeerRef& from, std::string code);
   void SendRoom(const std::string& code);
   void StartRoom(const std::string& code);
   void Run(const std::string& code, const std::vector<Member>& people);
