@@ -25,8 +25,8 @@ std::string UsageText() {
                        "  --autoplay-versus  the game plays versus matches by itself, one after another\n"
                        "  --versus-server URL  race online on the server at URL (ws:// or wss://) in this run,\n"
                        "                     instead of the VersusServer setting\n"
-                       "  --room CODE        with --autoplay-versus: join the room CODE, or make a room when there\n"
-                       "                     is none (its code is printed)\n");
+                       "  --room CODE        with --autoplay-versus: join the room CODE, or make the room CODE when\n"
+                       "                     there is none, so every program started with it races in one room\n");
 }
 
 std::string CheckGameValues(const std::vector<std::string>& flags, const GameValues& values) {

@@ -43,6 +43,8 @@ constexpr Vec2 kMedalSize{56, 56};
 constexpr float kMedalFontSize = 30;
 constexpr Vec3 kHeadAt{-164, 0, 0};
 constexpr Vec2 kHeadSize{84, 73};
+constexpr Vec3 kRobotBadgeAt{-140, -24, 0};
+constexpr Vec2 kRobotBadgeSize{40, 40};
 constexpr float kNameY = 14;
 constexpr float kWinsY = -22;
 constexpr float kNameLeft = -116;
@@ -84,6 +86,9 @@ ItemCtr* ResultRow(GameObject* root, int rank) {
   layout::Label("Rank", medal, {0, 2, 0}, kMedalSize, std::to_string(rank), kMedalFontSize);
   panel::Hexagon("HeadFrame", row, kHeadAt, kHeadSize + Vec2{10, 9}, "notChooiced");
   item->ivHeader = panel::Hexagon("ivHeader", row, kHeadAt, kHeadSize);
+  GameObject* badge = layout::Picture("ivRobot", row, kRobotBadgeAt, kRobotBadgeSize, "robot_mark");
+  badge->SetActive(false);
+  item->ivRobot = badge->GetComponent<engine::Image>();
 
   const float nameX = kNameLeft + kNameWidth / 2;
   item->tvName = panel::Row("tvName", row, {nameX, kNameY, 0}, {kNameWidth, 40}, "", kNameFontSize, false);

@@ -40,6 +40,9 @@ constexpr Vec2 kHeadFrameSize{80, 80};
 constexpr Vec2 kHeadSize{64, 64};
 constexpr Vec3 kCrownAt{-74, 68, 0};
 constexpr Vec2 kCrownSize{56, 42};
+// On the head's lower right, where it hides least of the face.
+constexpr Vec3 kRobotBadgeAt{-44, -10, 0};
+constexpr Vec2 kRobotBadgeSize{44, 44};
 constexpr Vec3 kNameAt{36, 30, 0};
 constexpr Vec2 kNameSize{140, 34};
 constexpr float kNameFontSize = 22;
@@ -89,6 +92,9 @@ GameObject* BuildStatusRow(std::string name, GameObject* parent, float slotX, st
   picture->sides = 48;
   status->ivHeader = picture;
   status->ivKing = layout::Picture("ivKing", row, kCrownAt, kCrownSize, "crown")->GetComponent<engine::Image>();
+  GameObject* badge = layout::Picture("ivRobot", row, kRobotBadgeAt, kRobotBadgeSize, "robot_mark");
+  badge->SetActive(false);
+  status->ivRobot = badge->GetComponent<engine::Image>();
   engine::Text* label = layout::Label("tvName", row, kNameAt, kNameSize, "", kNameFontSize, kNameColour);
   label->SetShadow({1, 1, 1, 0.6f}, {0, -1});
   label->SetShrinkToFit(true);  // robot names run up to 13 letters

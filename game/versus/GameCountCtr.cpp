@@ -83,11 +83,12 @@ void GameCountCtr::ApplyStandings(const std::vector<online::Standing>& standings
   SortMe();
 }
 
-void GameCountCtr::RenameSeat(int seat, const std::string& name) {
+void GameCountCtr::TakeOverSeat(int seat, const std::string& name) {
   for (auto& record : players)
     if (record->seat == seat) {
       record = record->DCopy();
       record->name = name;
+      record->takenOver = true;
     }
 }
 

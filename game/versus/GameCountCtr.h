@@ -34,7 +34,8 @@ class GameCountCtr final : public SceneSingleton<GameCountCtr>, public Standings
   bool online() const { return online_; }
   // The server's standings, leader first: each seat's round and step, in that order.
   void ApplyStandings(const std::vector<online::Standing>& standings);
-  void RenameSeat(int seat, const std::string& name);
+  // A person left the seat and a robot plays on from there, under name.
+  void TakeOverSeat(int seat, const std::string& name);
   // The server is gone mid-match: the other seats go on as the game's robots from where they stand.
   void GoOnAlone();
   // One step of the robot after its wait; longorshort false first moves a robot that has just

@@ -16,4 +16,8 @@ engine::Sprite HeadPicture(std::string_view icon) {
   return engine::Resources::LoadSprite(path);
 }
 
+engine::Color HeadTint(bool takenOver) {
+  return takenOver ? engine::Color{0.55f, 0.58f, 0.62f, 1} : engine::Color::White();
+}
+
 }  // namespace game

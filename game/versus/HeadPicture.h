@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
 namespace game {
@@ -15,5 +16,7 @@ namespace game {
 engine::Sprite HeadPicture(std::string_view icon);
 // The asset path of the head named icon: "heads/head1".
 std::string HeadPath(std::string_view icon);
+// The tint of a head: a person who left for a robot to play on fades to grey, as nobody plays it.
+engine::Color HeadTint(bool takenOver);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PolygonImage.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,11 @@ namespace game {
 void ItemCtr::ConfigPlayerData(const PlayerData& player, int bonos) {
   if (tvName) tvName->SetText(player.name);
   if (tvFragment) tvFragment->SetText(std::to_string(player.step + (player.level - 1) * AppUtil::ROBOT_FRAGMENT));
-  if (ivHeader) ivHeader->SetSprite(HeadPicture(player.icon));
+  if (ivHeader) {
+    ivHeader->SetSprite(HeadPicture(player.icon));
+    ivHeader->SetColor(HeadTint(player.takenOver));
+  }
+  if (ivRobot) ivRobot->gameObject()->SetActive(player.takenOver);
   if (tvBonus) tvBonus->SetText(std::to_string(bonos));
   if (tvFirst) tvFirst->SetText(std::to_string(player.first));
   if (player.type == AppUtil::PLAYER && background) {

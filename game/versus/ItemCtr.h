@@ -1,5 +1,6 @@
 // One row of the versus result panel, filled once from a participant's record: head, name,
-// pieces over the whole match, matches won and the gold of its rank; the player's row stands out.
+// pieces over the whole match, matches won and the gold of its rank; the player's row stands out,
+// and a seat a robot took over wears the robot badge.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -22,6 +23,7 @@ class ItemCtr final : public engine::Component {
   engine::Sprite p_chooiced;  // the row's background when it is the player's
   engine::Ref<engine::Image> background;
   engine::Ref<engine::PolygonImage> ivHeader;
+  engine::Ref<engine::Image> ivRobot;
   engine::Ref<engine::Text> tvName;
   engine::Ref<engine::Text> tvFragment;
   engine::Ref<engine::Text> tvBonus;

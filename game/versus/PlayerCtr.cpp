@@ -33,6 +33,8 @@ void PlayerCtr::RefreshUI() {
     shownIcon_ = record->icon;
     ivHeader->SetSprite(HeadPicture(record->icon));
   }
+  if (ivHeader) ivHeader->SetColor(HeadTint(record->takenOver));
+  if (ivRobot) ivRobot->gameObject()->SetActive(record->takenOver);
   Show(ivCPOne.get(), record->level > 0 ? cpChecked : cpNormal);
   Show(ivCPTwo.get(), record->level > 1 ? cpChecked : cpNormal);
   const int reached = std::min(record->step, static_cast<int>(ivStep.size()));

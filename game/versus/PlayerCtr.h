@@ -1,5 +1,6 @@
 // One status row of the versus scene: a participant's head picture and name, the crown on the
-// leader, two round marks and eight piece marks, redrawn from the standings every frame.
+// leader, the robot badge on a seat a robot took over, two round marks and eight piece marks,
+// redrawn from the standings every frame.
 #pragma once
 
 #include <array>
@@ -26,6 +27,7 @@ class PlayerCtr final : public engine::Component {
   engine::Sprite stepGreen;   // a reached piece mark on the player's row
   engine::Sprite stepYellow;  // a reached piece mark on a robot's row
   engine::Ref<engine::Image> ivKing;
+  engine::Ref<engine::Image> ivRobot;
   engine::Ref<engine::PolygonImage> ivHeader;
   engine::Ref<engine::Text> tvName;
   engine::Ref<engine::Image> ivCPOne;

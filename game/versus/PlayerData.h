@@ -16,6 +16,7 @@ class PlayerData {
   int type = 0;      // AppUtil::PLAYER, ROBOT1 or ROBOT2
   int first = 0;     // matches won
   int seat = -1;     // the server's seat in an online match; -1 in a local one
+  bool takenOver = false;  // a person's seat that a robot plays on since the person left
 
   void init() {
     level = 1;

@@ -35,6 +35,7 @@ void VersusLink::StartRoom() {
 
 void VersusLink::Request(Pending what, std::string code) {
   roomError_.clear();
+  roomForRunTries_ = kRoomForRunTries;
   pending_ = what;
   pendingCode_ = std::move(code);
   if (!socket_) return Connect();
@@ -72,7 +73,7 @@ void VersusLink::Connect() {
 void VersusLink::SendPending() {
   const Pending what = std::exchange(pending_, Pending::None);
   if (what == Pending::Find) Send(online::Find());
-  if (what == Pending::CreateRoom) Send(online::CreateRoom());
+  if (what == Pending::CreateRoom) Send(online::CreateRoom(pendingCode_));
   if (what == Pending::JoinRoom) Send(online::JoinRoom(pendingCode_));
 }
 
@@ -111,6 +112,7 @@ void VersusLink::Update() {
       return Fail(phase_ == Phase::Connecting ? "No connection to the server at " + ServerUrl() + "."
                                               : std::string(kLostText));
     }
+    lastHeard_ = now;
     unansweredSince_.reset();
     if (event.kind == engine::net::SocketEvent::Kind::Opened) {
       lastPing_ = now;
@@ -130,8 +132,8 @@ void VersusLink::Update() {
     if (now - connectedAt_ > kWelcomeWithin) Fail(std::string(kNoAnswerText));
     return;
   }
-  // A frame that took long sent no ping meanwhile: silence counts only after a ping.
-  if (unansweredSince_ && now - *unansweredSince_ > kLostAfter) return Fail(std::string(kLostText));
+  if (unansweredSince_ && now - *unansweredSince_ >= kAnswerWithin && now - lastHeard_ > kLostAfter)
+    return Fail(std::string(kLostText));
   if (now - lastPing_ >= kPingEvery) {
     lastPing_ = now;
     if (!unansweredSince_) unansweredSince_ = now;
@@ -154,7 +156,13 @@ void VersusLink::Handle(const online::Incoming& message) {
     phase_ = Phase::Searching;
   } else if (type == "room") {
     if (std::optional<online::RoomState> room = online::ReadRoom(body)) {
-      if (!room_ || room_->code != room->code) engine::Log::Info("versus: in room " + room->code);
+      if (!room_ || room_->code != room->code) {
+        engine::Log::Info("versus: in room " + room->code);
+        // A server older than chosen codes ignores the code and draws one: the others of the run
+        // then need the code logged above.
+        if (!roomForRun_.empty() && room->code != roomForRun_)
+          engine::Log::Warning("versus: the server made room " + room->code + " instead of " + roomForRun_);
+      }
       room_ = std::move(room);
       phase_ = Phase::InRoom;
     }
@@ -175,7 +183,7 @@ void VersusLink::Handle(const online::Incoming& message) {
       if (!taken.robot) takenOver_.push_back(*seat);
       taken.robot = true;
       taken.name = online::Text(body, "name", taken.name);
-      GameCountCtr::Instance().RenameSeat(*seat, taken.name);
+      GameCountCtr::Instance().TakeOverSeat(*seat, taken.name);
     }
   } else if (type == "result" && phase_ == Phase::InMatch) {
     const std::optional<int> seat = online::Int(body, "winner", 0, online::kSeats - 1);
@@ -222,11 +230,16 @@ void VersusLink::HandleError(const nlohmann::json& body) {
   const std::string of = online::Text(body, "of");
   engine::Log::Info("versus: the server refused " + (of.empty() ? std::string("a message") : of) + ": " + reason);
   if (of != "join_room" && of != "create_room" && of != "start") return;
-  // The autoplayer's room: nobody has made it yet, so it makes one for the others to join.
-  if (of == "join_room" && reason == "no_room" && !roomForRun_.empty() && pendingCode_ == roomForRun_) {
-    pendingCode_.clear();
-    Send(online::CreateRoom());
-    return;
+  // The run's room: nobody has made it yet, so this program makes it for the others to join; or
+  // another program made it first, so this one joins.
+  const bool forRun = !roomForRun_.empty() && pendingCode_ == roomForRun_ && roomForRunTries_ > 0;
+  if (forRun && of == "join_room" && reason == "no_room") {
+    --roomForRunTries_;
+    return Send(online::CreateRoom(roomForRun_));
+  }
+  if (forRun && of == "create_room" && reason == "room_taken") {
+    --roomForRunTries_;
+    return Send(online::JoinRoom(roomForRun_));
   }
   roomError_ = online::Text(body, "text", "The room could not be joined.");
 }

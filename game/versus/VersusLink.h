@@ -23,16 +23,23 @@ class VersusLink final : public SceneSingleton<VersusLink> {
  public:
   enum class Phase { Off, Connecting, Lobby, Searching, InRoom, InMatch };
 
-  // The heartbeat: a ping every second; no word from the server within two seconds of a ping is
-  // a lost connection. Measured on the wall clock, which headless runs and tests do not run ahead of.
+  // The heartbeat: a ping every second; two seconds without a word from the server is a lost
+  // connection, once a ping has waited kAnswerWithin for its answer (after a frame that took long
+  // no ping went out, and the silence was the game's own). Measured on the wall clock, which
+  // headless runs and tests do not run ahead of.
   static constexpr std::chrono::milliseconds kPingEvery{1000};
   static constexpr std::chrono::milliseconds kLostAfter{2000};
+  static constexpr std::chrono::milliseconds kAnswerWithin{1000};
   // Connecting, the TLS handshake and the welcome together.
   static constexpr std::chrono::milliseconds kWelcomeWithin{8000};
 
   // The server for this run in place of the settings key VersusServer (the command line's).
   void UseServer(std::string url) { serverForRun_ = std::move(url); }
-  // The room the autoplayer joins, or creates when there is no such room.
+  // Joining a room of the run's code and making it take turns this often at most: another
+  // program of the run may make it between this one's join and create, or leave it meanwhile.
+  static constexpr int kRoomForRunTries = 6;
+
+  // The room the autoplayer joins, or creates under that code when there is no such room.
   void UseRoom(std::string code) { roomForRun_ = std::move(code); }
   const std::string& roomForRun() const { return roomForRun_; }
   std::string ServerUrl() const;
@@ -91,12 +98,14 @@ class VersusLink final : public SceneSingleton<VersusLink> {
   std::string pendingCode_;
   std::string serverForRun_;
   std::string roomForRun_;
+  int roomForRunTries_ = 0;  // left for this request of the run's room
   bool versionRefused_ = false;
   int failures_ = 0;
   std::string failureText_;
   std::string roomError_;
   std::chrono::steady_clock::time_point connectedAt_;
   std::chrono::steady_clock::time_point lastPing_;
+  std::chrono::steady_clock::time_point lastHeard_;
   // The first ping since the server was last heard from.
   std::optional<std::chrono::steady_clock::time_point> unansweredSince_;
 

@@ -40,7 +40,9 @@ std::string Hello(int version, std::string_view name, std::string_view head, int
   return Message("hello", {{"version", version}, {"name", name}, {"head", head}, {"wins", wins}});
 }
 std::string Find() { return Message("find"); }
-std::string CreateRoom() { return Message("create_room"); }
+std::string CreateRoom(std::string_view code) {
+  return code.empty() ? Message("create_room") : Message("create_room", {{"code", code}});
+}
 std::string JoinRoom(std::string_view code) { return Message("join_room", {{"code", code}}); }
 std::string StartRoom() { return Message("start"); }
 std::string Place(int round, int seat, int piece, CellXY anchor) {

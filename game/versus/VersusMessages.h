@@ -19,7 +19,8 @@ inline constexpr int kSeats = 3;
 // Client messages.
 std::string Hello(int version, std::string_view name, std::string_view head, int wins);
 std::string Find();
-std::string CreateRoom();
+// Under a code of the player's choosing, or a fresh one from the server when code is empty.
+std::string CreateRoom(std::string_view code = {});
 std::string JoinRoom(std::string_view code);
 std::string StartRoom();
 std::string Place(int round, int seat, int piece, CellXY anchor);

@@ -33,6 +33,14 @@ end
 return groups
 )lua";
 
+// Renews this process's entry for a room, or claims it anew once it has expired.
+constexpr const char* kKeepRoomScript = R"lua(
+local owner = redis.call('GET', KEYS[1])
+if owner and owner ~= ARGV[1] then return 0 end
+redis.call('SET', KEYS[1], ARGV[1], 'PX', ARGV[2])
+return 1
+)lua";
+
 std::string NewProcessName() {
   std::random_device device;
   std::ostringstream name;
@@ -107,9 +115,11 @@ void RedisBackplane::ReleaseRoom(const std::string& code) {
                  Key(kRoomPrefix, code), self_});
 }
 
+// A plain SET would take back a code another process claimed after this one's entry expired (Redis
+// away for a while), and joins would then reach two rooms of one code by turns.
 void RedisBackplane::KeepRooms(const std::vector<std::string>& codes) {
   for (const std::string& code : codes)
-    link_.Command({"SET", Key(kRoomPrefix, code), self_, "PX", std::to_string(kRoomLifeMs)});
+    link_.Command({"EVAL", kKeepRoomScript, "1", Key(kRoomPrefix, code), self_, std::to_string(kRoomLifeMs)});
 }
 
 void RedisBackplane::Relay(const std::string& proc, const nlohmann::json& envelope) {

@@ -35,8 +35,9 @@ void RoomHost::Handle(const PeerRef& from, const PlayerCard& card, const ClientM
   const bool inRoom = code && rooms_.contains(*code);
   const std::string_view of = TypeName(message);
 
-  if (std::holds_alternative<msg::CreateRoom>(message) && !code && !creating_.contains(from)) {
+  if (const auto* create = std::get_if<msg::CreateRoom>(&message); create && !code && !creating_.contains(from)) {
     creating_.insert(from);
+    if (create->code) return CreateRoomNamed(from, card, *create->code);
     return CreateRoom(from, card, kCodeAttempts);
   }
   if (const auto* join = std::get_if<msg::JoinRoom>(&message); join && !code) return JoinRoom(from, card, join->code);
@@ -74,19 +75,35 @@ std::string RoomHost::FreeCode() {
 void RoomHost::CreateRoom(const PeerRef& from, const PlayerCard& card, int attempts) {
   const std::string code = FreeCode();
   backplane_.ClaimRoom(code, [this, from, card, code, attempts](std::optional<bool> claimed) {
-    if (!creating_.contains(from)) {  // left while the code was being claimed
-      if (claimed == true) backplane_.ReleaseRoom(code);
-      return;
-    }
-    if (claimed == false && attempts > 1) return CreateRoom(from, card, attempts - 1);
-    creating_.erase(from);
-    if (!claimed) return outbox_.Refuse(from, Reason::Unavailable, "create_room");
-    if (!*claimed) return outbox_.Refuse(from, Reason::Full, "create_room");
-    claimed_.insert(code);
-    rooms_[code] = Room{{Member{from, card}}, std::chrono::steady_clock::now()};
-    where_[from] = code;
-    SendRoom(code);
+    if (claimed == false && attempts > 1 && creating_.contains(from)) return CreateRoom(from, card, attempts - 1);
+    Claimed(from, card, code, claimed, Reason::Full);
   });
+}
+
+void RoomHost::CreateRoomNamed(const PeerRef& from, const PlayerCard& card, const std::string& code) {
+  // A queue's match may run under any code here without being in the directory.
+  if (rooms_.contains(code) || matches_.contains(code)) {
+    creating_.erase(from);
+    return outbox_.Refuse(from, Reason::RoomTaken, "create_room");
+  }
+  backplane_.ClaimRoom(code, [this, from, card, code](std::optional<bool> claimed) {
+    Claimed(from, card, code, claimed, Reason::RoomTaken);
+  });
+}
+
+void RoomHost::Claimed(const PeerRef& from, const PlayerCard& card, const std::string& code,
+                       std::optional<bool> claimed, Reason taken) {
+  if (!creating_.contains(from)) {  // left while the code was being claimed
+    if (claimed == true) backplane_.ReleaseRoom(code);
+    return;
+  }
+  creating_.erase(from);
+  if (!claimed) return outbox_.Refuse(from, Reason::Unavailable, "create_room");
+  if (!*claimed) return outbox_.Refuse(from, taken, "create_room");
+  claimed_.insert(code);
+  rooms_[code] = Room{{Member{from, card}}, std::chrono::steady_clock::now()};
+  where_[from] = code;
+  SendRoom(code);
 }
 
 void RoomHost::JoinRoom(const PeerRef& from, const PlayerCard& card, const std::string& code) {
@@ -100,7 +117,7 @@ void RoomHost::JoinRoom(const PeerRef& from, const PlayerCard& card, const std::
   if (room->second.members.size() == kSeats) StartRoom(code);
 }
 
-void RoomHost::LeaveRoom(const PeerRef& from, const std::string& code) {
+void RoomHost::LeaveRoom(const PeerRef& from, std::string code) {
   Room& room = rooms_[code];
   std::erase_if(room.members, [&](const Member& member) { return member.peer == from; });
   where_.erase(from);

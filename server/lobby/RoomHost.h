@@ -44,9 +44,17 @@ class RoomHost {
     std::chrono::steady_clock::time_point opened;
   };
 
+  // A room under a fresh code, drawing again while the directory has the code drawn.
   void CreateRoom(const PeerRef& from, const PlayerCard& card, int attempts);
+  // A room under the code its maker chose, refused with RoomTaken when the code is in use.
+  void CreateRoomNamed(const PeerRef& from, const PlayerCard& card, const std::string& code);
+  // The directory's answer to a claim of code for from's room: the room, or a refusal (taken
+  // when the code was claimed already).
+  void Claimed(const PeerRef& from, const PlayerCard& card, const std::string& code, std::optional<bool> claimed,
+               Reason taken);
   void JoinRoom(const PeerRef& from, const PlayerCard& card, const std::string& code);
-  void LeaveRoom(const PeerRef& from, const std::string& code);
+  // code by value: the caller's is the player's entry in where_, which this erases.
+  void LeaveRoom(const PeerRef& from, std::string code);
   void SendRoom(const std::string& code);
   void StartRoom(const std::string& code);
   void Run(const std::string& code, const std::vector<Member>& people);

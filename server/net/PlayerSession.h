@@ -19,7 +19,10 @@ namespace server {
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
-// Seconds of silence after which a player is dropped; the client pings every second.
+// Seconds of silence after which a player is dropped; the client pings every second. Halfway
+// through a silence the server pings the transport itself: a page in the background runs no
+// frames and sends nothing, but its browser answers that, so a glance at another app does not
+// cost the seat, while a connection that has really gone still ends within these 3 s.
 inline constexpr std::chrono::seconds kIdleTimeout{3};
 // Messages waiting to go out to one player before it counts as gone.
 inline constexpr size_t kMaxOutgoing = 512;
@@ -35,7 +38,7 @@ class PlayerSession final : public ClientLink, public std::enable_shared_from_th
     websocket::stream_base::timeout timeout{};
     timeout.handshake_timeout = std::chrono::seconds(5);
     timeout.idle_timeout = kIdleTimeout;
-    timeout.keep_alive_pings = false;
+    timeout.keep_alive_pings = true;
     ws_.set_option(timeout);
     ws_.read_message_max(kMaxMessageBytes);
     ws_.async_accept(request, [self = this->shared_from_this()](beast::error_code error) {

@@ -47,10 +47,15 @@ msg::Hello ReadHello(const json& object) {
   return hello;
 }
 
-msg::JoinRoom ReadJoinRoom(const json& object) {
+std::string CodeField(const json& object) {
   const std::string code = StringField(object, "code");
   if (!game::RoomCode::Valid(code)) throw Refused{Reason::BadField};
-  return {game::RoomCode::Normal(code)};
+  return game::RoomCode::Normal(code);
+}
+
+msg::CreateRoom ReadCreateRoom(const json& object) {
+  if (!object.contains("code")) return {};
+  return {CodeField(object)};
 }
 
 // Rows and columns are checked against the board by the match; here they only need to be small.
@@ -74,8 +79,8 @@ msg::Ping ReadPing(const json& object) {
 ClientMessage Read(std::string_view type, const json& object) {
   if (type == "hello") return ReadHello(object);
   if (type == "find") return msg::Find{};
-  if (type == "create_room") return msg::CreateRoom{};
-  if (type == "join_room") return ReadJoinRoom(object);
+  if (type == "create_room") return ReadCreateRoom(object);
+  if (type == "join_room") return msg::JoinRoom{CodeField(object)};
   if (type == "start") return msg::Start{};
   if (type == "place") return ReadPlace(object);
   if (type == "undo") return msg::Undo{IntField(object, "round", 1, 2), IntField(object, "seat", 0, 2)};

@@ -30,7 +30,9 @@ struct Hello {
   PlayerCard player;
 };
 struct Find {};
-struct CreateRoom {};
+struct CreateRoom {
+  std::optional<std::string> code;  // the code asked for, upper case; a fresh one when empty
+};
 struct JoinRoom {
   std::string code;  // upper case
 };

@@ -19,6 +19,7 @@ constexpr std::array<ReasonWords, static_cast<size_t>(Reason::Count)> kWords = {
     {"no_room", "There is no room with that code."},
     {"room_full", "That room is full."},
     {"room_started", "The race in that room has already begun."},
+    {"room_taken", "There is already a room with that code."},
     {"not_host", "Only the player who made the room can start it."},
     {"not_your_seat", "You can only move your own pieces."},
     {"wrong_round", "That move belongs to another round."},

@@ -18,6 +18,7 @@ enum class Reason {
   NoRoom,
   RoomFull,
   RoomStarted,
+  RoomTaken,
   NotHost,
   NotYourSeat,
   WrongRound,

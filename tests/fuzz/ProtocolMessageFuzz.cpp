@@ -34,8 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(hello->player.wins >= 0 && hello->player.wins <= server::kMaxWins);
     Check(!server::out::Room("ABCDE", 0, 0, {hello->player}).dump().empty());
   }
-  if (const auto* join = std::get_if<server::msg::JoinRoom>(&*parsed.message))
-    Check(game::RoomCode::Valid(join->code) && game::RoomCode::Normal(join->code) == join->code);
+  const auto normalCode = [](const std::string& code) {
+    return game::RoomCode::Valid(code) && game::RoomCode::Normal(code) == code;
+  };
+  if (const auto* join = std::get_if<server::msg::JoinRoom>(&*parsed.message)) Check(normalCode(join->code));
+  if (const auto* create = std::get_if<server::msg::CreateRoom>(&*parsed.message))
+    Check(!create->code || normalCode(*create->code));
   if (const auto* place = std::get_if<server::msg::Place>(&*parsed.message))
     Check(place->round >= 1 && place->round <= 2 && place->seat >= 0 && place->seat <= 2 && place->piece >= 0);
   return 0;

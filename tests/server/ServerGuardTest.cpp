@@ -73,6 +73,8 @@ TEST(ServerGuardTest, HostileMessagesAreRefusedOneByOneAndCounted) {
       {R"({"type":"join_room","code":"IL0OQ"})", "bad_field"},
       {R"({"type":"join_room","code":7})", "bad_field"},
       {R"({"type":"join_room","code":"ZZZZZ"})", "no_room"},
+      {R"({"type":"create_room","code":"IL0OQ"})", "bad_field"},
+      {R"({"type":"create_room","code":null})", "bad_field"},
       {R"({"type":"hello","version":1,"name":"Ann","head":"head1"})", "out_of_order"},
       {R"({"type":"place","round":1,"seat":0,"piece":0,"row":0,"col":0})", "out_of_order"},
       {R"({"type":"start"})", "out_of_order"},
@@ -175,6 +177,19 @@ TEST_F(TlsServerTest, PlayersComeOverTlsFromAllowedPagesAndMetricsStayPlain) {
   EXPECT_EQ(Refused(*server_, "tls_required"), 1);
   EXPECT_EQ(server_->Metric("quilvane_players_connected"), 2);
   EXPECT_EQ(server_->Http("/healthz"), "ok\n");
+}
+
+TEST(ServerGuardTest, APlayerIsKeptWhileItsTransportAnswersAndDroppedWhenNothingDoes) {
+  ServerProcess server;
+  // A page in the background sends nothing, but its browser answers the server's pings.
+  TestClient hidden(TestClient::Connect{server.port(), false, {}, false});
+  hidden.Hello("Ann");
+  EXPECT_FALSE(hidden.Closed(std::chrono::seconds(5)));
+  // A program that has stopped reading answers nothing.
+  TestClient stopped(server.port());
+  stopped.Hello("Bob");
+  EXPECT_TRUE(stopped.ClosedWhileDeaf(std::chrono::milliseconds(4500)));
+  EXPECT_EQ(Refused(server, "idle"), 1);
 }
 
 TEST(ServerStopTest, SigtermTellsThePlayersAndEndsTheProcess) {

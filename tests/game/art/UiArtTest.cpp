@@ -95,6 +95,7 @@ constexpr UiArt kOtherArt[] = {
     {"medal", 72, 72},
     {"input_box", 440, 88},
     {"head_mark", 124, 108},
+    {"robot_mark", 44, 44},
     {"magnifier", 128, 128},
     {"spinner", 96, 96},
 };

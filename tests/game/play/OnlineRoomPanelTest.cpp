@@ -2,16 +2,23 @@
 // with a second player speaking the protocol: a room created by a tap shows its code and who has
 // joined, and its START begins the race with a server robot in the empty seat; a room joined by
 // the keyboard alone (Tab to the offer, the code typed, Enter) says a code nobody has and joins
-// the right one; a friend who drops out mid-match is said to be raced on by a robot.
+// the right one; a friend who drops out mid-match is said to be raced on by a robot, and the
+// seat's row wears the robot badge for the rest of the match.
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PolygonImage.h"
 #include "game/versus/GameCountCtr.h"
 #include "game/versus/ItemSearchHead.h"
+#include "game/versus/PlayerCtr.h"
 #include "game/versus/RobotMainCtr.h"
 #include "game/versus/VersusLink.h"
 #include "tests/game/play/KeyBot.h"
@@ -123,6 +130,21 @@ TEST_F(OnlineRoomPanelTest, AFriendWhoDropsOutMidMatchIsShownRacedOnByARobot) {
   const GameCountCtr& standings = GameCountCtr::Instance();
   EXPECT_EQ(standings.FindPlayerWithType(AppUtil::ROBOT1)->name, "Bob") << "the row keeps the seat's name";
   EXPECT_TRUE(standings.online()) << "the match goes on on the server";
+
+  // Long after the notice has gone, Bob's row still says a robot plays it; the others' do not.
+  harness.Step(RobotMainCtr::kNoticeSeconds + 1);
+  EXPECT_FALSE(race->tvNotice->gameObject()->activeInHierarchy());
+  const auto row = [](const char* name) {
+    return GameObject::Find(std::string(kUI) + "/StatusRows/" + name)->GetComponent<PlayerCtr>();
+  };
+  for (const char* name : {"player", "robot1", "robot2"}) {
+    const PlayerCtr* status = row(name);
+    const bool bob = std::string_view(name) == "robot1";
+    EXPECT_EQ(status->ivRobot->gameObject()->activeInHierarchy(), bob) << name;
+    EXPECT_EQ(status->ivHeader->color() == engine::Color::White(), !bob) << name;
+  }
+  if (const char* dir = std::getenv("QUILVANE_SHOT_DIR"))
+    harness.Screenshot(std::filesystem::path(dir) / "taken-over.png");
 }
 
 }  // namespace

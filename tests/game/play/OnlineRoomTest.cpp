@@ -1,7 +1,8 @@
-// Two real programs race online through one quilvane-server: the first autoplayer finds no room
-// of its code and makes one, the second joins it by the code the first printed, the first starts
-// it, a server robot takes the third seat, and both see the same winner and final standings as
-// the server records.
+// Two real programs race online through one quilvane-server, both started at once with the same
+// --room: whichever asks first makes the room under that code and the other joins it (when both
+// find no room, one makes it and the other, refused the taken code, joins); the host starts it, a
+// server robot takes the third seat, and both see the same winner and final standings as the
+// server records.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -60,10 +61,11 @@ TEST(OnlineRoomTest, TwoAutoplayersRaceInOneRoomWithAServerRobotAndSeeTheSameRes
   WriteProfile(annDir, "Ann", "head2");
   WriteProfile(bobDir, "Bob", "head5");
 
-  ChildProcess ann(QUILVANE_BINARY, GameArgs(annDir, server, "AAAAA"));
-  const std::string code = WaitForLine(ann, "versus: in room ", std::chrono::seconds(30));
-  ASSERT_EQ(code.size(), 5u) << ann.Errors();
-  ChildProcess bob(QUILVANE_BINARY, GameArgs(bobDir, server, code));
+  const std::string code = "KDRTW";
+  ChildProcess ann(QUILVANE_BINARY, GameArgs(annDir, server, code));
+  ChildProcess bob(QUILVANE_BINARY, GameArgs(bobDir, server, "kdrtw"));
+  EXPECT_EQ(WaitForLine(ann, "versus: in room ", std::chrono::seconds(30)), code) << ann.Errors();
+  EXPECT_EQ(WaitForLine(bob, "versus: in room ", std::chrono::seconds(30)), code) << bob.Errors();
 
   const std::string annSaw = WaitForLine(ann, "versus: result: ", std::chrono::seconds(120));
   const std::string bobSaw = WaitForLine(bob, "versus: result: ", std::chrono::seconds(30));

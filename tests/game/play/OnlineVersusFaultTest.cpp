@@ -95,14 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 false}),
     [](const ::testing::TestParamInfo<FaultCase>& param) { return std::string(param.param.label); });
 
-TEST_F(OnlineVersusTest, TheSilentServerWasPingedEverySecondUntilItWasGivenUp) {
+TEST_F(OnlineVersusTest, TheSilentServerWasPingedEverySecondUntilItWasGivenUpTwoSecondsAfterItsLastWord) {
   auto wire = std::make_shared<FakeWebSocket::Wire>();
   wire->incoming = {{SocketEvent::Kind::Opened, ""},
                     {SocketEvent::Kind::Message, R"({"type":"welcome","version":1,"fill_after":5})"}};
   engine::net::Sockets::Running()->SetOpener(
       [wire](const engine::net::SocketUrl&) { return std::make_unique<FakeWebSocket>(wire); });
   Start("ws://127.0.0.1:9/");
+  ASSERT_TRUE(RealTimeUntil([] { return VersusLink::Instance().phase() == VersusLink::Phase::Lobby; }, 10));
+  const auto welcomed = std::chrono::steady_clock::now();  // the frame that read the last word
   ASSERT_TRUE(RealTimeUntil([] { return VersusLink::Instance().failures() > 0; }, 10));
+  // Within the 2 s, a frame's worth late at most (with room for a busy machine), and not before.
+  const std::chrono::duration<double> silence = std::chrono::steady_clock::now() - welcomed;
+  EXPECT_GT(silence.count(), 1.9);
+  EXPECT_LT(silence.count(), 2.4);
   ASSERT_GE(wire->sent.size(), 3u);
   EXPECT_NE(wire->sent[1].find(R"("type":"find")"), std::string::npos);
   EXPECT_NE(wire->sent[2].find(R"("type":"ping")"), std::string::npos);

@@ -1,6 +1,7 @@
 // The versus result panel played as the HUD ends a match: on a victory "VICTORY", its picture,
 // the final rows, the coin's flight and +5 gold exactly once; on a defeat "DEFEAT" and nothing
-// paid; the buttons waking only as they show, next match and home both clearing the standings.
+// paid; a seat a robot took over wearing the robot badge; the buttons waking only as they show,
+// next match and home both clearing the standings.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PolygonImage.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtil.h"
 #include "game/app/SceneNames.h"
@@ -173,6 +175,24 @@ TEST_F(VersusResultPlayTest, ADefeatShowsItselfAndPaysNothing) {
   EXPECT_EQ(harness.audio().Count("gold"), 0);
   EXPECT_EQ(Alpha("gold"), 0) << "the coin never shows";
   ASSERT_TRUE(Shot("versus-defeat.png"));
+}
+
+TEST_F(VersusResultPlayTest, ASeatARobotTookOverWearsTheRobotBadgeInItsRowAlone) {
+  Standings({{AppUtil::ROBOT2, "Genteel", "head9", 2, 8, 42},
+             {AppUtil::ROBOT1, "Bob", "head5", 2, 5, 3},
+             {AppUtil::PLAYER, "Ada", "head3", 1, 7, 1}});
+  GameCountCtr::Instance().players[1]->takenOver = true;
+  EndMatch(false);
+  harness.Step(3);
+  for (int rank = 1; rank <= 3; ++rank) {
+    const std::string row = kResult + "/item" + std::to_string(rank);
+    EXPECT_EQ(harness.Find(row + "/ivRobot")->activeInHierarchy(), rank == 2) << rank;
+    EXPECT_EQ(harness.Find(row + "/ivHeader")->GetComponent<engine::PolygonImage>()->color() == engine::Color::White(),
+              rank != 2)
+        << rank;
+  }
+  EXPECT_EQ(Row(2)[0], "Bob") << "the seat keeps the person's name";
+  ASSERT_TRUE(Shot("versus-taken-over.png"));
 }
 
 TEST_F(VersusResultPlayTest, NextMatchClearsTheStandingsAndSearchesAgain) {

@@ -10,6 +10,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <thread>
 
 namespace server::testing {
 
@@ -25,6 +26,8 @@ struct TestClient::Impl {
   std::optional<websocket::stream<beast::ssl_stream<beast::tcp_stream>>> secure;
   beast::flat_buffer buffer;
   bool closed = false;
+  bool closedByServer = false;  // not by this side when a wait ran out
+  bool heartbeat = true;
   std::chrono::steady_clock::time_point lastSent = std::chrono::steady_clock::now();
 
   template <typename Op>
@@ -46,6 +49,7 @@ struct TestClient::Impl {
 };
 
 TestClient::TestClient(const Connect& connect) : impl_(std::make_unique<Impl>()) {
+  impl_->heartbeat = connect.heartbeat;
   tcp::socket socket(impl_->io);
   socket.connect(tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(connect.port)));
   const auto decorate = [origin = connect.origin] {
@@ -105,7 +109,7 @@ std::optional<json> TestClient::Next(std::chrono::milliseconds wait) {
     // Until the next ping is due or the wait is over.
     const auto slice = [&] {
       const auto now = std::chrono::steady_clock::now();
-      const auto end = std::min(until, impl_->lastSent + kPingEvery);
+      const auto end = impl_->heartbeat ? std::min(until, impl_->lastSent + kPingEvery) : until;
       return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(end - now));
     };
     while (!impl_->RunUntil(done, slice())) {
@@ -119,6 +123,7 @@ std::optional<json> TestClient::Next(std::chrono::milliseconds wait) {
     }
     if (result) {
       impl_->closed = true;
+      impl_->closedByServer = true;
       return std::nullopt;
     }
     json message = json::parse(beast::buffers_to_string(impl_->buffer.data()), nullptr, false);
@@ -145,7 +150,12 @@ bool TestClient::Closed(std::chrono::milliseconds wait) {
   const auto until = std::chrono::steady_clock::now() + wait;
   while (!impl_->closed && std::chrono::steady_clock::now() < until)
     Next(std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
-  return impl_->closed;
+  return impl_->closedByServer;
+}
+
+bool TestClient::ClosedWhileDeaf(std::chrono::milliseconds deaf) {
+  std::this_thread::sleep_for(deaf);
+  return Closed(std::chrono::seconds(1));
 }
 
 json TestClient::Hello(const std::string& name, int version) {

@@ -22,11 +22,14 @@ class TestClient {
     int port = 0;
     bool tls = false;
     std::string origin;  // sent as the Origin header when not empty
+    // The game's heartbeat while waiting; off, the client sends nothing by itself, as a page
+    // hidden in the background, whose browser still answers the transport's own pings.
+    bool heartbeat = true;
   };
 
   // Throws when the connection or the upgrade fails (what() says the HTTP status).
   explicit TestClient(const Connect& connect);
-  explicit TestClient(int port) : TestClient(Connect{port, false, {}}) {}
+  explicit TestClient(int port) : TestClient(Connect{port, false, {}, true}) {}
   ~TestClient();
 
   void Send(const json& message);
@@ -38,6 +41,9 @@ class TestClient {
   json Expect(const std::string& type, std::chrono::milliseconds wait = kWait);
   // Whether the server closed the connection within wait.
   bool Closed(std::chrono::milliseconds wait = kWait);
+  // Whether the server closed the connection while this client read nothing for that long (a
+  // program that has stopped, whose pings go unanswered).
+  bool ClosedWhileDeaf(std::chrono::milliseconds deaf);
   // Every message received so far, in order.
   const std::vector<json>& received() const { return received_; }
 
