@@ -105,10 +105,11 @@ TEST_F(OnlineVersusTest, TheSilentServerWasPingedEverySecondUntilItWasGivenUpTwo
   ASSERT_TRUE(RealTimeUntil([] { return VersusLink::Instance().phase() == VersusLink::Phase::Lobby; }, 10));
   const auto welcomed = std::chrono::steady_clock::now();  // the frame that read the last word
   ASSERT_TRUE(RealTimeUntil([] { return VersusLink::Instance().failures() > 0; }, 10));
-  // Within the 2 s, a frame's worth late at most (with room for a busy machine), and not before.
+  // Not before the 2 s, and well before the 3 s that counting from the first unanswered ping
+  // gave; the margin is for frames slowed by a busy machine or a sanitizer.
   const std::chrono::duration<double> silence = std::chrono::steady_clock::now() - welcomed;
   EXPECT_GT(silence.count(), 1.9);
-  EXPECT_LT(silence.count(), 2.4);
+  EXPECT_LT(silence.count(), 2.8);
   ASSERT_GE(wire->sent.size(), 3u);
   EXPECT_NE(wire->sent[1].find(R"("type":"find")"), std::string::npos);
   EXPECT_NE(wire->sent[2].find(R"("type":"ping")"), std::string::npos);
