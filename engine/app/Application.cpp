@@ -53,6 +53,15 @@ EngineConfig MakeConfig(const AppOptions& options) {
   config.headless = options.headless;
   // A window's start-up reads its art back instead of rasterising it; headless runs stay as they were.
   if (!options.headless) config.rasterCacheDir = std::filesystem::path("cache") / "art";
+#if defined(__EMSCRIPTEN__)
+  // The page's data folder is saved to the browser's storage and read back whole, into memory,
+  // before the game starts: no place for megabytes of pixels, which no later start would find
+  // anyway (the page's asset files are dated afresh at every start). The art is kept in memory
+  // for the run; what an earlier version stored in the data folder is removed.
+  config.rasterCacheBase = "/tmp";
+  std::error_code ignored;
+  if (!config.dataDir.empty()) std::filesystem::remove_all(config.dataDir / *config.rasterCacheDir, ignored);
+#endif
   return config;
 }
 
@@ -430,7 +439,7 @@ int Application::Run(std::string_view firstScene) {
   while (!Stopping()) {
     Frame();
     OpenSoundOnceDrawn();
-    if (drawnOnce_) engine_->Service<ResourceCache>().PrepareDeferredArt();
+    if (drawnOnce_) engine_->Service<ResourceCache>().PrepareDeferredArt(kArtAheadSeconds);
     WaitForNextFrame();
   }
   return FinalStatus();
