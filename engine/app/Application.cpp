@@ -429,9 +429,7 @@ int Application::Run(std::string_view firstScene) {
     return FinalStatus();
   }
 #if defined(__EMSCRIPTEN__)
-  // The canvas first, so that the scene is laid out and its art made once, at the canvas's size
-  // and density; the scene is then built in steps of the page's main loop.
-  if (!EnsureRenderer()) return 1;
+  // The canvas, then the scene in steps, in the page's main loop.
   RunInBrowser(firstScene);
 #endif
   if (!OpenWindowAndBuild(firstScene)) return 1;

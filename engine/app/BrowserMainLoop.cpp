@@ -1,7 +1,7 @@
 #if defined(__EMSCRIPTEN__)
 // The browser's main loop: the page calls one frame per display refresh, since a page that
-// loops by itself never gets to show anything. The first calls build the first scene in short
-// steps (SteppedStart), and the art the first frame did not show is made after it, a few
+// loops by itself never gets to show anything. The first call opens the canvas, the next ones
+// build the first scene in short steps (SteppedStart), and the art the first frame did not show is made after it, a few
 // milliseconds a call, so that the page gets back to the browser often while the game starts.
 // The sound device opens at the player's first tap or key after that frame: a browser lets a
 // page's sound play only from then on, and opening it costs a long task of its own. On a still screen the
@@ -33,10 +33,10 @@ long wakeTimer = 0;
 bool firstFrameShown = false;
 bool gestureSeen = false;  // a tap, click or key the browser lets sound start with
 bool soundOpened = false;
-// Until the first scene is ready. A step of about 10 ms: a phone several times slower than this
-// machine still gets back to the page within 50 ms.
+// Until the first scene is ready. A step of about 8 ms (with the call's own work, about 10): a
+// phone several times slower than this machine still gets back to the page within 50 ms.
 std::optional<SteppedStart> starting;
-constexpr double kStartStepSeconds = 0.01;
+constexpr double kStartStepSeconds = 0.008;
 
 void Wake() {
   if (!resting) return;
@@ -86,6 +86,12 @@ void Application::RunInBrowser(std::string_view firstScene) {
           app.FinalStatus();
           BrowserPage::SaveDataFolder();
           emscripten_cancel_main_loop();
+          return;
+        }
+        if (!app.renderer_) {
+          // The canvas first, in a call of its own, so that the scene is laid out and its art made
+          // once, at the canvas's size and density.
+          if (!app.EnsureRenderer()) emscripten_cancel_main_loop();
           return;
         }
         if (starting) {

@@ -29,8 +29,9 @@ class SvgInSlices {
   // The whole picture, once Step said so; null when the file could not be read or drawn.
   std::shared_ptr<Texture> Take();
 
-  // About a millisecond of this machine's time a band (a quarter of the sky at 1334 rows).
-  static constexpr int kPixelsPerBand = 48 * 1024;
+  // About a millisecond and a half on this machine for the home screen's sky (43 of its 1334
+  // rows at 750 pixels), four times that on a slow phone.
+  static constexpr int kPixelsPerBand = 32 * 1024;
 
  private:
   bool Begin();
