@@ -1,14 +1,15 @@
 #if defined(__EMSCRIPTEN__)
 // The browser's main loop: the page calls one frame per display refresh, since a page that
 // loops by itself never gets to show anything. The first call opens the canvas, the next ones
-// build the first scene in short steps (SteppedStart), and the art the first frame did not show is made after it, a few
-// milliseconds a call, so that the page gets back to the browser often while the game starts.
-// The sound device opens at the player's first tap or key after that frame: a browser lets a
-// page's sound play only from then on, and opening it costs a long task of its own. On a still screen the
-// loop rests, as a window sleeps: the page calls no frame until an event, the next timed wake-up
-// or a fetched file wakes it. The loop never returns to Run's caller, so no destructor saves
-// anything at the end: each frame's own settings flush is the save, and what it (or anything
-// else in the frame) wrote goes to the browser's storage right after.
+// build the first scene in short steps (SteppedStart), and the art the first frame did not show
+// is made after it, a few milliseconds a call, so that the page gets back to the browser often
+// while the game starts. The sound device opens at the player's first tap or key after that
+// frame: a browser lets a page's sound play only from then on, and opening it costs a long task
+// of its own. On a still screen the loop rests, as a window sleeps: the page calls no frame until
+// an event, the next timed wake-up or a fetched file wakes it. The loop never returns to Run's
+// caller, so no destructor saves anything at the end: each frame's own settings flush is the
+// save, and what it (or anything else in the frame) wrote goes to the browser's storage right
+// after.
 #include <SDL_events.h>
 #include <SDL_timer.h>
 #include <emscripten.h>
@@ -127,8 +128,8 @@ void Application::RunInBrowser(std::string_view firstScene) {
           Rest(-1);
           return;
         }
-        // What the first frame did not show is made ahead, a picture a refresh, so that a panel
-        // opened later shows at once.
+        // What the first frame did not show is made ahead, a few milliseconds a refresh, so that a
+        // panel opened later shows at once.
         if (app.engine_->Service<ResourceCache>().PrepareDeferredArt(kArtAheadSeconds)) return;
         // While something moves, the next refresh runs the next frame.
         const double wait = app.SecondsToNextFrame();

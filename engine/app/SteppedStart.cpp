@@ -1,8 +1,7 @@
 #include "engine/app/SteppedStart.h"
 
-#include <SDL_timer.h>
-
 #include "engine/core/Engine.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Traversal.h"
@@ -15,11 +14,7 @@ SteppedStart::Outcome SteppedStart::Step(Engine& engine, double budgetSeconds) {
     built_ = true;
     return Outcome::Working;
   }
-  const Uint64 start = SDL_GetPerformanceCounter();
-  const auto spent = [start] {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-  };
+  const Stopwatch spent;
   // Nothing runs between steps, so the drawing order is the same at every step.
   std::size_t seen = 0;
   bool stopped = false;
@@ -28,13 +23,13 @@ SteppedStart::Outcome SteppedStart::Step(Engine& engine, double budgetSeconds) {
     if (seen++ < prepared_ || stopped) return;
     // A large picture is made a band at a time, over as many steps as it takes.
     if (const auto picture = item.drawable->UnmadePicture();
-        picture && !resources.MakeArt(picture, budgetSeconds - spent())) {
+        picture && !resources.MakeArt(picture, budgetSeconds - spent.seconds())) {
       stopped = true;
       return;
     }
     item.drawable->Prepare();
     ++prepared_;
-    stopped = spent() >= budgetSeconds;
+    stopped = spent.seconds() >= budgetSeconds;
   });
   return seen == prepared_ ? Outcome::Ready : Outcome::Working;
 }

@@ -1,7 +1,6 @@
 #include "engine/render/ResourceCache.h"
 
 #include <SDL_image.h>
-#include <SDL_timer.h>
 #include <SDL_ttf.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -13,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/render/JpegFile.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SvgInSlices.h"
@@ -247,15 +247,11 @@ bool ResourceCache::MakeArt(const std::shared_ptr<Texture>& picture, double budg
 }
 
 bool ResourceCache::PrepareDeferredArt(double budgetSeconds) {
-  const Uint64 start = SDL_GetPerformanceCounter();
-  const auto spent = [start] {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
-  };
+  const Stopwatch spent;
   while (!deferred_.empty()) {
-    if (!MakeSome(deferred_.back(), budgetSeconds - spent())) return true;  // more of it next time
+    if (!MakeSome(deferred_.back(), budgetSeconds - spent.seconds())) return true;  // more of it next time
     deferred_.pop_back();
-    if (spent() >= budgetSeconds) break;
+    if (spent.seconds() >= budgetSeconds) break;
   }
   return !deferred_.empty();
 }

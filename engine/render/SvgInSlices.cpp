@@ -15,14 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Stopwatch.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
-
-double Seconds(Uint64 since) {
-  return static_cast<double>(SDL_GetPerformanceCounter() - since) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
 
 // Where a root tag's attribute name="..." (or '...') is, from the space before it to the closing
 // quote, and its value; none when the tag lacks it.
@@ -147,7 +144,7 @@ bool SvgInSlices::DrawBand() {
 
 bool SvgInSlices::Step(double budgetSeconds) {
   if (done_) return true;
-  const Uint64 start = SDL_GetPerformanceCounter();
+  const Stopwatch spent;
   if (!begun_ && !Begin()) {
     MakeWhole();
     return true;
@@ -160,7 +157,7 @@ bool SvgInSlices::Step(double budgetSeconds) {
       MakeWhole();
       return true;
     }
-  } while (nextRow_ < picture_->h && Seconds(start) < budgetSeconds);
+  } while (nextRow_ < picture_->h && spent.seconds() < budgetSeconds);
   if (nextRow_ < picture_->h) return false;
   whole_ = Texture::AdoptSurface(picture_);
   picture_ = nullptr;
