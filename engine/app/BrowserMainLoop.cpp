@@ -1,15 +1,15 @@
 #if defined(__EMSCRIPTEN__)
 // The browser's main loop: the page calls one frame per display refresh, since a page that
 // loops by itself never gets to show anything. The first call opens the canvas, the next ones
-// build the first scene in short steps (SteppedStart), and the art the first frame did not show
-// is made after it, a few milliseconds a call, so that the page gets back to the browser often
-// while the game starts. The sound device opens at the player's first tap or key after that
-// frame: a browser lets a page's sound play only from then on, and opening it costs a long task
-// of its own. On a still screen the loop rests, as a window sleeps: the page calls no frame until
-// an event, the next timed wake-up or a fetched file wakes it. The loop never returns to Run's
-// caller, so no destructor saves anything at the end: each frame's own settings flush is the
-// save, and what it (or anything else in the frame) wrote goes to the browser's storage right
-// after.
+// build the first scene in short steps (SteppedStart, two a refresh), and the art the first
+// frame did not show is made after it, a few milliseconds a call, so that the page gets back to
+// the browser often while the game starts. The sound device opens at the player's first tap or
+// key after that frame: a browser lets a page's sound play only from then on, and opening it
+// costs a long task of its own. On a still screen the loop rests, as a window sleeps: the page
+// calls no frame until an event, the next timed wake-up or a fetched file wakes it. The loop
+// never returns to Run's caller, so no destructor saves anything at the end: each frame's own
+// settings flush is the save, and what it (or anything else in the frame) wrote goes to the
+// browser's storage right after.
 #include <SDL_events.h>
 #include <SDL_timer.h>
 #include <emscripten.h>
@@ -97,7 +97,16 @@ void Application::RunInBrowser(std::string_view firstScene) {
         }
         if (starting) {
           const SteppedStart::Outcome outcome = starting->Step(*app.engine_, kStartStepSeconds);
-          if (outcome == SteppedStart::Outcome::Working) return;
+          if (outcome == SteppedStart::Outcome::Working) {
+            // Another step before the next refresh, as a task of its own: a step a refresh would
+            // leave the page idle half the time and the first frame a quarter later.
+            emscripten_set_timeout(
+                [](void* engine) {
+                  if (starting) starting->Step(*static_cast<Engine*>(engine), kStartStepSeconds);
+                },
+                0, app.engine_.get());
+            return;
+          }
           starting.reset();
           if (outcome == SteppedStart::Outcome::Failed) {
             emscripten_cancel_main_loop();

@@ -3,9 +3,9 @@
 // the goals for accessibility (95), best practices (100) and SEO (95), which do not depend on the
 // machine. Performance (goal 90) moves with a shared machine's load: its blocking time is every
 // main-thread task counted four times over by the slowed-down phone, so a busy machine's longer
-// tasks cost points. It scores 97 to 99 here on a quiet machine and 92 to 98 with the load average
-// at 4 to 6 (the WebGL context, main's set-up, the renderer's shaders and the first scene's build
-// are the longest tasks left, 25 to 50 ms each), so it fails only far below that, under 75.
+// tasks cost points. It scores 96 to 98 here on a quiet machine and 93 to 94 beside a running page
+// test (the WebGL context, main's set-up, the renderer's shaders and the first scene's build are
+// the longest tasks left, 25 to 50 ms each), so it fails only far below that, under 75.
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
