@@ -53,6 +53,15 @@ EngineConfig MakeConfig(const AppOptions& options) {
   config.headless = options.headless;
   // A window's start-up reads its art back instead of rasterising it; headless runs stay as they were.
   if (!options.headless) config.rasterCacheDir = std::filesystem::path("cache") / "art";
+#if defined(__EMSCRIPTEN__)
+  // The page's data folder is saved to the browser's storage and read back whole, into memory,
+  // before the game starts: no place for megabytes of pixels, which no later start would find
+  // anyway (the page's asset files are dated afresh at every start). The art is kept in memory
+  // for the run; what an earlier version stored in the data folder is removed.
+  config.rasterCacheBase = "/tmp";
+  std::error_code ignored;
+  if (!config.dataDir.empty()) std::filesystem::remove_all(config.dataDir / *config.rasterCacheDir, ignored);
+#endif
   return config;
 }
 
@@ -420,9 +429,7 @@ int Application::Run(std::string_view firstScene) {
     return FinalStatus();
   }
 #if defined(__EMSCRIPTEN__)
-  // The canvas first, so that the scene is laid out and its art made once, at the canvas's size
-  // and density; the scene is then built in steps of the page's main loop.
-  if (!EnsureRenderer()) return 1;
+  // The canvas, then the scene in steps, in the page's main loop.
   RunInBrowser(firstScene);
 #endif
   if (!OpenWindowAndBuild(firstScene)) return 1;
@@ -430,7 +437,7 @@ int Application::Run(std::string_view firstScene) {
   while (!Stopping()) {
     Frame();
     OpenSoundOnceDrawn();
-    if (drawnOnce_) engine_->Service<ResourceCache>().PrepareDeferredArt();
+    if (drawnOnce_) engine_->Service<ResourceCache>().PrepareDeferredArt(kArtAheadSeconds);
     WaitForNextFrame();
   }
   return FinalStatus();

@@ -28,6 +28,9 @@ class DataFolderLock;
 class Application {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
+  // How long the art a frame did not show is made ahead between two frames: a band of a large
+  // picture, so that input and animations never wait long for it.
+  static constexpr double kArtAheadSeconds = 0.005;
 
   // A windowed run on the real clock, or, with options.headless, a run on a virtual clock with
   // no display (an offscreen renderer is made only when a frame must be saved) and no sound.

@@ -1,13 +1,15 @@
 #if defined(__EMSCRIPTEN__)
 // The browser's main loop: the page calls one frame per display refresh, since a page that
-// loops by itself never gets to show anything. The first calls build the first scene in short
-// steps (SteppedStart), the sound device opens in a call of its own after the first frame, and
-// the art that frame did not show is made after it, a picture a call, so that the page gets back
-// to the browser often while the game starts. On a still screen the
-// loop rests, as a window sleeps: the page calls no frame until an event, the next timed wake-up
-// or a fetched file wakes it. The loop never returns to Run's caller, so no destructor saves
-// anything at the end: each frame's own settings flush is the save, and what it (or anything
-// else in the frame) wrote goes to the browser's storage right after.
+// loops by itself never gets to show anything. The first call opens the canvas, the next ones
+// build the first scene in short steps (SteppedStart, two a refresh), and the art the first
+// frame did not show is made after it, a few milliseconds a call, so that the page gets back to
+// the browser often while the game starts. The sound device opens at the player's first tap or
+// key after that frame: a browser lets a page's sound play only from then on, and opening it
+// costs a long task of its own. On a still screen the loop rests, as a window sleeps: the page
+// calls no frame until an event, the next timed wake-up or a fetched file wakes it. The loop
+// never returns to Run's caller, so no destructor saves anything at the end: each frame's own
+// settings flush is the save, and what it (or anything else in the frame) wrote goes to the
+// browser's storage right after.
 #include <SDL_events.h>
 #include <SDL_timer.h>
 #include <emscripten.h>
@@ -29,10 +31,13 @@ namespace {
 
 bool resting = false;
 long wakeTimer = 0;
-// Until the first scene is ready. A step of about 10 ms: a phone several times slower than this
-// machine still gets back to the page within 50 ms.
+bool firstFrameShown = false;
+bool gestureSeen = false;  // a tap, click or key the browser lets sound start with
+bool soundOpened = false;
+// Until the first scene is ready. A step of about 8 ms (with the call's own work, about 10): a
+// phone several times slower than this machine still gets back to the page within 50 ms.
 std::optional<SteppedStart> starting;
-constexpr double kStartStepSeconds = 0.01;
+constexpr double kStartStepSeconds = 0.008;
 
 void Wake() {
   if (!resting) return;
@@ -56,6 +61,14 @@ void Rest(double seconds) {
       seconds * 1000, nullptr);
 }
 
+// Within the gesture's own event handler, where every browser lets a sound context start.
+void OpenSoundAfterGesture() {
+  if (soundOpened || !gestureSeen || !firstFrameShown || !Engine::Running()) return;
+  soundOpened = true;
+  // The clips loaded so far are decoded again for the device; the music starts on it.
+  Engine::Get().Service<AudioSystem>().Open(AudioMode::Device);
+}
+
 }  // namespace
 
 void Application::RunInBrowser(std::string_view firstScene) {
@@ -70,17 +83,30 @@ void Application::RunInBrowser(std::string_view firstScene) {
   emscripten_set_main_loop_arg(
       [](void* self) {
         Application& app = *static_cast<Application*>(self);
-        static bool firstFrameShown = false;
-        static bool soundOpened = false;
         if (app.Stopping()) {
           app.FinalStatus();
           BrowserPage::SaveDataFolder();
           emscripten_cancel_main_loop();
           return;
         }
+        if (!app.renderer_) {
+          // The canvas first, in a call of its own, so that the scene is laid out and its art made
+          // once, at the canvas's size and density.
+          if (!app.EnsureRenderer()) emscripten_cancel_main_loop();
+          return;
+        }
         if (starting) {
           const SteppedStart::Outcome outcome = starting->Step(*app.engine_, kStartStepSeconds);
-          if (outcome == SteppedStart::Outcome::Working) return;
+          if (outcome == SteppedStart::Outcome::Working) {
+            // Another step before the next refresh, as a task of its own: a step a refresh would
+            // leave the page idle half the time and the first frame a quarter later.
+            emscripten_set_timeout(
+                [](void* engine) {
+                  if (starting) starting->Step(*static_cast<Engine*>(engine), kStartStepSeconds);
+                },
+                0, app.engine_.get());
+            return;
+          }
           starting.reset();
           if (outcome == SteppedStart::Outcome::Failed) {
             emscripten_cancel_main_loop();
@@ -90,12 +116,6 @@ void Application::RunInBrowser(std::string_view firstScene) {
           app.lastRealTime_ = app.engine_->time().realtimeSinceStartup();
           return;
         }
-        if (firstFrameShown && !soundOpened) {
-          // The clips loaded so far are decoded again for the device; the music starts on it.
-          soundOpened = true;
-          app.engine_->Service<AudioSystem>().Open(AudioMode::Device);
-          return;
-        }
         static bool typing = false;
         const Uint64 start = SDL_GetPerformanceCounter();
         app.Frame();
@@ -103,7 +123,8 @@ void Application::RunInBrowser(std::string_view firstScene) {
         if (app.drewLastFrame_ && !firstFrameShown) {
           firstFrameShown = true;
           BrowserPage::FirstFrameShown();
-          return;  // the next refresh opens the sound
+          OpenSoundAfterGesture();  // for a tap made while the game was loading
+          return;
         }
         // A phone shows its keyboard only for a text field of the page's own.
         if (const bool focused = app.engine_->Service<InputSystem>().focused() != nullptr; focused != typing) {
@@ -116,9 +137,9 @@ void Application::RunInBrowser(std::string_view firstScene) {
           Rest(-1);
           return;
         }
-        // What the first frame did not show is made ahead, a picture a refresh, so that a panel
-        // opened later shows at once.
-        if (app.engine_->Service<ResourceCache>().PrepareDeferredArt()) return;
+        // What the first frame did not show is made ahead, a few milliseconds a refresh, so that a
+        // panel opened later shows at once.
+        if (app.engine_->Service<ResourceCache>().PrepareDeferredArt(kArtAheadSeconds)) return;
         // While something moves, the next refresh runs the next frame.
         const double wait = app.SecondsToNextFrame();
         const double left = wait - SecondsSince(start);
@@ -131,6 +152,12 @@ void Application::RunInBrowser(std::string_view firstScene) {
 
 // The page has something for the game: a fetched file, typing.
 extern "C" EMSCRIPTEN_KEEPALIVE void quilvane_wake() { engine::Wake(); }
+
+// The player's first tap, click or key, from the page's handler of it.
+extern "C" EMSCRIPTEN_KEEPALIVE void quilvane_gesture() {
+  engine::gestureSeen = true;
+  engine::OpenSoundAfterGesture();
+}
 
 // What the phone's keyboard typed into the page's text field, for the game's focused field.
 extern "C" EMSCRIPTEN_KEEPALIVE void quilvane_type_text(const char* utf8) {

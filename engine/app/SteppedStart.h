@@ -1,6 +1,7 @@
 // The first scene built in short steps, for a page, whose main thread must return to the browser
 // often: the scene itself in one step, then its drawables prepared (text laid out, art made) a
-// few a step, so that the first frame finds them ready and no step keeps the page busy long.
+// few a step (a large picture a band of rows at a time), so that the first frame finds them ready
+// and no step keeps the page busy long.
 #pragma once
 
 #include <cstddef>

@@ -26,9 +26,10 @@ struct EngineConfig {
   std::vector<std::filesystem::path> assetDirs;  // searched in order for pictures, sounds, fonts
   std::optional<uint64_t> seed;                  // unseeded when empty
   bool headless = false;                         // "inside the editor": no display, no sound
-  // Where rasterised SVG art is kept between runs, a folder below dataDir (no link below dataDir
-  // is followed on the way to it); none: rasterised afresh by every run.
+  // Where rasterised SVG art is kept between runs, a folder below rasterCacheBase (no link below
+  // it is followed on the way to it); none: rasterised afresh by every run.
   std::optional<std::filesystem::path> rasterCacheDir;
+  std::filesystem::path rasterCacheBase;  // dataDir when empty
 };
 
 class Engine {

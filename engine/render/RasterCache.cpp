@@ -78,15 +78,35 @@ const CacheFolder* RasterCache::Folder() {
   return shared.folder.get();
 }
 
-std::shared_ptr<Texture> RasterCache::LoadSvg(const std::filesystem::path& file, int width, int height) {
+bool RasterCache::Name(const std::filesystem::path& file, int width, int height, std::string& key, std::string& name) {
   const bool natural = width <= 0 || height <= 0;
-  const std::string key = KeyOf(file, natural ? 0 : width, natural ? 0 : height);
-  if (key.empty()) return nullptr;  // no such file
-  char name[32];
-  std::snprintf(name, sizeof name, "%016zx.rgba", std::hash<std::string>{}(key));
+  key = KeyOf(file, natural ? 0 : width, natural ? 0 : height);
+  if (key.empty()) return false;  // no such file
+  char hashed[32];
+  std::snprintf(hashed, sizeof hashed, "%016zx.rgba", std::hash<std::string>{}(key));
+  name = hashed;
+  return true;
+}
+
+std::shared_ptr<Texture> RasterCache::Find(const std::filesystem::path& file, int width, int height) {
+  std::string key, name;
+  const CacheFolder* folder = Name(file, width, height, key, name) ? Folder() : nullptr;
+  return folder ? Read(*folder, name, key) : nullptr;
+}
+
+void RasterCache::Keep(const std::filesystem::path& file, int width, int height, const Texture& texture) {
+  std::string key, name;
+  if (!Name(file, width, height, key, name)) return;
+  if (const CacheFolder* folder = Folder()) Write(*folder, name, key, texture);
+}
+
+std::shared_ptr<Texture> RasterCache::LoadSvg(const std::filesystem::path& file, int width, int height) {
+  std::string key, name;
+  if (!Name(file, width, height, key, name)) return nullptr;
   const CacheFolder* folder = Folder();
   if (folder)
     if (auto cached = Read(*folder, name, key)) return cached;
+  const bool natural = width <= 0 || height <= 0;
   auto texture = natural ? Texture::FromFile(file) : Texture::FromSvgFile(file, width, height);
   if (texture && folder) Write(*folder, name, key, *texture);
   return texture;

@@ -22,9 +22,15 @@ class RasterCache {
   // it holds an entry for the file as it is now, otherwise rasterised and stored. Null when the
   // file cannot be decoded; a cache that cannot be read or written only costs the rasterising.
   std::shared_ptr<Texture> LoadSvg(const std::filesystem::path& file, int width, int height);
+  // The two halves of LoadSvg, for art made elsewhere (in steps): the entry when the cache holds
+  // one for the file as it is now, else null; and storing one.
+  std::shared_ptr<Texture> Find(const std::filesystem::path& file, int width, int height);
+  void Keep(const std::filesystem::path& file, int width, int height, const Texture& texture);
 
  private:
   struct Shared;
+  // The entry's key and file name for a file at a size (0 x 0: its own); false when no such file.
+  static bool Name(const std::filesystem::path& file, int width, int height, std::string& key, std::string& name);
   const CacheFolder* Folder();
   static std::shared_ptr<Texture> Read(const CacheFolder& folder, const std::string& name, const std::string& key);
   void Write(const CacheFolder& folder, const std::string& name, const std::string& key, const Texture& texture);

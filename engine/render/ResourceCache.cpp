@@ -12,8 +12,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/render/JpegFile.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SvgInSlices.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -45,7 +47,10 @@ bool Known(Vec2 layoutSize) { return layoutSize.x > 0 && layoutSize.y > 0; }
 }  // namespace
 
 ResourceCache::ResourceCache(Engine& engine) : assetDirs_(engine.config().assetDirs) {
-  if (engine.config().rasterCacheDir) rasterCache_.emplace(engine.config().dataDir, *engine.config().rasterCacheDir);
+  const EngineConfig& config = engine.config();
+  if (config.rasterCacheDir)
+    rasterCache_.emplace(config.rasterCacheBase.empty() ? config.dataDir : config.rasterCacheBase,
+                         *config.rasterCacheDir);
 }
 
 std::shared_ptr<Texture> ResourceCache::Rasterise(const std::filesystem::path& svg, int width, int height) {
@@ -198,24 +203,55 @@ float ResourceCache::ArtDensity(float pixelsPerUnit) {
   return std::clamp(std::ceil(pixelsPerUnit * kSteps - 0.01f) / kSteps, 0.5f, 2.0f);
 }
 
+std::pair<int, int> ResourceCache::ArtPixels(Vec2 layoutSize) const {
+  return {std::max(1, static_cast<int>(std::lround(layoutSize.x * artDensity_))),
+          std::max(1, static_cast<int>(std::lround(layoutSize.y * artDensity_)))};
+}
+
 std::shared_ptr<Texture> ResourceCache::RasteriseArt(const std::filesystem::path& svg, Vec2 layoutSize) {
-  const int w = std::max(1, static_cast<int>(std::lround(layoutSize.x * artDensity_)));
-  const int h = std::max(1, static_cast<int>(std::lround(layoutSize.y * artDensity_)));
+  const std::pair<int, int> size = ArtPixels(layoutSize);
+  const int w = size.first, h = size.second;
   // Its pixels come at the first draw or read, then go again once on the GPU, read back from the
   // disk cache when needed (a copy of it, which needs nothing of this cache to outlive it).
-  auto texture = Texture::Deferred(
-      w, h, [cache = rasterCache_, svg, w, h]() mutable { return RasteriseWith(cache, svg, w, h); });
-  if (texture) deferred_.push_back(texture);
+  auto texture =
+      Texture::Deferred(w, h, [cache = rasterCache_, svg, w, h]() mutable { return RasteriseWith(cache, svg, w, h); });
+  if (texture) deferred_.push_back({texture, svg, w, h, nullptr});
   return texture;
 }
 
-bool ResourceCache::PrepareDeferredArt() {
+bool ResourceCache::MakeSome(UnmadeArt& art, double budgetSeconds) {
+  const auto texture = art.texture.lock();
+  if (!texture || texture->made()) return true;
+  if (!art.slices) {
+    if (rasterCache_)
+      if (const auto cached = rasterCache_->Find(art.svg, art.width, art.height)) {
+        texture->TakeFirstPixels(*cached);
+        return true;
+      }
+    art.slices = std::make_unique<SvgInSlices>(art.svg, art.width, art.height);
+  }
+  if (!art.slices->Step(budgetSeconds)) return false;
+  // A file that cannot be drawn is tried again, and said so, where it is drawn.
+  if (const auto made = art.slices->Take()) {
+    if (rasterCache_) rasterCache_->Keep(art.svg, art.width, art.height, *made);
+    texture->TakeFirstPixels(*made);
+  }
+  art.slices.reset();
+  return true;
+}
+
+bool ResourceCache::MakeArt(const std::shared_ptr<Texture>& picture, double budgetSeconds) {
+  const auto it = std::find_if(deferred_.begin(), deferred_.end(),
+                               [&](const UnmadeArt& art) { return art.texture.lock() == picture; });
+  return it == deferred_.end() || MakeSome(*it, budgetSeconds);
+}
+
+bool ResourceCache::PrepareDeferredArt(double budgetSeconds) {
+  const Stopwatch spent;
   while (!deferred_.empty()) {
-    const std::shared_ptr<Texture> next = deferred_.back().lock();
+    if (!MakeSome(deferred_.back(), budgetSeconds - spent.seconds())) return true;  // more of it next time
     deferred_.pop_back();
-    if (!next || next->made()) continue;  // gone, or drawn already
-    next->surface();
-    break;
+    if (spent.seconds() >= budgetSeconds) break;
   }
   return !deferred_.empty();
 }
@@ -283,7 +319,13 @@ bool ResourceCache::FollowDensity(float pixelsPerUnit) {
     // A file that cannot be drawn again keeps its old pixels: blurred beats blank.
     if (const auto fresh = RasteriseArt(art.file, art.layoutSize)) {
       art.texture->SwapPixels(*fresh);
-      deferred_.push_back(art.texture);  // made at the new density when needed, or ahead
+      // Made at the new density when needed, or ahead; bands drawn at the old one are dropped.
+      std::erase_if(deferred_, [&, redone = art.texture](const UnmadeArt& unmade) {
+        const auto texture = unmade.texture.lock();
+        return !texture || texture == redone || texture == fresh;
+      });
+      const auto [w, h] = ArtPixels(art.layoutSize);
+      deferred_.push_back({art.texture, art.file, w, h, nullptr});
       art.held = true;  // new pixels, let go of again if it stays unseen
       redrawn = true;
     }

@@ -24,6 +24,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class Engine;
+class SvgInSlices;
 class Texture;
 
 class ResourceCache {
@@ -62,9 +63,14 @@ class ResourceCache {
   void LetGoOfUnseenArt(const std::unordered_set<const Texture*>& shown, double now);
   static constexpr double kUnseenSeconds = 3;
   // Art is rasterised when first drawn or read, so that a first start (an empty disk cache)
-  // rasterises what its first frame shows first. After that frame the rest is made ahead, one
-  // picture a call, so that a panel opened later shows at once; true while any is left.
-  bool PrepareDeferredArt();
+  // rasterises what its first frame shows first. After that frame the rest is made ahead, for
+  // about budgetSeconds a call (a band of a picture at least, see MakeArt), so that a panel
+  // opened later shows at once; true while any is left.
+  bool PrepareDeferredArt(double budgetSeconds);
+  // Makes art not made yet (a drawable's UnmadePicture) for about budgetSeconds, a band of rows
+  // at least, read back from the disk cache when it is there; true once the picture is made, or
+  // when it is no art waiting to be made. A large picture thus takes several calls, none long.
+  bool MakeArt(const std::shared_ptr<Texture>& picture, double budgetSeconds);
   bool deferredArtLeft() const { return !deferred_.empty(); }
 
   // Pixels per canvas unit that art is rasterised at for a scale: one of a few steps from half a
@@ -100,7 +106,17 @@ class ResourceCache {
     bool held = true;     // its copies are kept: it has been seen since they were last let go of
   };
   std::shared_ptr<Texture> RasteriseArt(const std::filesystem::path& svg, Vec2 layoutSize);
-  float Density();  // artDensity_, chosen from the screen at first use
+  std::pair<int, int> ArtPixels(Vec2 layoutSize) const;  // at artDensity_
+  float Density();                                       // artDensity_, chosen from the screen at first use
+
+  // Art not made yet, in the order it was asked for, and the bands drawn of it so far.
+  struct UnmadeArt {
+    std::weak_ptr<Texture> texture;
+    std::filesystem::path svg;
+    int width = 0, height = 0;
+    std::unique_ptr<SvgInSlices> slices;  // once begun
+  };
+  bool MakeSome(UnmadeArt& art, double budgetSeconds);
 
   struct ShownPicture {
     std::weak_ptr<Texture> picture;
@@ -122,7 +138,7 @@ class ResourceCache {
   std::map<std::string, LiveArt, std::less<>> art_;  // by path and layout size
   float artDensity_ = 0;  // what art_ is drawn at; 0: not chosen yet (the screen's, at first use)
   std::vector<ShownPicture> shown_;
-  std::vector<std::weak_ptr<Texture>> deferred_;  // art not rasterised yet, made ahead in turn
+  std::vector<UnmadeArt> deferred_;  // art not rasterised yet, made ahead from the last
   std::optional<RasterCache> rasterCache_;
   std::map<std::string, CachedPicture, std::less<>> pictures_;
   std::set<std::string, std::less<>> misses_;

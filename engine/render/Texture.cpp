@@ -135,6 +135,14 @@ SDL_Surface* Texture::surface() const {
   return surface_;
 }
 
+void Texture::TakeFirstPixels(Texture& made) {
+  if (made_ || !made.surface()) return;
+  std::swap(surface_, made.surface_);
+  width_ = made.width_;
+  height_ = made.height_;
+  made_ = true;
+}
+
 Pixel Texture::PixelAt(int x, int y) const {
   if (!surface() || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
   // RGBA32 is byte order R, G, B, A whatever the machine's endianness.

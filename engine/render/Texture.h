@@ -50,6 +50,9 @@ class Texture {
   SDL_Surface* surface() const;
   // False until a deferred picture is first made: its size is a guess till then.
   bool made() const { return made_; }
+  // A deferred picture not made yet takes made's pixels (made by its owner in steps of its own)
+  // as its first making; it keeps its own way to make them again.
+  void TakeFirstPixels(Texture& made);
   // Lets go of the CPU copy once a GPU copy is made: reload gives the same picture again (from its
   // file) when the pixels are read or another renderer needs them.
   void LetGoOfPixelsOnUpload(std::function<std::shared_ptr<Texture>()> reload) { reload_ = std::move(reload); }

@@ -1,10 +1,11 @@
 // Lighthouse (mobile preset, its simulated phone and network) on the site as the build's own
 // server sends it, in Debian's Chromium. Prints the four scores and what cost points; fails below
 // the goals for accessibility (95), best practices (100) and SEO (95), which do not depend on the
-// machine. Performance moves with a shared machine's load, so it fails only far below what it
-// scores here (73 to 81, its goal being 90): the start-up's longest tasks (the WebGL context, the
-// sky's art, art made ahead after the first frame) are counted four times over by Lighthouse's
-// slowed-down phone as blocking time.
+// machine. Performance (goal 90) moves with a shared machine's load: its blocking time is every
+// main-thread task counted four times over by the slowed-down phone, so a busy machine's longer
+// tasks cost points. It scores 96 to 98 here on a quiet machine and 93 to 94 beside a running page
+// test (the WebGL context, main's set-up, the renderer's shaders and the first scene's build are
+// the longest tasks left, 25 to 50 ms each), so it fails only far below that, under 75.
 import { execFile } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -12,7 +13,7 @@ import { startSiteServer } from './site-server.mjs';
 
 const options = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, arg, k, all) => (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[k + 1]]] : pairs), []));
-const kLeastScores = { performance: 50, accessibility: 95, 'best-practices': 100, seo: 95 };
+const kLeastScores = { performance: 75, accessibility: 95, 'best-practices': 100, seo: 95 };
 const kRunSeconds = 240;
 
 function runLighthouse(url, report) {

@@ -158,8 +158,6 @@ async function main() {
     await page.waitForFunction('navigator.serviceWorker.controller !== null', { timeout: 60000 });
     await sleep(1500);
     await page.screenshot({ path: path.join(options.out, 'home.png') });
-    // SDL's audio in a page is a Web Audio context, made when the game opens its sound device.
-    if (!(await page.evaluate(() => Boolean(Module.SDL2 && Module.SDL2.audioContext)))) fail('the game opened no sound device');
     // A figure to watch, not a limit: a busy machine makes every task longer.
     const still = await mainThreadShare(page, kStillSeconds);
     console.log(`page test: the still home screen keeps the main thread ${(100 * still).toFixed(2)} % busy`);
@@ -167,6 +165,10 @@ async function main() {
     // The versus profile's name, typed with the keyboard a touch brings up, then the panel closed.
     await tapObject(page, 'HomeUI', 'btn_pk');
     await sleep(1200);
+    // SDL's audio in a page is a Web Audio context, made when the game opens its sound device at
+    // the first tap, inside it, so that the browser lets it play at once.
+    const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    if (sound !== 'running') fail('after the first tap the sound device is ' + (sound || 'not opened'));
     await tapObject(page, 'HomeUI', 'inputName');
     await sleep(600);
     await page.keyboard.type('Tessa', { delay: 40 });

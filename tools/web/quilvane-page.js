@@ -139,8 +139,20 @@ Module.quilvanePage = (function () {
     });
   }
 
+  // The first gesture that lets a page start its sound (a touch counts once lifted), handed to
+  // the game inside the event's own handler: a sound context made there starts at once.
+  function watchFirstGesture() {
+    var kinds = ['pointerup', 'touchend', 'mousedown', 'keydown'];
+    function gesture() {
+      kinds.forEach(function (kind) { window.removeEventListener(kind, gesture, true); });
+      Module.ccall('quilvane_gesture', null, [], []);
+    }
+    kinds.forEach(function (kind) { window.addEventListener(kind, gesture, true); });
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(watchPointerKind);
+  Module.preRun.push(watchFirstGesture);
   Module.preRun.push(loadDataFolder);
 
   return {

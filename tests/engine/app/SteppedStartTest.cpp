@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/SteppedStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/ui/Image.h"
 
 namespace engine::testing {
 namespace {
@@ -58,6 +65,40 @@ TEST_F(SteppedStartTest, AStepWithTimeToSparePreparesTheRest) {
   ASSERT_EQ(start.Step(*engine, 0), SteppedStart::Outcome::Working);
   EXPECT_EQ(start.Step(*engine, 60), SteppedStart::Outcome::Ready);
   EXPECT_EQ(Prepared(), (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(SteppedStartTest, ALargePictureIsMadeABandAStepBeforeWhatFollowsIt) {
+  const auto assets = dir.path() / "assets";
+  std::filesystem::create_directories(assets / "ui");
+  std::ofstream(assets / "ui" / "sky.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="750" height="1334" viewBox="0 0 750 1334">)"
+         R"(<rect width="750" height="1334" fill="#4cbde9"/></svg>)";
+  EngineConfig config = Config();
+  config.assetDirs = {assets};
+  engine.reset();
+  engine = std::make_unique<Engine>(config, clock);
+  std::shared_ptr<Texture> sky;
+  engine->scenes().Register("sky", [&] {
+    GameObject* root = GameObject::Create("root");
+    root->SetSize({750, 1334});
+    sky = Resources::LoadArt("ui/sky", {750, 1334});
+    root->AddComponent<Image>()->SetSprite(Sprite::Full(sky));
+    counted = {GameObject::Create("after", root)->AddComponent<Counted>()};
+  });
+  SteppedStart start("sky");
+  ASSERT_EQ(start.Step(*engine, 0), SteppedStart::Outcome::Working);
+  ASSERT_TRUE(sky && !sky->made());
+  int steps = 0;
+  while (start.Step(*engine, 0) == SteppedStart::Outcome::Working) {
+    ++steps;
+    if (!sky->made()) {
+      EXPECT_EQ(Prepared(), std::vector<int>{0}) << "step " << steps;
+    }
+  }
+  EXPECT_GT(steps, 4) << "in bands";
+  EXPECT_TRUE(sky->made());
+  EXPECT_EQ(sky->PixelAt(375, 1333), (Pixel{0x4c, 0xbd, 0xe9, 255}));
+  EXPECT_EQ(Prepared(), std::vector<int>{1});
 }
 
 TEST_F(SteppedStartTest, ASceneThatCannotBeBuiltFails) {

@@ -199,7 +199,7 @@ TEST_F(UploadSizeTest, ArtNoFrameHasShownForAWhileLetsGoOfBothCopiesUntilShownAg
   // Art is made when first needed; a window makes a hidden panel's ahead after its first frame.
   EXPECT_FALSE(hidden->made());
   ResourceCache& resources = engine->Service<ResourceCache>();
-  while (resources.PrepareDeferredArt()) {
+  while (resources.PrepareDeferredArt(0)) {
   }
   EXPECT_TRUE(hidden->made());
   EXPECT_TRUE(kept(hidden)) << "a panel built but not shown yet keeps its art for a while";
