@@ -108,6 +108,11 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
 std::shared_ptr<Texture> Texture::FromSvgFile(const std::filesystem::path& file, int width, int height) {
   SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
   if (!rw) return nullptr;
+  // The loader leaks what it parsed from a file that is no SVG document: such a file is refused first.
+  if (!IMG_isSVG(rw)) {
+    SDL_RWclose(rw);
+    return nullptr;
+  }
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   return AdoptSurface(surface);
