@@ -5,9 +5,11 @@
 // main-thread task counted four times over by the slowed-down phone, so a busy machine's longer
 // tasks cost points. It scores 96 to 98 here on a quiet machine and 93 to 94 beside a running page
 // test (the WebGL context, main's set-up, the renderer's shaders and the first scene's build are
-// the longest tasks left, 25 to 50 ms each), so it fails only far below that, under 75.
+// the longest tasks left, 25 to 50 ms each), so it fails only far below that, under 75. A
+// single run can land on a burst of the machine's load, so Lighthouse runs three times and the
+// run of the median Performance is the one judged and reported.
 import { execFile } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
+import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { startSiteServer } from './site-server.mjs';
 
@@ -15,6 +17,7 @@ const options = Object.fromEntries(
   process.argv.slice(2).reduce((pairs, arg, k, all) => (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[k + 1]]] : pairs), []));
 const kLeastScores = { performance: 75, accessibility: 95, 'best-practices': 100, seo: 95 };
 const kRunSeconds = 240;
+const kRuns = 3;
 
 function runLighthouse(url, report) {
   const cli = path.join(path.resolve(options.modules), 'lighthouse', 'cli', 'index.js');
@@ -29,13 +32,21 @@ function runLighthouse(url, report) {
 
 async function main() {
   const server = await startSiteServer(options.site);
-  const report = path.join(options.out, 'lighthouse.json');
+  const runs = [];
   try {
-    await runLighthouse(server.url, report);
+    for (let run = 1; run <= kRuns; ++run) {
+      const report = path.join(options.out, `lighthouse-${run}.json`);
+      await runLighthouse(server.url, report);
+      const result = JSON.parse(await readFile(report, 'utf8'));
+      runs.push(result);
+      console.log(`lighthouse: run ${run}: Performance ${Math.round(100 * (result.categories.performance.score ?? 0))}`);
+    }
   } finally {
     await server.stop();
   }
-  const result = JSON.parse(await readFile(report, 'utf8'));
+  runs.sort((a, b) => (a.categories.performance.score ?? 0) - (b.categories.performance.score ?? 0));
+  const result = runs[Math.floor(runs.length / 2)];
+  await writeFile(path.join(options.out, 'lighthouse.json'), JSON.stringify(result));
   const failures = [];
   const scores = [];
   for (const [id, least] of Object.entries(kLeastScores)) {
