@@ -1,22 +1,20 @@
 #include "engine/core/CacheFolder.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
 
+#include "engine/core/FolderEntries.h"
+#include "engine/core/OpenFolder.h"
+#include "engine/core/RegularFile.h"
+#include "engine/core/ReplaceFile.h"
 #include "engine/core/TemporaryName.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kNameAttempts = 16;
 
 std::string ErrnoText(int error) { return std::system_category().message(error); }
 
@@ -33,9 +31,10 @@ std::shared_ptr<CacheFolder> CacheFolder::Open(const fs::path& base, const fs::p
   }
   std::error_code ec;
   fs::create_directories(base, ec);
-  UniqueFd folder{::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  int cause = 0;
+  UniqueFd folder = OpenFolder(base, cause);
   if (!folder) {
-    error = "cannot open " + base.string() + ": " + ErrnoText(errno);
+    error = "cannot open " + base.string() + ": " + ErrnoText(cause);
     return nullptr;
   }
   fs::path path = base;
@@ -50,11 +49,9 @@ std::shared_ptr<CacheFolder> CacheFolder::Open(const fs::path& base, const fs::p
       error = "cannot create " + path.string() + ": " + ErrnoText(errno);
       return nullptr;
     }
-    UniqueFd next{::openat(folder.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    UniqueFd next = OpenFolderBelow(folder.get(), name, cause);
     if (!next) {
-      const int cause = errno;
-      struct stat info {};
-      const bool link = ::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
+      const bool link = LookAt(folder.get(), name).link;
       error = link ? path.string() + " is a link, which a cache never follows"
                    : "cannot open " + path.string() + ": " + ErrnoText(cause);
       return nullptr;
@@ -66,52 +63,33 @@ std::shared_ptr<CacheFolder> CacheFolder::Open(const fs::path& base, const fs::p
 
 std::optional<CacheFolder::Entry> CacheFolder::OpenEntry(const std::string& name) const {
   if (!IsPlainName(name)) return std::nullopt;
-  UniqueFd in{::openat(fd_.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-  struct stat info {};
-  if (!in || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return Entry{std::move(in), static_cast<size_t>(info.st_size)};
+  OpenedFile opened = OpenRegularFile(fd_.get(), name);
+  if (!opened.fd) return std::nullopt;
+  return Entry{std::move(opened.fd), static_cast<size_t>(opened.entry.bytes)};
 }
 
 std::string CacheFolder::Replace(const std::string& name, std::span<const std::string_view> parts) const {
   if (!IsPlainName(name)) return "\"" + name + "\" is no plain file name";
-  std::string temporary;
-  UniqueFd out;
-  for (int attempt = 0; attempt < kNameAttempts && !out; ++attempt) {
-    temporary = TemporaryName(name);
-    // Exclusive and never through a link: a file or link planted under that name makes this fail.
-    out = UniqueFd{::openat(fd_.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
-    if (!out && errno != EEXIST) break;
+  const FileWrite write = ReplaceFile(fd_.get(), name, parts);
+  switch (write.failed) {
+    case FileWrite::Step::Done:
+      return {};
+    case FileWrite::Step::Creating:
+      return "cannot create a temporary in " + path_.string() + ": " + ErrnoText(write.error);
+    case FileWrite::Step::Writing:
+      return "cannot write " + (path_ / write.temporary).string() + ": " + ErrnoText(write.error);
+    case FileWrite::Step::Renaming:
+      return "cannot rename " + write.temporary + " to " + name + " in " + path_.string() + ": " +
+             ErrnoText(write.error);
   }
-  if (!out) return "cannot create a temporary in " + path_.string() + ": " + ErrnoText(errno);
-  std::string error;
-  for (const std::string_view part : parts)
-    if (!WriteAll(out.get(), part)) {
-      error = "cannot write " + (path_ / temporary).string() + ": " + ErrnoText(errno);
-      break;
-    }
-  if (!out.Close() && error.empty()) error = "cannot write " + (path_ / temporary).string() + ": " + ErrnoText(errno);
-  if (error.empty() && ::renameat(fd_.get(), temporary.c_str(), fd_.get(), name.c_str()) != 0)
-    error = "cannot rename " + temporary + " to " + name + " in " + path_.string() + ": " + ErrnoText(errno);
-  if (!error.empty()) ::unlinkat(fd_.get(), temporary.c_str(), 0);
-  return error;
+  return {};
 }
 
 void CacheFolder::RemoveStaleTemporaries() const {
-  // A descriptor of its own for the listing, which closedir closes.
-  const int listing = ::openat(fd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (listing < 0) return;
-  DIR* dir = ::fdopendir(listing);
-  if (!dir) {
-    ::close(listing);
-    return;
-  }
-  while (const dirent* item = ::readdir(dir)) {
-    struct stat info {};
-    if (IsTemporaryName(item->d_name) && ::fstatat(fd_.get(), item->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(info.st_mode))
-      ::unlinkat(fd_.get(), item->d_name, 0);
-  }
-  ::closedir(dir);
+  // Only names are listed: the folder holds many entries, and only a temporary's is looked at.
+  int error = 0;
+  for (const std::string& name : FolderNames(fd_.get(), error))
+    if (IsTemporaryName(name)) RemoveRegular(fd_.get(), name);
 }
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/FolderEntries.h"
+#include "engine/platform/SafeFile.h"
+
 namespace game {
 namespace {
 
@@ -23,7 +26,7 @@ std::string PictureCache::CopyName(std::string_view pictureName) {
   return name + std::string(kCopyExtension);
 }
 
-engine::SafeFile::Fd PictureCache::Open(int picturesFolder, int& error) {
+engine::UniqueFd PictureCache::Open(int picturesFolder, int& error) {
   return engine::SafeFile::OpenOwnFolder(picturesFolder, std::string(kFolderName), error);
 }
 
@@ -33,11 +36,10 @@ void PictureCache::Forget(int cache, const std::vector<std::string>& keep) {
   for (const std::string& name : keep) wanted.push_back(CopyName(name));
   std::sort(wanted.begin(), wanted.end());
   int error = 0;
-  for (const engine::SafeFile::Entry& entry : engine::SafeFile::List(cache, error)) {
+  for (const engine::FolderEntry& entry : engine::ListFolder(cache, error)) {
     const bool copy =
         entry.name.ends_with(kCopyExtension) && !std::binary_search(wanted.begin(), wanted.end(), entry.name);
-    if (entry.regular && (copy || engine::SafeFile::IsLeftBehind(entry.name)))
-      engine::SafeFile::RemoveRegular(cache, entry.name);
+    if (entry.regular && (copy || engine::SafeFile::IsLeftBehind(entry.name))) engine::RemoveRegular(cache, entry.name);
   }
 }
 

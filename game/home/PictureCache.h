@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/SafeFile.h"
+#include "engine/core/FileDescriptor.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ class PictureCache {
   // "0f3a…9c.png": the same for the same picture name, short for any name the file system allows.
   static std::string CopyName(std::string_view pictureName);
   // The .cache folder of the open pictures folder, made when missing; errno in error.
-  static engine::SafeFile::Fd Open(int picturesFolder, int& error);
+  static engine::UniqueFd Open(int picturesFolder, int& error);
   // Removes the game's own files that no picture of keep (picture names) needs: the copies of
   // pictures gone, copies under the names of before, and temporaries a killed game left. Only
   // regular files go: links, folders and what was moved aside stay.

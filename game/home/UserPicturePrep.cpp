@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/FolderEntries.h"
+#include "engine/core/OpenFolder.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/render/PngEncode.h"
 #include "engine/render/Texture.h"
@@ -68,7 +70,7 @@ void UserPicturePrep::FitAndStore(Prepared& prepared, PictureFile::Decoded&& dec
     return;
   }
   int error = 0;
-  const SafeFile::Fd cache = PictureCache::Open(folder, error);
+  const engine::UniqueFd cache = PictureCache::Open(folder, error);
   const std::vector<std::uint8_t> png = cache ? engine::EncodePngWithin(fitted, stop) : std::vector<std::uint8_t>{};
   const auto measured = engine::Texture::AdoptSurface(fitted);
   if (stop.stop_requested()) {
@@ -86,17 +88,17 @@ UserPicturePrep::Prepared UserPicturePrep::Prepare(const std::filesystem::path& 
   Prepared prepared;
   prepared.name = name;
   int error = 0;
-  const SafeFile::Fd pictures = SafeFile::OpenFolder(folder, error);
+  const engine::UniqueFd pictures = engine::OpenFolder(folder, error);
   if (!pictures) {
     prepared.problem = error == ENOENT ? PictureFile::Problem::Missing : PictureFile::Problem::Unreadable;
     return prepared;
   }
-  const SafeFile::Entry source = SafeFile::Look(pictures.get(), name);
-  const SafeFile::Fd cache = PictureCache::Open(pictures.get(), error);
+  const engine::FolderEntry source = engine::LookAt(pictures.get(), name);
+  const engine::UniqueFd cache = PictureCache::Open(pictures.get(), error);
   if (cache && source.regular) {
     // Only a regular file, newer than the picture and of the level pictures' size, is reused.
     const std::string copyName = PictureCache::CopyName(name);
-    const SafeFile::Entry copy = SafeFile::Look(cache.get(), copyName);
+    const engine::FolderEntry copy = engine::LookAt(cache.get(), copyName);
     if (copy.regular && copy.modifiedNs >= source.modifiedNs) {
       const PictureFile::Decoded cached = PictureFile::LoadAt(cache.get(), copyName, stop);
       if (cached.picture && cached.picture->w == PictureFit::kWidth && cached.picture->h == PictureFit::kHeight) {
@@ -130,7 +132,7 @@ UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dr
   if (!decoded.picture) return prepared;
   std::filesystem::create_directories(folder, ec);
   int error = 0;
-  const SafeFile::Fd pictures = SafeFile::OpenFolder(folder, error);
+  const engine::UniqueFd pictures = engine::OpenFolder(folder, error);
   // A file of the folder itself dropped again only needs preparing.
   const bool inFolder = std::filesystem::equivalent(file.parent_path(), folder, ec);
   if (pictures)
@@ -141,7 +143,7 @@ UserPicturePrep::Prepared UserPicturePrep::Adopt(const std::filesystem::path& dr
     prepared.storeError = error;
     return prepared;
   }
-  const SafeFile::Entry copied = SafeFile::Look(pictures.get(), prepared.name);
+  const engine::FolderEntry copied = engine::LookAt(pictures.get(), prepared.name);
   prepared.bytes = copied.bytes;
   prepared.modifiedNs = copied.modifiedNs;
   FitAndStore(prepared, std::move(decoded), pictures.get(), stop);

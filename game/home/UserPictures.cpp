@@ -8,10 +8,11 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FolderEntries.h"
 #include "engine/core/Log.h"
+#include "engine/core/OpenFolder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/SafeFile.h"
 #include "engine/render/Texture.h"
 #include "game/app/AppUtil.h"
 #include "game/home/PictureCache.h"
@@ -22,7 +23,6 @@ namespace game {
 namespace {
 
 using Batch = PictureWorker::Batch;
-using engine::SafeFile;
 
 constexpr size_t kLongestNameShown = 22;  // the toast is one line across the screen
 
@@ -97,17 +97,17 @@ Batch UserPictures::Scan(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   int error = 0;
-  const SafeFile::Fd pictures = SafeFile::OpenFolder(folder, error);
-  std::vector<SafeFile::Entry> listed =
-      pictures ? SafeFile::List(pictures.get(), error) : std::vector<SafeFile::Entry>{};
+  const engine::UniqueFd pictures = engine::OpenFolder(folder, error);
+  std::vector<engine::FolderEntry> listed =
+      pictures ? engine::ListFolder(pictures.get(), error) : std::vector<engine::FolderEntry>{};
   batch.folderUnreadable = error != 0;
   if (!pictures) return batch;
-  std::erase_if(listed, [](const SafeFile::Entry& entry) { return Hidden(entry.name); });
+  std::erase_if(listed, [](const engine::FolderEntry& entry) { return Hidden(entry.name); });
   std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
-  const SafeFile::Fd cache = PictureCache::Open(pictures.get(), error);
+  const engine::UniqueFd cache = PictureCache::Open(pictures.get(), error);
   const PictureIndex::Entries index = cache ? PictureIndex::Load(cache.get()) : PictureIndex::Entries{};
   std::vector<std::string> present;
-  for (const SafeFile::Entry& entry : listed) {
+  for (const engine::FolderEntry& entry : listed) {
     UserPicturePrep::Prepared prepared;
     prepared.name = entry.name;
     prepared.bytes = entry.bytes;
@@ -260,8 +260,8 @@ void UserPictures::SaveIndexWhenChanged() {
   saving_ = true;
   worker_->Post([folder = Folder(), index = std::move(index)](engine::StopToken) {
     int error = 0;
-    const SafeFile::Fd pictures = SafeFile::OpenFolder(folder, error);
-    const SafeFile::Fd cache = pictures ? PictureCache::Open(pictures.get(), error) : SafeFile::Fd();
+    const engine::UniqueFd pictures = engine::OpenFolder(folder, error);
+    const engine::UniqueFd cache = pictures ? PictureCache::Open(pictures.get(), error) : engine::UniqueFd();
     if (cache) error = PictureIndex::Save(cache.get(), index);
     if (error != 0)
       engine::Log::Warning("UserPictures: the index cannot be saved: " + std::system_category().message(error));

@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+#include "engine/core/FolderEntries.h"
+#include "engine/core/OpenFolder.h"
+#include "engine/core/TemporaryName.h"
 #include "engine/platform/SafeFile.h"
 #include "engine/testing/FileText.h"
 #include "engine/testing/TempDir.h"
@@ -28,12 +31,12 @@ class SafeFileTest : public ::testing::Test {
     fs::create_directories(outside);
     std::ofstream(outside / "target.txt") << "the player's own";
     int error = 0;
-    fd = SafeFile::OpenFolder(folder, error);
+    fd = engine::OpenFolder(folder, error);
   }
   testing::TempDir dir;
   const fs::path folder = dir.path() / "folder";
   const fs::path outside = dir.path() / "outside";
-  SafeFile::Fd fd;
+  engine::UniqueFd fd;
 };
 
 TEST_F(SafeFileTest, ReadingTakesOnlyARegularFileAndNeverWaits) {
@@ -66,8 +69,19 @@ TEST_F(SafeFileTest, WritingReplacesALinkAndMovesAFolderAsideNeverWritingThrough
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
   EXPECT_EQ(names, (std::set<std::string>{"copy.png", "blocked.png", "blocked.png.moved-1"})) << "no temporary left";
-  EXPECT_TRUE(SafeFile::IsLeftBehind(".new-1-0-0")) << "a killed game's";
-  EXPECT_FALSE(SafeFile::IsLeftBehind(".new-" + std::to_string(::getpid()) + "-0-0")) << "this game's, in flight";
+}
+
+TEST(SafeFile, OnlyATemporaryOfAnotherRunIsLeftBehind) {
+  // The four digits after ".tmp-" stand for the run that made the temporary.
+  const std::string own = TemporaryName("copy.png");
+  std::string other = own;
+  char& runDigit = other[TemporaryPrefix("copy.png").size()];
+  runDigit = runDigit == '0' ? '1' : '0';
+  EXPECT_FALSE(SafeFile::IsLeftBehind(own)) << "this game's, in flight";
+  EXPECT_TRUE(SafeFile::IsLeftBehind(other)) << "a killed game's";
+  EXPECT_TRUE(SafeFile::IsLeftBehind(".new-" + std::to_string(::getpid()) + "-0-0")) << "an earlier version's";
+  EXPECT_FALSE(SafeFile::IsLeftBehind("copy.png"));
+  EXPECT_FALSE(SafeFile::IsLeftBehind("copy.png.tmp-" + std::string(11, '0'))) << "one digit short";
 }
 
 TEST_F(SafeFileTest, AFolderOfItsOwnIsNeverALink) {
@@ -76,7 +90,7 @@ TEST_F(SafeFileTest, AFolderOfItsOwnIsNeverALink) {
   int error = 0;
   for (const char* name : {".cache", ".data"}) {
     SCOPED_TRACE(name);
-    const SafeFile::Fd own = SafeFile::OpenOwnFolder(fd.get(), name, error);
+    const engine::UniqueFd own = SafeFile::OpenOwnFolder(fd.get(), name, error);
     ASSERT_TRUE(own) << error;
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder / name)));
     EXPECT_EQ(SafeFile::Replace(own.get(), "target.txt", Bytes("new")), 0);
@@ -84,7 +98,7 @@ TEST_F(SafeFileTest, AFolderOfItsOwnIsNeverALink) {
   EXPECT_TRUE(fs::is_symlink(folder / ".cache.moved-1"));
   EXPECT_EQ(engine::testing::FileText(folder / ".data.moved-1"), "a file where the folder goes");
   EXPECT_EQ(engine::testing::FileText(outside / "target.txt"), "the player's own");
-  EXPECT_FALSE(SafeFile::RemoveRegular(fd.get(), ".cache.moved-1")) << "a link is never removed";
+  EXPECT_FALSE(engine::RemoveRegular(fd.get(), ".cache.moved-1")) << "a link is never removed";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/OpenFolder.h"
 #include "engine/core/StopToken.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/FileText.h"
@@ -193,7 +194,7 @@ TEST_F(UserPicturePrepTest, NothingOutsideTheCacheIsWrittenOrRemovedThroughALink
   fs::remove_all(folder / ".cache");
   fs::create_directory_symlink(elsewhere, folder / ".cache");
   int error = 0;
-  const engine::SafeFile::Fd pictures = engine::SafeFile::OpenFolder(folder, error);
+  const engine::UniqueFd pictures = engine::OpenFolder(folder, error);
   PictureCache::Forget(PictureCache::Open(pictures.get(), error).get(), {});
 
   EXPECT_EQ(Contents(elsewhere), before);
