@@ -6,9 +6,9 @@
 #include <chrono>
 #include <string>
 
+#include "bench/FrameCost.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "bench/FrameCost.h"
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
 #include "game/core/GameHelper.h"

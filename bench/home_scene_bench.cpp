@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "bench/FrameCost.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "bench/FrameCost.h"
 #include "engine/testing/Harness.h"
 #include "game/app/AppUtil.h"
 #include "game/scenes/Scenes.h"

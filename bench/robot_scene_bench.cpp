@@ -3,11 +3,10 @@
 // slide past each other and the warning flash pulses.
 #include <benchmark/benchmark.h>
 
-#include "bench/FrameCost.h"
-
 #include <memory>
 #include <string>
 
+#include "bench/FrameCost.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Resources.h"

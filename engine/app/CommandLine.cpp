@@ -42,10 +42,14 @@ bool ParseWindow(std::string_view text, int& w, int& h) {
 }
 
 bool ParseRenderer(std::string_view text, RendererKind& out) {
-  if (text == "auto") out = RendererKind::Auto;
-  else if (text == "opengl") out = RendererKind::OpenGl;
-  else if (text == "software") out = RendererKind::Software;
-  else return false;
+  if (text == "auto")
+    out = RendererKind::Auto;
+  else if (text == "opengl")
+    out = RendererKind::OpenGl;
+  else if (text == "software")
+    out = RendererKind::Software;
+  else
+    return false;
   return true;
 }
 
@@ -92,7 +96,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const s
       o.headless = true;
     } else if (a == "--run-for") {
       double seconds = 0;
-      if (!value(v) || !ParseSeconds(v, seconds)) return Fail("--run-for needs a plain number of seconds from 0 to 604800 (a week)");
+      if (!value(v) || !ParseSeconds(v, seconds))
+        return Fail("--run-for needs a plain number of seconds from 0 to 604800 (a week)");
       o.runFor = seconds;
     } else if (a == "--screenshot") {
       if (!value(v) || v.empty()) return Fail("--screenshot needs a file name");
@@ -112,8 +117,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args, const s
   return result;
 }
 
-std::string Usage(std::string_view program, const std::vector<std::string>& gameFlags,
-                  std::string_view gameFlagLines) {
+std::string Usage(std::string_view program, const std::vector<std::string>& gameFlags, std::string_view gameFlagLines) {
   std::string usage = "usage: " + std::string(program) +
                       " [--data-dir DIR] [--seed N] [--window WxH] [--fullscreen]\n"
                       "       [--renderer KIND] [--headless --run-for SECONDS [--screenshot FILE.png]]";

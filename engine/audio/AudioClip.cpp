@@ -1,6 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"

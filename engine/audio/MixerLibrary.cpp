@@ -16,11 +16,13 @@ struct LoadOutcome {
 };
 
 // Every function of SDL_mixer the game calls, by its name without the "Mix_".
+// clang-format off
 #define QUILVANE_MIXER_FUNCTIONS(X)                                                                    \
   X(OpenAudio) X(CloseAudio) X(QuerySpec) X(AllocateChannels) X(LoadWAV_RW) X(FreeChunk) X(LoadMUS) \
   X(FreeMusic) X(MusicDuration) X(PlayChannelTimed) X(HaltChannel) X(Playing) X(Pause) X(Resume)     \
   X(Paused) X(Volume) X(PlayMusic) X(HaltMusic) X(PauseMusic) X(ResumeMusic) X(PausedMusic)          \
   X(PlayingMusic) X(VolumeMusic)
+// clang-format on
 
 #if defined(__EMSCRIPTEN__)
 // A page links SDL_mixer in: there is nothing to load.

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr size_t kPageHeader = 27;        // up to the segment table
-constexpr size_t kLongestPage = 65307;    // header, 255 segments of 255 bytes
+constexpr size_t kPageHeader = 27;      // up to the segment table
+constexpr size_t kLongestPage = 65307;  // header, 255 segments of 255 bytes
 constexpr unsigned char kVorbisId[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
 
 uint64_t U64(const unsigned char* p) {

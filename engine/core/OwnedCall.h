@@ -15,9 +15,11 @@ namespace engine {
 class OwnedCall {
  public:
   OwnedCall() = default;
+  // clang-format off
   template <class F>
     requires(!std::same_as<std::decay_t<F>, OwnedCall> && std::constructible_from<std::function<void()>, F>)
   OwnedCall(F&& call) : call_(std::forward<F>(call)) {}  // NOLINT(google-explicit-constructor): unowned
+  // clang-format on
   OwnedCall(const Object* owner, std::function<void()> call)
       : call_(std::move(call)), owner_(owner ? owner->LifeToken() : std::weak_ptr<const void>()), owned_(true) {}
 

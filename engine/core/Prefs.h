@@ -70,8 +70,8 @@ class PrefsStore {
   std::filesystem::path path_;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
-  bool writeFailed_ = false;   // so a failing disk is reported once, not every frame
-  bool keepOffFile_ = false;   // the file on disk could not be read or moved aside: never overwrite it
+  bool writeFailed_ = false;  // so a failing disk is reported once, not every frame
+  bool keepOffFile_ = false;  // the file on disk could not be read or moved aside: never overwrite it
   mutable std::set<std::string, std::less<>> wrongTypeReported_;
   std::unique_ptr<FileSaver> saver_;  // null when kept in memory only
 };

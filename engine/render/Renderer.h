@@ -25,7 +25,7 @@ struct RendererOptions {
   bool fullscreen = false;
   bool headless = false;  // hidden window; the application picks SDL's offscreen driver
   bool vsync = true;
-  bool software = false;  // drawn by SDL's software renderer, without OpenGL (see DriverSettings)
+  bool software = false;                    // drawn by SDL's software renderer, without OpenGL (see DriverSettings)
   Color background = Color::Hex(0x202028);  // behind everything, and where no backdrop covers the window
 };
 

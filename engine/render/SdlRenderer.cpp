@@ -358,9 +358,12 @@ bool SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
   if (clip) {
     const SDL_Rect own = CanvasToPixels(*clip, Rounding::Nearest);
     SDL_Rect both{};
-    if (!pixels) pixels = own;
-    else if (SDL_IntersectRect(&own, &*pixels, &both)) pixels = both;
-    else pixels = SDL_Rect{0, 0, 0, 0};
+    if (!pixels)
+      pixels = own;
+    else if (SDL_IntersectRect(&own, &*pixels, &both))
+      pixels = both;
+    else
+      pixels = SDL_Rect{0, 0, 0, 0};
   }
   // SDL takes an empty clip rectangle for no clip at all: nothing may be drawn then instead.
   appliedVisible_ = !pixels || (pixels->w > 0 && pixels->h > 0);

@@ -96,18 +96,18 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* renderer_;
   bool software_;
   Canvas canvas_;
-  DrawList list_;      // the frame last drawn
-  DrawList building_;  // the frame being built, compared with list_
-  bool stale_ = true;  // list_ is not what the window shows (new window, resize, exposure)
+  DrawList list_;                        // the frame last drawn
+  DrawList building_;                    // the frame being built, compared with list_
+  bool stale_ = true;                    // list_ is not what the window shows (new window, resize, exposure)
   std::vector<SDL_Vertex> sdlVertices_;  // reused every frame
   // Textures that hold a GPU copy made by this renderer, released before the renderer goes away.
   std::vector<std::weak_ptr<Texture>> madeTextures_;
   size_t pruneAt_ = 64;
   bool geometryFailureLogged_ = false;
   std::unordered_set<const Texture*> shownTextures_;  // kept to reuse its buckets frame after frame
-  std::optional<Rect> appliedClip_;  // what SDL clips to now
-  bool appliedVisible_ = true;       // whether anything shows within it
-  bool clipKnown_ = false;           // false after a change of target, whose clip SDL keeps apart
+  std::optional<Rect> appliedClip_;                   // what SDL clips to now
+  bool appliedVisible_ = true;                        // whether anything shows within it
+  bool clipKnown_ = false;                            // false after a change of target, whose clip SDL keeps apart
   // The whole frame, kept between frames so that a frame draws only the area that changed (a
   // dragged piece's old and new place, a pulsing light) and copies the rest.
   SDL_Texture* frameTexture_ = nullptr;
@@ -117,8 +117,8 @@ class SdlRenderer final : public Renderer {
   std::optional<SDL_Rect> unshown_;  // what presenter_ has yet to show of the back buffer
   bool backBufferLost_ = false;      // presenter_ swapped: the back buffer needs the whole frame again
   bool firstFrameShown_ = false;     // the first frame, drawn straight into the window, is on screen
-  SDL_Texture* target_ = nullptr;   // what SDL draws into now; null: the window
-  std::optional<SDL_Rect> damage_;  // the pixels being drawn again; empty: all of them
+  SDL_Texture* target_ = nullptr;    // what SDL draws into now; null: the window
+  std::optional<SDL_Rect> damage_;   // the pixels being drawn again; empty: all of them
   // The first batches of a frame that stayed the same while later ones changed (a still board
   // under a moving piece), drawn once into a texture of the window's size and copied each frame:
   // on software OpenGL every drawn pixel costs CPU.

@@ -1,8 +1,8 @@
 // Walks the active hierarchy in drawing order (roots by SortingLayer, then in order; each object
 // before its children, siblings in order), handing every enabled Drawable to a visitor with its
 // world transform, the alpha of its enclosing groups and the clip rectangle of its ClipAreas (the
-// canvas's own rectangle unless a ScreenBleed above it lets it reach the window's edges). The renderer draws in this order;
-// pointer routing hits in reverse.
+// canvas's own rectangle unless a ScreenBleed above it lets it reach the window's edges). The renderer draws in this
+// order; pointer routing hits in reverse.
 #pragma once
 
 #include <functional>

@@ -63,8 +63,7 @@ void FocusRing::Draw(DrawList& list, const Affine& objectToCanvas, float alpha) 
   const Rect core{r.x - mid, r.y - mid, r.width + 2 * mid, r.height + 2 * mid};
   const float radius = std::min(cornerRadius, std::min(core.width, core.height) / 2);
   // A slow breath: the halo swells and fades a little, never to nothing.
-  const float phase =
-      breathes ? 0.5f + 0.5f * std::sin(kTwoPi * Time::time() / std::max(pulseSeconds, 0.1f)) : 0.5f;
+  const float phase = breathes ? 0.5f + 0.5f * std::sin(kTwoPi * Time::time() / std::max(pulseSeconds, 0.1f)) : 0.5f;
   const float glow = glowWidth * (0.65f + 0.35f * phase);
   const float glowAlpha = 0.7f + 0.3f * phase;
 

@@ -68,8 +68,8 @@ void Text::Rebuild(const Key& key) {
 }
 
 SDL_Surface* Text::WithClearEdge(SDL_Surface* glyphs) {
-  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * kEdgePixels, glyphs->h + 2 * kEdgePixels,
-                                                       32, glyphs->format->format);
+  SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, glyphs->w + 2 * kEdgePixels, glyphs->h + 2 * kEdgePixels, 32,
+                                                       glyphs->format->format);
   if (!padded) return glyphs;  // drawn as it is, its edge rows at risk
   // Clear white, as SDL_ttf leaves the pixels between glyphs, so filtering darkens no edge.
   SDL_FillRect(padded, nullptr, SDL_MapRGBA(padded->format, 255, 255, 255, 0));

@@ -12,8 +12,8 @@ engine::Tween GoldPathTween(engine::GameObject* icon, engine::Vec3 from, engine:
   const float mx = (from.x + to.x) / 2;
   const float my = (from.y + to.y) / 2;
   const float z = from.z + to.z;
-  return engine::tween::AlongCubicPath(icon, from, {mx - kPathBend, my + kPathBend, z}, {mx - kPathBend, my - kPathBend, z}, to,
-                             duration);
+  return engine::tween::AlongCubicPath(icon, from, {mx - kPathBend, my + kPathBend, z},
+                                       {mx - kPathBend, my - kPathBend, z}, to, duration);
 }
 
 }  // namespace game

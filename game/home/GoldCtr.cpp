@@ -26,7 +26,9 @@ engine::Tween Fade(GameObject* icon, float alpha, float seconds) {
 
 }  // namespace
 
-void GoldCtr::Start() { AdManager::Instance().AddRAD(std::string(AdManager::addGold), [] {}); }
+void GoldCtr::Start() {
+  AdManager::Instance().AddRAD(std::string(AdManager::addGold), [] {});
+}
 
 void GoldCtr::OnVideoAddClick() {
   AudioUtil::Instance().PlayBtnClickAudio();

@@ -96,11 +96,11 @@ GameObject* BuildCompletePanel(GameObject* ui, GameObject* goldTarget, GameObjec
   complete->iv2 = stars[1];
   complete->iv3 = stars[2];
 
-  complete->btnDouble = Faded(panel::VideoButton("btnDouble", body, kDoubleAt, "x2",
-                                                 [complete] { complete->OnDoubleClick(); }, kButtonSize));
-  complete->btnNext = Faded(panel::TextButton(std::string(kCompleteNextButton), body, kNextAt,
-                                              "button_green", "NEXT", [complete] { complete->OnNextClick(); },
-                                              kButtonSize));
+  complete->btnDouble = Faded(panel::VideoButton(
+      "btnDouble", body, kDoubleAt, "x2", [complete] { complete->OnDoubleClick(); }, kButtonSize));
+  complete->btnNext = Faded(panel::TextButton(
+      std::string(kCompleteNextButton), body, kNextAt, "button_green", "NEXT", [complete] { complete->OnNextClick(); },
+      kButtonSize));
   // The flying coin is drawn over everything else on the panel.
   GameObject* gold = layout::Picture("gold", body, kRewardCoinAt, kRewardCoinSize, "coin");
   gold->AddComponent<engine::CanvasGroup>()->SetAlpha(0);

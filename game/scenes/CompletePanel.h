@@ -9,6 +9,7 @@ class GameObject;
 
 namespace game {
 
-engine::GameObject* BuildCompletePanel(engine::GameObject* ui, engine::GameObject* goldTarget, engine::GameObject* ratePanel);
+engine::GameObject* BuildCompletePanel(engine::GameObject* ui, engine::GameObject* goldTarget,
+                                       engine::GameObject* ratePanel);
 
 }  // namespace game

@@ -60,8 +60,8 @@ Vec3 TileAt(int dayIndex) {
 }
 
 DailyItemCtr* BuildTile(GameObject* body, int dayIndex) {
-  GameObject* tile = layout::Picture("Day" + std::to_string(dayIndex + 1), body, TileAt(dayIndex), kTileSize,
-                                     "calendar_tile");
+  GameObject* tile =
+      layout::Picture("Day" + std::to_string(dayIndex + 1), body, TileAt(dayIndex), kTileSize, "calendar_tile");
   auto* item = tile->AddComponent<DailyItemCtr>();
   item->dayNum = dayIndex;
   item->signedColor = kClaimedDay;
@@ -70,8 +70,8 @@ DailyItemCtr* BuildTile(GameObject* body, int dayIndex) {
                                kTileFontSize, kOpenDay);
   item->goldIcon = layout::Picture("IconGold", tile, kTileCoinAt, kTileCoinSize, "coin");
   GameObject* pill = layout::Picture("Amount", tile, kTileAmountAt, kTileAmountSize, "gold_pill");
-  item->tvGold = layout::Label("TvGold", pill, {}, kTileAmountSize, std::to_string(DailyCtr::DayGold(dayIndex)), kTileFontSize,
-                               kOpenDay);
+  item->tvGold = layout::Label("TvGold", pill, {}, kTileAmountSize, std::to_string(DailyCtr::DayGold(dayIndex)),
+                               kTileFontSize, kOpenDay);
   item->trueIcon = layout::Picture("IconTrue", tile, kTileCheckAt, kTileCheckSize, "check");
   item->trueIcon->SetActive(false);
   return item;
@@ -93,9 +93,10 @@ engine::GameObject* BuildDailyPanel(engine::GameObject* parent, engine::GameObje
   daily->tvSubtitle = panel::Row("TvSubtitle", body, kSubtitleAt, kSubtitleSize, "Come back every day for more gold!");
   for (int day = 0; day < kDays; ++day) daily->dailyItems.emplace_back(BuildTile(body, day));
 
-  panel::TextButton("btClaim", body, kClaimAt, "button_green", "CLAIM", [daily] { daily->OnClickClaim(); }, kClaimSize);
-  engine::Button* twice = panel::VideoButton("btDouble", body, kDoubleAt, "x2", [daily] { daily->OnClickDoubleClaim(); },
-                                             kClaimSize);
+  panel::TextButton(
+      "btClaim", body, kClaimAt, "button_green", "CLAIM", [daily] { daily->OnClickClaim(); }, kClaimSize);
+  engine::Button* twice = panel::VideoButton(
+      "btDouble", body, kDoubleAt, "x2", [daily] { daily->OnClickDoubleClaim(); }, kClaimSize);
   twice->SetInteractable(false);  // until a video is ready
   daily->btDouble = twice;
   panel::Row("TvHint", body, kHintAt, kHintSize, "x2: watch a short video for double gold", kHintFontSize);

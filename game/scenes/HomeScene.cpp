@@ -67,7 +67,7 @@ constexpr Vec2 kPlaySize{420, 140};
 constexpr float kPlayFontSize = 64;
 constexpr float kSecondRowY = 50;
 constexpr Vec2 kSecondRowSize{300, 100};
-constexpr float kSecondRowX = 165;  // the solo and versus buttons side by side
+constexpr float kSecondRowX = 165;        // the solo and versus buttons side by side
 constexpr float kSecondRowFontSize = 28;  // "UNLOCK AT Lv.5" fits on one line
 
 // The pack list fills the rest of the screen.
@@ -93,14 +93,16 @@ GameObject* BuildTopBar(GameObject* home, HomeUICtr* ctr) {
   GameObject* pill = layout::Picture("GoldPill", home, kGoldPillAt, kGoldPillSize, "gold_pill");
   layout::Picture("coin", pill, kCoinAt, kCoinSize, "coin");
   ctr->tvGold = layout::Label("tvGold", pill, kGoldLabelAt, kGoldLabelSize, "0", kGoldFontSize);
-  layout::IconButton("btn_addGold", pill, kAddGoldAt, "btn_add", [ctr] { ctr->OnClickAddGold(); })
-      ->SetSize(kAddGoldSize);
+  layout::IconButton("btn_addGold", pill, kAddGoldAt, "btn_add", [ctr] {
+    ctr->OnClickAddGold();
+  })->SetSize(kAddGoldSize);
 
   GameObject* daily = layout::IconButton("btn_daily", home, kDailyAt, "calendar_tile", [ctr] { ctr->OnClickDaily(); });
   daily->SetSize(kDailySize);
   layout::Picture("coin", daily, kDailyCoinAt, kDailyCoinSize, "coin");
-  layout::IconButton("btn_setting", home, kSettingAt, "btn_setting", [ctr] { ctr->OnClickSetting(); })
-      ->SetSize(kSettingSize);
+  layout::IconButton("btn_setting", home, kSettingAt, "btn_setting", [ctr] {
+    ctr->OnClickSetting();
+  })->SetSize(kSettingSize);
   return pill;
 }
 
@@ -124,18 +126,20 @@ void BuildLogo(GameObject* home) {
 
 // Returns the versus button, placed once the panels are known.
 GameObject* BuildPlayButtons(GameObject* home, HomeUICtr* ctr) {
-  engine::Button* play = panel::TextButton(std::string(kHomePlayButton), home, kPlayAt, "button_green", "PLAY",
-                                           [ctr] { ctr->OnClickDailyPlayNow(); }, kPlaySize);
+  engine::Button* play = panel::TextButton(
+      std::string(kHomePlayButton), home, kPlayAt, "button_green", "PLAY", [ctr] { ctr->OnClickDailyPlayNow(); },
+      kPlaySize);
   ResizeCaption(play, kPlayFontSize);
 
-  engine::Button* solo = panel::TextButton("btPlaySolo", home, {0, kSecondRowY, 0}, "button_orange",
-                                           "UNLOCK AT Lv.5", [ctr] { ctr->OnClickDailyPlayNow(); }, kSecondRowSize);
+  engine::Button* solo = panel::TextButton(
+      "btPlaySolo", home, {0, kSecondRowY, 0}, "button_orange", "UNLOCK AT Lv.5", [ctr] { ctr->OnClickDailyPlayNow(); },
+      kSecondRowSize);
   ctr->btPlaySolo = solo;
   ctr->tvPlaySolo = ResizeCaption(solo, kSecondRowFontSize);
 
-  engine::Button* versus =
-      panel::TextButton(std::string(kHomeVersusButton), home, {kSecondRowX, kSecondRowY, 0}, "button_blue", "VERSUS",
-                        [ctr] { ctr->OnClickPK(); }, kSecondRowSize);
+  engine::Button* versus = panel::TextButton(
+      std::string(kHomeVersusButton), home, {kSecondRowX, kSecondRowY, 0}, "button_blue", "VERSUS",
+      [ctr] { ctr->OnClickPK(); }, kSecondRowSize);
   ResizeCaption(versus, kSecondRowFontSize);
   return versus->gameObject();
 }

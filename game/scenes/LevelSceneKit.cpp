@@ -155,8 +155,8 @@ void BuildBottomBar(GameObject* ui, UICtr* hud) {
   hud->BottomBtn = bar;
   layout::Shortcut(layout::IconButton("btn_undo", bar, kUndoAt, "btn_undo", [hud] { hud->OnRefreshClick(); }), SDLK_z,
                    true);
-  GameObject* hint = layout::Shortcut(
-      layout::IconButton("btn_hint", bar, kHintAt, "btn_hint", [hud] { hud->OnHelpClick(); }), SDLK_h);
+  GameObject* hint =
+      layout::Shortcut(layout::IconButton("btn_hint", bar, kHintAt, "btn_hint", [hud] { hud->OnHelpClick(); }), SDLK_h);
   GameObject* price = layout::Picture("Price", hint, kPriceBadgeAt, kPriceBadgeSize, "gold_pill");
   layout::Picture("coin", price, kPriceCoinAt, kPriceCoinSize, "coin");
   layout::Label("TvPrice", price, kPriceLabelAt, kPriceLabelSize, std::to_string(AppUtil::HelpCoin), kPriceFontSize);

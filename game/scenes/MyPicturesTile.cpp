@@ -53,8 +53,8 @@ MyPicturesItem* BuildMyPicturesTile(GameObject* parent, Vec3 at) {
 
   engine::Image* well = layout::Box("EmptyHint", tile, kPackCoverAt, kPackCoverSize, kHintWell);
   layout::Picture("AddIcon", well->gameObject(), kHintIconAt, kHintIconSize, "btn_add");
-  engine::Text* hint = layout::Label("tvEmptyHint", well->gameObject(), kHintTextAt, kHintTextSize, "", kHintFontSize,
-                                     kHintText);
+  engine::Text* hint =
+      layout::Label("tvEmptyHint", well->gameObject(), kHintTextAt, kHintTextSize, "", kHintFontSize, kHintText);
   hint->SetShadow(Color::Clear(), {});
   hint->SetWrap(true);
   item->emptyHint = well->gameObject();
@@ -62,8 +62,8 @@ MyPicturesItem* BuildMyPicturesTile(GameObject* parent, Vec3 at) {
 
   const Vec3 noteAt{kPackCoverAt.x, kPackCoverAt.y - kPackCoverSize.y / 2 + kNoteHeight / 2, 0};
   engine::Image* strip = layout::Box("Note", tile, noteAt, {kPackCoverSize.x, kNoteHeight}, kNoteStrip);
-  engine::Text* note = layout::Label("tvNote", strip->gameObject(), {}, {kPackCoverSize.x - 12, kNoteHeight}, "",
-                                     kNoteFontSize);
+  engine::Text* note =
+      layout::Label("tvNote", strip->gameObject(), {}, {kPackCoverSize.x - 12, kNoteHeight}, "", kNoteFontSize);
   note->SetShrinkToFit(true);
   strip->gameObject()->SetActive(false);
   item->note = strip->gameObject();

@@ -17,8 +17,8 @@ using engine::Vec2;
 using engine::Vec3;
 
 constexpr int kColumns = 2;
-constexpr Vec2 kGap{20, 18};      // between tiles
-constexpr float kPadding = 16;    // above the first row and below the last
+constexpr Vec2 kGap{20, 18};        // between tiles
+constexpr float kPadding = 16;      // above the first row and below the last
 constexpr float kFrameMargin = 14;  // the frame reaches this far round the clipped area
 
 }  // namespace

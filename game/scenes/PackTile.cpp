@@ -29,8 +29,8 @@ constexpr Vec2 kLockSize{88, 88};
 constexpr float kCountY = -88;  // between the well and the divider
 constexpr Vec2 kCountSize{130, 30};
 constexpr float kCountFontSize = 22;
-constexpr float kCountGap = 6;     // between the number and the word
-constexpr float kCountSplitX = -22;  // where they meet: left of centre, as the word is the longer part
+constexpr float kCountGap = 6;                  // between the number and the word
+constexpr float kCountSplitX = -22;             // where they meet: left of centre, as the word is the longer part
 constexpr float kBottomRowY = kPackBottomRowY;  // below the divider: the name, then the price or the check
 constexpr Vec3 kNameAt{-70, kBottomRowY, 0};
 constexpr Vec2 kNameSize{170, 46};
@@ -67,8 +67,7 @@ engine::Text* PrintOnTile(std::string name, GameObject* tile, Vec3 at, Vec2 size
                centred ? engine::TextAlign::Center : engine::TextAlign::Left);
 }
 
-PackTileBody BuildPackTileBody(GameObject* parent, Vec3 at, std::string objectName, std::string caption,
-                               int pictures) {
+PackTileBody BuildPackTileBody(GameObject* parent, Vec3 at, std::string objectName, std::string caption, int pictures) {
   PackTileBody body;
   body.tile = layout::Picture(std::move(objectName), parent, at, kPackTileSize, "pack_tile");
   body.tile->GetComponent<engine::Image>()->SetRaycastTarget(true);

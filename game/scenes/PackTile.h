@@ -32,8 +32,8 @@ struct PackTileBody {
   engine::Text* count = nullptr;
   engine::Text* countWord = nullptr;  // "pictures"
 };
-PackTileBody BuildPackTileBody(engine::GameObject* parent, engine::Vec3 at, std::string objectName,
-                               std::string caption, int pictures);
+PackTileBody BuildPackTileBody(engine::GameObject* parent, engine::Vec3 at, std::string objectName, std::string caption,
+                               int pictures);
 // Text printed on the tile's cream body: no shadow, dark enough to read.
 engine::Text* PrintOnTile(std::string name, engine::GameObject* tile, engine::Vec3 at, engine::Vec2 size,
                           std::string text, float fontSize, bool centred = true);

@@ -40,7 +40,8 @@ std::string Point(const char* kind, engine::Vec2 at) {
 
 std::string Move() {
   advisedPiece = nullptr;
-  if (const engine::Button* button = AutoPlayer::ButtonToPress()) return Point("tap", ToPixels(button->gameObject()->position()));
+  if (const engine::Button* button = AutoPlayer::ButtonToPress())
+    return Point("tap", ToPixels(button->gameObject()->position()));
   SquareCtr* piece = AutoHand::NextPiece();
   if (!piece) return R"({"kind":"wait"})";
   const engine::Vec3 press = piece->FirstBlock->position();

@@ -97,8 +97,8 @@ engine::Button* TextButton(std::string name, GameObject* parent, Vec3 at, std::s
 
 engine::Button* VideoButton(std::string name, GameObject* parent, Vec3 at, std::string caption,
                             std::function<void()> onClick, Vec2 size) {
-  engine::Button* button = TextButton(std::move(name), parent, at, "button_orange", std::move(caption),
-                                      std::move(onClick), size);
+  engine::Button* button =
+      TextButton(std::move(name), parent, at, "button_orange", std::move(caption), std::move(onClick), size);
   const float icon = size.y * kVideoIconShare;
   const float iconX = -size.x / 2 + kVideoIconInset + icon / 2;
   layout::Picture("IconVideo", button->gameObject(), {iconX, 4, 0}, {icon, icon}, "btn_video");

@@ -46,7 +46,6 @@ constexpr Vec3 kContinueAt{0, -368, 0};
 constexpr Vec2 kContinueSize{320, 100};
 constexpr float kCaptionFontSize = 26;
 
-
 Vec3 GridSpot(int index) {
   const int row = index / kGridColumns;
   const int column = index % kGridColumns;

@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScreenFill.h"
 #include "engine/ui/PolygonImage.h"
+#include "engine/ui/ScreenFill.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutKit.h"
 #include "game/level/UICtr.h"

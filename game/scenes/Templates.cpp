@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/PolygonImage.h"
 #include "game/app/AppUtil.h"
+#include "game/app/LayoutKit.h"
 #include "game/core/PieceKeyDrag.h"
 #include "game/core/SquareCtr.h"
-#include "game/app/LayoutKit.h"
 
 namespace game {
 

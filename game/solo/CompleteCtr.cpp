@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/app/App.h"
 #include "game/app/AppUtil.h"
-#include "game/app/GoldPath.h"
 #include "game/app/AudioUtil.h"
+#include "game/app/GoldPath.h"
 #include "game/app/SceneNames.h"
 #include "game/core/GameHelper.h"
 #include "game/level/StandingsHooks.h"
@@ -174,7 +174,8 @@ void CompleteCtr::OnDoubleClick() {
   if (doubled_) return;
   const std::string placement(AdManager::addGold);
   // The reward comes a while later, perhaps after this panel has gone with its scene.
-  AdManager::Instance().ShowRAD(placement, placement, AdManager::Action(this, [this] { GoldDouble(); }), [] {}, [] {});
+  AdManager::Instance().ShowRAD(
+      placement, placement, AdManager::Action(this, [this] { GoldDouble(); }), [] {}, [] {});
 }
 
 void CompleteCtr::GoldDouble() {

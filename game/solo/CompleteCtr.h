@@ -33,7 +33,7 @@ class CompleteCtr final : public engine::Component, public LevelCompleteHooks {
   engine::Ref<engine::GameObject> iv1, iv2, iv3;
   engine::Ref<engine::Button> btnNext;
   engine::Ref<engine::Button> btnDouble;
-  engine::Ref<engine::Text> tvReward;  // the level's reward, "+2", and "+4" once doubled
+  engine::Ref<engine::Text> tvReward;          // the level's reward, "+2", and "+4" once doubled
   std::shared_ptr<engine::AudioClip> addGold;  // may be absent
   std::shared_ptr<engine::AudioClip> ComStar;
   engine::Ref<engine::GameObject> PanelRate;  // may be absent

@@ -10,12 +10,12 @@ namespace game {
 class PlayerData {
  public:
   std::string name;
-  std::string icon;  // head picture name, loaded from "heads/" + icon
-  int level = 1;     // round, 1 or 2
-  int step = 0;      // pieces finished in the current round
-  int type = 0;      // AppUtil::PLAYER, ROBOT1 or ROBOT2
-  int first = 0;     // matches won
-  int seat = -1;     // the server's seat in an online match; -1 in a local one
+  std::string icon;        // head picture name, loaded from "heads/" + icon
+  int level = 1;           // round, 1 or 2
+  int step = 0;            // pieces finished in the current round
+  int type = 0;            // AppUtil::PLAYER, ROBOT1 or ROBOT2
+  int first = 0;           // matches won
+  int seat = -1;           // the server's seat in an online match; -1 in a local one
   bool takenOver = false;  // a person's seat that a robot plays on since the person left
 
   void init() {

@@ -13,7 +13,7 @@ const std::array<std::string_view, 80> RobotName::names = {
     "Epiphany",    "SmikiusVerve", "Fisticuffs",    "Evan5Twirl",   "Corkscrew",  "Genteel",     "Blinker",
     "Beanpole",    "Magnificent",  "ThighbonYawp",  "CadentQuack",  "Azureser",   "Blubbering",  "Sully_nexx",
     "Lickspittle", "Jennetkull",   "Aficionado",    "Gaberlunzie",  "Glitchboo",  "Smorgasbord", "Effluvium",
-    "Yipsver",     "Brouhaha",     "Gardyloo",      "Kookaburra",     "Bamboozled", "Whizbang",    "Poached", 
+    "Yipsver",     "Brouhaha",     "Gardyloo",      "Kookaburra",   "Bamboozled", "Whizbang",    "Poached",
     "Bobolink",    "Gewgawwen",    "Slurrytpod",
 };
 

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (SDL_RWtell(stream) != 0) std::abort();
   if (header.problem == game::PictureFile::Problem::None &&
       (header.width <= 0 || header.height <= 0 ||
-       static_cast<int64_t>(header.width) * header.height > game::PictureFile::kMaxPixels ||
-       header.orientation < 1 || header.orientation > 8))
+       static_cast<int64_t>(header.width) * header.height > game::PictureFile::kMaxPixels || header.orientation < 1 ||
+       header.orientation > 8))
     std::abort();
   SDL_RWclose(stream);
   return 0;

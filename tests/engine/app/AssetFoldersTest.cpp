@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 class AssetFoldersTest : public ::testing::Test {
  protected:
-  std::vector<fs::path> FoldersFor(const fs::path& programFolder, const InstallLayout& layout = {"bin", "share/quilvane"}) {
+  std::vector<fs::path> FoldersFor(const fs::path& programFolder,
+                                   const InstallLayout& layout = {"bin", "share/quilvane"}) {
     return AssetFoldersFor(programFolder, layout, trees);
   }
   testing::TempDir dir;
@@ -44,7 +45,8 @@ TEST_F(AssetFoldersTest, AnInstalledProgramLooksOnlyInItsPrefixEvenWhenTheFolder
 
 TEST_F(AssetFoldersTest, AProgramInTheBuildFolderUsesTheAssetsBesideItThenTheBuildTrees) {
   fs::create_directories(dir.path() / "build" / "assets");
-  EXPECT_EQ(FoldersFor(dir.path() / "build/"), (std::vector<fs::path>{dir.path() / "build/assets", trees[0], trees[1]}));
+  EXPECT_EQ(FoldersFor(dir.path() / "build/"),
+            (std::vector<fs::path>{dir.path() / "build/assets", trees[0], trees[1]}));
   // A build folder that happens to be called bin is still a build folder.
   fs::create_directories(dir.path() / "bin" / "assets");
   EXPECT_EQ(FoldersFor(dir.path() / "bin"), (std::vector<fs::path>{dir.path() / "bin/assets", trees[0], trees[1]}));

@@ -76,8 +76,8 @@ TEST(CommandLineTest, RunForTakesPlainDecimalSecondsUpToAWeek) {
     ASSERT_EQ(parsed.outcome, Outcome::Run) << text;
     EXPECT_EQ(parsed.options.runFor, seconds) << text;
   }
-  for (const char* text : {"0x10", " 5", "5 ", "+5", "1e3", "1e308", "inf", "604800.5", "99999999", ".5", "5.",
-                           "", "1,5", "٣"}) {
+  for (const char* text :
+       {"0x10", " 5", "5 ", "+5", "1e3", "1e308", "inf", "604800.5", "99999999", ".5", "5.", "", "1,5", "٣"}) {
     const auto parsed = ParseCommandLine({"--headless", "--run-for", text});
     EXPECT_EQ(parsed.outcome, Outcome::Error) << '"' << text << '"';
   }

@@ -84,7 +84,8 @@ inline void WriteOgg(const std::filesystem::path& file, double seconds) {
   pcm.rate = 44100;
   pcm.channels = 2;
   pcm.samples.resize(static_cast<size_t>(seconds * pcm.rate + 0.5) * 2);
-  for (size_t i = 0; i < pcm.samples.size(); ++i) pcm.samples[i] = static_cast<int16_t>((i / 2 / 50) % 2 ? 2000 : -2000);
+  for (size_t i = 0; i < pcm.samples.size(); ++i)
+    pcm.samples[i] = static_cast<int16_t>((i / 2 / 50) % 2 ? 2000 : -2000);
   std::string error;
   ASSERT_TRUE(oggencode::WriteVorbis(file, pcm, 0.4f, error)) << error;
 }

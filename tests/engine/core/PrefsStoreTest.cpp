@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsCorruptFileTest,
                                            CorruptCase{"truncated", "{\"a\": 1, \"b\": \"unfinish"},
                                            CorruptCase{"array", "[1, 2, 3]"}, CorruptCase{"number", "42"},
                                            CorruptCase{"trailing_garbage", "{\"a\": 1} }"}, CorruptCase{"empty", ""},
-                                           CorruptCase{"over_a_megabyte", "{\"a\": 1" + std::string(1 << 20, ' ') + "}"}),
+                                           CorruptCase{"over_a_megabyte",
+                                                       "{\"a\": 1" + std::string(1 << 20, ' ') + "}"}),
                          [](const ::testing::TestParamInfo<CorruptCase>& p) { return std::string(p.param.name); });
 
 TEST_F(PrefsStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {

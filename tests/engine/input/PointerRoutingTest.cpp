@@ -166,7 +166,7 @@ TEST_F(PointerRouting, ADragMoveFindsTheElementUnderThePointerOnlyWhenAHandlerAs
   };
   input().PointerMove(0, {310, 0});
   input().PointerMove(0, {-250, 0});  // over empty space
-  input().PointerMove(0, {5, 0});    // back over the piece itself
+  input().PointerMove(0, {5, 0});     // back over the piece itself
   Frame();
   EXPECT_EQ(hits, (std::vector<GameObject*>{target, target, nullptr, nullptr, piece, piece}));
   EXPECT_EQ(counter->hitTests, afterPress + 3) << "one search per move that asked";
@@ -350,8 +350,8 @@ TEST_F(PointerRouting, TheKeyboardPointerDragsFromItsFirstMoveAndItsEventsComeBe
   input().PointerDown(0, {300, 0});  // queued after the key: handled after what the key did
   input().PressKey(SDLK_ESCAPE);
   Frame();
-  EXPECT_EQ(journal, (std::vector<std::string>{"piece:Down", "piece:BeginDrag", "piece:Drag", "other:Down",
-                                               "piece:Up", "piece:EndDrag"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"piece:Down", "piece:BeginDrag", "piece:Drag", "other:Down", "piece:Up",
+                                               "piece:EndDrag"}));
   // A finger's drag still waits for the threshold.
   journal.clear();
   input().PointerMove(0, {305, 0});

@@ -226,7 +226,8 @@ TEST_F(SdlEvents, DroppedFilesReachLiveListenersInOrderAndOutlastAFocusChange) {
     e.drop.file = SDL_strdup(path);  // freed by the input system, as SDL's own
     return e;
   };
-  for (const SDL_Event& e : {drop("/tmp/one.png"), drop("/tmp/two.jpg")}) input().HandleSdlEvent(e, WindowToCanvas, kWindow);
+  for (const SDL_Event& e : {drop("/tmp/one.png"), drop("/tmp/two.jpg")})
+    input().HandleSdlEvent(e, WindowToCanvas, kWindow);
   input().Cancel();  // the window lost its focus before the next frame
   Frame();
   EXPECT_EQ(got, (std::vector<std::string>{"first:/tmp/one.png", "first:/tmp/two.jpg"}));

@@ -38,7 +38,7 @@ TEST_F(WheelAndClip, TheWheelGoesToTheNearestScrollHandlerUpFromTheElementUnderT
   EXPECT_EQ(wheel->events[0].pointerCurrentRaycast(), row);
   EXPECT_TRUE(journal.empty()) << "no press, no click";
 
-  input().Scroll({0, 500}, {0, 1});  // over something without a scroll handler above it
+  input().Scroll({0, 500}, {0, 1});   // over something without a scroll handler above it
   input().Scroll({0, -600}, {0, 1});  // over nothing
   Frame();
   EXPECT_EQ(wheel->events.size(), 1u);

@@ -137,7 +137,8 @@ TEST_F(ResourcesTest, AnUploadedPictureLetsGoOfItsPixelsAndReloadsThemWhenNeeded
   ASSERT_TRUE(StartVideo()) << SDL_GetError();
   WritePng("level/level2.png", 40, 30, {0, 128, 255, 255});
   WriteText(assets() / "art.svg",
-            "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' fill='#ff0000'/></svg>");
+            "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10' "
+            "fill='#ff0000'/></svg>");
   auto picture = Resources::LoadPicture("level/level2");
   auto art = Resources::LoadPicture("art", 20, 20);
   ASSERT_TRUE(picture && art);

@@ -48,9 +48,10 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, SequenceFrameRateTest, ::testing::Values(1.
 TEST_F(SequenceTest, CallbackFrameAtSevenFramesASecondIsTheSixth) {
   GameObject* go = GameObject::Create("mover");
   int frame = 0, calledAt = 0;
-  tween::Sequence().Append(tween::LocalMoveXTo(go, 100, 0.25f)).Append(tween::LocalMoveXTo(go, 300, 0.5f)).AppendCallback([&] {
-    calledAt = frame;
-  });
+  tween::Sequence()
+      .Append(tween::LocalMoveXTo(go, 100, 0.25f))
+      .Append(tween::LocalMoveXTo(go, 300, 0.5f))
+      .AppendCallback([&] { calledAt = frame; });
   for (frame = 1; frame <= 10; ++frame) Step(1.f / 7);
   EXPECT_EQ(calledAt, 6);  // 5/7 s < 0.75 s <= 6/7 s
 }
@@ -62,13 +63,13 @@ TEST_F(SequenceTest, OneHugeFrameRunsEveryStepInTimeOrderWithTheValuesOfItsTime)
     return [&log, go, name] { log.push_back(name + "@" + std::to_string(static_cast<int>(go->localPosition().x))); };
   };
   Sequence seq = tween::Sequence();
-  seq.Append(tween::LocalMoveXTo(go, 100, 1))      // 0 to 1
-      .AppendCallback(note("a"))            // 1
-      .AppendCallback(note("b"))            // 1, after a
-      .AppendInterval(0.5f)                 // to 1.5
-      .Append(tween::LocalMoveXTo(go, 200, 1))     // 1.5 to 2.5
-      .InsertCallback(2.f, note("mid"))     // inside the second move
-      .InsertCallback(0.5f, note("early"))  // inserted late, runs first
+  seq.Append(tween::LocalMoveXTo(go, 100, 1))   // 0 to 1
+      .AppendCallback(note("a"))                // 1
+      .AppendCallback(note("b"))                // 1, after a
+      .AppendInterval(0.5f)                     // to 1.5
+      .Append(tween::LocalMoveXTo(go, 200, 1))  // 1.5 to 2.5
+      .InsertCallback(2.f, note("mid"))         // inside the second move
+      .InsertCallback(0.5f, note("early"))      // inserted late, runs first
       .OnComplete(note("done"));
   Step(100);
   const std::vector<std::string> expected = {"early@50", "a@100", "b@100", "mid@150", "done@200"};
@@ -145,9 +146,9 @@ TEST_F(SequenceTest, NestedSequenceAndPrependKeepTheirTimes) {
   GameObject* go = GameObject::Create("mover");
   std::vector<std::string> log;
   Sequence inner = tween::Sequence();
-  inner.AppendCallback([&] { log.push_back("inner start"); }).Append(tween::LocalMoveXTo(go, 100, 1)).AppendCallback([&] {
-    log.push_back("inner end");
-  });
+  inner.AppendCallback([&] { log.push_back("inner start"); })
+      .Append(tween::LocalMoveXTo(go, 100, 1))
+      .AppendCallback([&] { log.push_back("inner end"); });
   Sequence outer = tween::Sequence();
   outer.Append(inner).AppendCallback([&] { log.push_back("outer end"); }).PrependInterval(0.5f).PrependCallback([&] {
     log.push_back("first");
@@ -165,7 +166,9 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRunCallbacksEveryLoop) {
   GameObject* go = GameObject::Create("mover");
   int ends = 0, completions = 0;
   Sequence seq = tween::Sequence();
-  seq.Append(tween::LocalMoveXTo(go, 100, 1)).AppendCallback([&] { ++ends; }).SetLoops(3).OnComplete([&] { ++completions; });
+  seq.Append(tween::LocalMoveXTo(go, 100, 1)).AppendCallback([&] { ++ends; }).SetLoops(3).OnComplete([&] {
+    ++completions;
+  });
   Step(1.5f);
   EXPECT_EQ(ends, 1);
   EXPECT_NEAR(go->localPosition().x, 50, 1e-3f);  // from the start value again
@@ -192,9 +195,9 @@ TEST_F(SequenceTest, EndlessStepKeepsTheSequenceRunning) {
   GameObject* go = GameObject::Create("mover");
   int completions = 0;
   Sequence seq = tween::Sequence();
-  seq.Append(tween::LocalMoveYTo(go, 50, 0.25f)).Append(tween::LocalMoveXTo(go, 100, 1).SetLoops(-1, LoopType::Yoyo)).OnComplete([&] {
-    ++completions;
-  });
+  seq.Append(tween::LocalMoveYTo(go, 50, 0.25f))
+      .Append(tween::LocalMoveXTo(go, 100, 1).SetLoops(-1, LoopType::Yoyo))
+      .OnComplete([&] { ++completions; });
   Step(1.75f);  // 1.5 s into the ping-pong: on the way back
   EXPECT_EQ(go->localPosition().y, 50);
   EXPECT_NEAR(go->localPosition().x, 50, 1e-3f);

@@ -102,7 +102,9 @@ TEST_F(TweenManagerTest, DestroyedTargetInsideASequenceSkipsOnlyItsStep) {
   GameObject* b = GameObject::Create("b");
   bool called = false;
   Sequence seq = tween::Sequence();
-  seq.Append(tween::LocalMoveXTo(a, 100, 1)).Append(tween::LocalMoveXTo(b, 100, 1)).AppendCallback([&] { called = true; });
+  seq.Append(tween::LocalMoveXTo(a, 100, 1)).Append(tween::LocalMoveXTo(b, 100, 1)).AppendCallback([&] {
+    called = true;
+  });
   Step(0.5f);
   GameObject::Destroy(a);
   EndFrame();

@@ -1,13 +1,12 @@
 // ScrollRect: the content follows a drag, coasts after a flick, springs back from past either
 // end, turns with the mouse wheel and stops at the ends; a tap on a button in it still clicks
 // while a drag that starts on one scrolls instead.
-#include "engine/ui/ScrollRect.h"
-
 #include <cmath>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/input/InputFixture.h"
 
 namespace engine {
@@ -121,8 +120,8 @@ TEST_F(ScrollRectTest, PastEitherEndTheDragGivesLessAndTheContentSpringsBack) {
     Vec2 from, by;
     float end;
   };
-  for (const Case& c : {Case{"above the top", {0, 50}, {0, -200}, kTop},
-                        Case{"below the bottom", {0, 0}, {0, 800}, kBottom}}) {
+  for (const Case& c :
+       {Case{"above the top", {0, 50}, {0, -200}, kTop}, Case{"below the bottom", {0, 0}, {0, 800}, kBottom}}) {
     SCOPED_TRACE(c.name);
     const float pointerPast = y() + c.by.y - c.end;  // how far past the end the pointer takes it
     input().PointerDown(0, c.from);

@@ -8,8 +8,8 @@
 
 #include "engine/core/Prefs.h"
 #include "engine/core/WallClock.h"
-#include "engine/testing/ScopedEnv.h"
 #include "engine/testing/EngineFixture.h"
+#include "engine/testing/ScopedEnv.h"
 #include "game/app/AppUtil.h"
 #include "game/app/RemoteSwitch.h"
 
@@ -116,7 +116,7 @@ TEST_F(CalendarTest, TodayAndYesterdayFollowTheLocalCalendar) {
            Case{Local(2026, 12, 24, 0, 1), "2026:12:24", "2026:12:23"},
            Case{Local(2027, 1, 1, 0, 0), "2027:01:01", "2026:12:31"},
            Case{Local(2028, 3, 1, 8, 0), "2028:03:01", "2028:02:29"},
-           Case{Local(2026, 3, 30, 0, 30), "2026:03:30", "2026:03:29"},  // the day after a 23-hour day
+           Case{Local(2026, 3, 30, 0, 30), "2026:03:30", "2026:03:29"},    // the day after a 23-hour day
            Case{Local(2026, 10, 26, 23, 30), "2026:10:26", "2026:10:25"},  // the day after a 25-hour day
        }) {
     engine::WallClock::Get().Set(c.now);

@@ -67,8 +67,8 @@ Pcm DecodeOgg(const std::string& file) {
   std::vector<int16_t> block(4096 * pcm.channels.size());
   int section = 0;
   for (;;) {
-    const long bytes = ov_read(&vf, reinterpret_cast<char*>(block.data()), static_cast<int>(block.size() * 2), 0, 2,
-                               1, &section);
+    const long bytes =
+        ov_read(&vf, reinterpret_cast<char*>(block.data()), static_cast<int>(block.size() * 2), 0, 2, 1, &section);
     if (bytes < 0) {
       ADD_FAILURE() << file << ": a damaged stretch at sample " << pcm.channels[0].size();
       continue;
@@ -180,9 +180,8 @@ TEST_F(MusicSound, ShipsAsOggOfExactlyTheLoopsLength) {
   EXPECT_EQ(music.pcm.channels[0].size(), source.channels[0].size());
   EXPECT_NEAR(clip->length(), static_cast<double>(source.channels[0].size()) / source.rate, 1e-3);
   std::error_code ec;
-  EXPECT_LT(std::filesystem::file_size(clip->file(), ec), std::filesystem::file_size(
-                                                               std::string(QUILVANE_GENERATED_WORK_DIR) + "/music.wav", ec) /
-                                                               5);
+  EXPECT_LT(std::filesystem::file_size(clip->file(), ec),
+            std::filesystem::file_size(std::string(QUILVANE_GENERATED_WORK_DIR) + "/music.wav", ec) / 5);
 }
 
 // The codec must not smear the loop's ends (the encoder sees silence beyond them): around the

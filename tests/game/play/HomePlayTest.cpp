@@ -57,7 +57,9 @@ class HomePlayTest : public ::testing::Test {
     harness.LoadScene(std::string(kHomeScene));
     harness.Frame();
   }
-  bool InLevel() const { return harness.Find("UI/mainPanel") != nullptr && harness.Find(std::string(kHomeUI)) == nullptr; }
+  bool InLevel() const {
+    return harness.Find("UI/mainPanel") != nullptr && harness.Find(std::string(kHomeUI)) == nullptr;
+  }
   // Until the level scene is up and has started.
   bool WaitForLevel() {
     if (!harness.StepUntil([&] { return InLevel(); }, 1)) return false;
@@ -175,8 +177,8 @@ TEST_F(HomePlayTest, TheTopBarShowsTheGoldAndOpensItsPanels) {
     std::string button;
     std::string_view panel;
   };
-  for (const Case& c : {Case{"GoldPill/btn_addGold", kPanelGold}, Case{"btn_setting", kPanelSetting},
-                        Case{"btn_daily", kPanelDaily}}) {
+  for (const Case& c :
+       {Case{"GoldPill/btn_addGold", kPanelGold}, Case{"btn_setting", kPanelSetting}, Case{"btn_daily", kPanelDaily}}) {
     SCOPED_TRACE(c.button);
     const std::string panel = std::string(kHomeUI) + "/" + std::string(c.panel);
     ASSERT_FALSE(Shown(panel));
@@ -226,8 +228,8 @@ TEST_F(HomePlayTest, TheVersusEntryAsksForAProfileFirstAndSkipsAbsentPanels) {
     std::string name, head;
     bool profileComplete;
   };
-  for (const Case& c : {Case{"", "", false}, Case{"   ", "head2", false}, Case{"Ann", "", false},
-                        Case{" Ann ", "head2", true}}) {
+  for (const Case& c :
+       {Case{"", "", false}, Case{"   ", "head2", false}, Case{"Ann", "", false}, Case{" Ann ", "head2", true}}) {
     SCOPED_TRACE("'" + c.name + "' '" + c.head + "'");
     selectHead->SetActive(false);
     searchPK->SetActive(false);
@@ -254,8 +256,8 @@ TEST_F(HomePlayTest, TheListScrollsByDragAndWheelAndTheLastTileThenTakesATap) {
   ASSERT_TRUE(inView(Tile(first)));
   ASSERT_FALSE(inView(Tile(last)));
   // Hidden below the list's edge, the last tile's unlock button cannot be hit there.
-  const Vec2 hiddenUnlock = Harness::CanvasPoint(harness.Find(std::string(kHomeUI) + "/PackList/Content/Pack_" +
-                                                              std::string(last.id) + "/btUnLock"));
+  const Vec2 hiddenUnlock = Harness::CanvasPoint(
+      harness.Find(std::string(kHomeUI) + "/PackList/Content/Pack_" + std::string(last.id) + "/btUnLock"));
   harness.Tap(hiddenUnlock);
   EXPECT_FALSE(engine::Prefs::HasKey(last.name));
 
@@ -308,7 +310,8 @@ TEST_F(HomePlayTest, Screenshots) {
   harness.Frame();
   ASSERT_TRUE(harness.Screenshot(dir / "home.png"));
   const auto scrollToEnd = [&] {
-    for (int i = 0; i < 11; ++i) harness.Wheel(Harness::CanvasPoint(harness.Find(std::string(kHomeUI) + "/PackList")), {0, -1});
+    for (int i = 0; i < 11; ++i)
+      harness.Wheel(Harness::CanvasPoint(harness.Find(std::string(kHomeUI) + "/PackList")), {0, -1});
   };
   scrollToEnd();
   ASSERT_TRUE(harness.Screenshot(dir / "home_scrolled.png"));

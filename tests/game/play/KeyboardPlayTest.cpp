@@ -160,8 +160,8 @@ TEST_F(KeyboardPlayTest, TheArrowsScrollThePackListToTilesOutOfSight) {
     harness.PressKey(SDLK_UP);
     passed.push_back(keys.focused()->name());
   }
-  EXPECT_EQ(passed,
-            (std::vector<std::string>{"btUnLock", "Pack_gardens", "btUnLock", "Pack_sea", std::string(kHomeVersusButton)}));
+  EXPECT_EQ(passed, (std::vector<std::string>{"btUnLock", "Pack_gardens", "btUnLock", "Pack_sea",
+                                              std::string(kHomeVersusButton)}));
 }
 
 TEST_F(KeyboardPlayTest, APanelTakesTheFocusAndEscapeClosesIt) {

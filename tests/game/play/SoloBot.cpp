@@ -66,7 +66,7 @@ bool SoloBot::NextLevel() {
   const auto next = [this] {
     engine::GameObject* button = harness_.Find(std::string(kCompleteNextButton));
     return button && button->activeInHierarchy() && button->GetComponent<engine::Button>()->IsInteractable() ? button
-                                                                                                            : nullptr;
+                                                                                                             : nullptr;
   };
   if (!harness_.StepUntil([&] { return next() != nullptr; }, 4)) return false;
   harness_.Tap(engine::testing::Harness::CanvasPoint(next()));

@@ -12,7 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/PolygonImage.h"
 #include "engine/render/ResourceCache.h"
 #include "engine/render/Resources.h"
 #include "engine/render/Screen.h"
@@ -260,7 +259,8 @@ TEST_F(SoloPlayTest, TheLevelPictureIsDecodedAtTheSizeTheBoardShowsIt) {
   ASSERT_NE(picture, nullptr);
   const engine::Rect board = main->gameObject()->rect();
   auto& cache = harness.engine().Service<engine::ResourceCache>();
-  const float density = engine::ResourceCache::ArtDensity(harness.engine().Service<engine::ScreenState>().canvasScale());
+  const float density =
+      engine::ResourceCache::ArtDensity(harness.engine().Service<engine::ScreenState>().canvasScale());
   EXPECT_EQ(picture->width(), static_cast<int>(std::ceil(board.width * density)));
   EXPECT_EQ(picture->height(), static_cast<int>(std::ceil(board.height * density)));
   EXPECT_LT(picture->width(), PictureFit::kWidth) << "the board shows it smaller than its file";
@@ -290,8 +290,7 @@ TEST_F(SoloPlayTest, AStoredLevelFarBelowOneIsStillALevelThatCanBeSolved) {
 }
 
 TEST_F(SoloPlayTest, APicturePackReplacesTheNumberedPictures) {
-  for (int k = 1; k <= 12; ++k)
-    helper().imgs.push_back("level/level" + std::to_string(k));
+  for (int k = 1; k <= 12; ++k) helper().imgs.push_back("level/level" + std::to_string(k));
   OpenLevel(30);
   const auto* main = harness.Find("UI/mainPanel")->GetComponent<MainCtr>();
   EXPECT_EQ(main->levelPicture(), engine::Resources::LoadPicture(helper().imgs[6]));

@@ -64,7 +64,8 @@ TEST(GameFlagsTest, EveryOptionOfTheSynopsisHasALineOfItsOwnInTheUsageText) {
   for (auto it = std::sregex_iterator(synopsis.begin(), synopsis.end(), option); it != std::sregex_iterator(); ++it) {
     ++options;
     EXPECT_NE(usage.find("\n  " + it->str() + " ", firstOptionLine), std::string::npos)
-        << it->str() << " has no line in\n" << usage;
+        << it->str() << " has no line in\n"
+        << usage;
   }
   EXPECT_GE(options, 10) << synopsis;
 }

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -146,7 +145,8 @@ TEST_F(LocalAnalyticsServiceTest, EventsAreNeverAppendedThroughALink) {
 }
 
 TEST_F(LocalAnalyticsServiceTest, AFullDiskLeavesNoTornLineAndTheNextEventStartsItsOwn) {
-  const std::string earlier = R"({"event":"rate","time":"2024-01-01T10:00:00+0000"})" "\n";
+  const std::string earlier = R"({"event":"rate","time":"2024-01-01T10:00:00+0000"})"
+                              "\n";
   std::ofstream(dir.path() / "analytics.jsonl") << earlier;
   {
     const engine::testing::FileSizeLimit nearlyFull(earlier.size() + 10);

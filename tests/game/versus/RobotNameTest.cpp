@@ -28,10 +28,10 @@ TEST(RobotNameTable, HoldsEightyNamesWithTwoOfThemRepeated) {
 // The pickers draw from the table alone, so checking it checks every name a robot can get.
 TEST(RobotNameTable, NoNameHoldsAWordPartAFamilyGameAvoids) {
   constexpr std::string_view kAvoided[] = {
-      "anal",  "anus", "arse", "ass",   "bastard", "bitch", "bollock", "boob",  "butt",  "coit",  "cock",
-      "crap",  "cum",  "damn", "dick",  "dildo",   "drug",  "fag",     "fart",  "fuck",  "god",   "hell",
-      "horny", "kill", "nazi", "nude",  "orgasm",  "penis", "piss",    "poo",   "porn",  "prick", "pussy",
-      "rape",  "sex",  "shit", "slut",  "tit",     "turd",  "twat",    "twink", "vagin", "wank",  "whore"};
+      "anal",  "anus", "arse", "ass",  "bastard", "bitch", "bollock", "boob",  "butt",  "coit",  "cock",
+      "crap",  "cum",  "damn", "dick", "dildo",   "drug",  "fag",     "fart",  "fuck",  "god",   "hell",
+      "horny", "kill", "nazi", "nude", "orgasm",  "penis", "piss",    "poo",   "porn",  "prick", "pussy",
+      "rape",  "sex",  "shit", "slut", "tit",     "turd",  "twat",    "twink", "vagin", "wank",  "whore"};
   for (const std::string_view name : RobotName::names) {
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
