@@ -373,11 +373,6 @@ double Application::SecondsToNextFrame() {
   return wait;
 }
 
-double Application::SecondsSince(Uint64 counter) {
-  return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
-         static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 void Application::WaitForNextFrame() {
   if (paused_) {
     SDL_WaitEventTimeout(nullptr, kPausedWakeMilliseconds);

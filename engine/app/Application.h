@@ -99,7 +99,6 @@ class Application {
   // time while something moves, a 15th of a second while only slow decorations do, otherwise
   // until the next routine or delayed call falls due (a quarter second at most).
   double SecondsToNextFrame();
-  static double SecondsSince(Uint64 counter);
   // Paces a windowed run: moving frames on a steady clock (FramePacer), otherwise asleep for
   // SecondsToNextFrame or until an event; while paused, until an event.
   void WaitForNextFrame();

@@ -11,7 +11,6 @@
 // settings flush is the save, and what it (or anything else in the frame) wrote goes to the
 // browser's storage right after.
 #include <SDL_events.h>
-#include <SDL_timer.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
@@ -22,6 +21,7 @@
 #include "engine/app/SteppedStart.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/BrowserPage.h"
 #include "engine/render/ResourceCache.h"
@@ -117,7 +117,7 @@ void Application::RunInBrowser(std::string_view firstScene) {
           return;
         }
         static bool typing = false;
-        const Uint64 start = SDL_GetPerformanceCounter();
+        const Stopwatch frame;
         app.Frame();
         BrowserPage::SaveDataFolder();
         if (app.drewLastFrame_ && !firstFrameShown) {
@@ -142,7 +142,7 @@ void Application::RunInBrowser(std::string_view firstScene) {
         if (app.engine_->Service<ResourceCache>().PrepareDeferredArt(kArtAheadSeconds)) return;
         // While something moves, the next refresh runs the next frame.
         const double wait = app.SecondsToNextFrame();
-        const double left = wait - SecondsSince(start);
+        const double left = wait - frame.seconds();
         if (wait > kFrameSeconds && left > 0) Rest(left);
       },
       this, 0, 1);
