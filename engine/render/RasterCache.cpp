@@ -101,14 +101,10 @@ void RasterCache::Keep(const std::filesystem::path& file, int width, int height,
 }
 
 std::shared_ptr<Texture> RasterCache::LoadSvg(const std::filesystem::path& file, int width, int height) {
-  std::string key, name;
-  if (!Name(file, width, height, key, name)) return nullptr;
-  const CacheFolder* folder = Folder();
-  if (folder)
-    if (auto cached = Read(*folder, name, key)) return cached;
+  if (auto cached = Find(file, width, height)) return cached;
   const bool natural = width <= 0 || height <= 0;
   auto texture = natural ? Texture::FromFile(file) : Texture::FromSvgFile(file, width, height);
-  if (texture && folder) Write(*folder, name, key, *texture);
+  if (texture) Keep(file, width, height, *texture);
   return texture;
 }
 
